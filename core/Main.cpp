@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("Ostrak Puzzles"); return 0; }
