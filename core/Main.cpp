@@ -1,2 +1,55 @@
+// Ostrak Puzzles: parses the command line, opens the world, loads the boot scene (the first of the
+// build list, which stays loaded for the whole run) and runs frames until told to stop.
 #include <cstdio>
-int main() { std::puts("Ostrak Puzzles"); return 0; }
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/GameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace {
+
+std::filesystem::path DefaultAssetsRoot(const char* argv0) {
+  // The build puts the game next to its assembled assets: build/ostrak-puzzles, build/assets.
+  std::error_code error;
+  const auto executable = std::filesystem::canonical("/proc/self/exe", error);
+  const auto folder = error ? std::filesystem::path(argv0).parent_path() : executable.parent_path();
+  return folder / "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::CommandLine options;
+  if (auto error = engine::CommandLine::Parse(argc, argv, options)) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", error->c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(engine::CommandLine::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (auto error = engine::Application::Configure(options, DefaultAssetsRoot(argv[0])); !error.empty()) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+    return 1;
+  }
+
+  engine::World world;
+  if (auto error = engine::LoadProjectSettings(world); !error.empty()) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+    return 1;
+  }
+  engine::SceneManager& scenes = world.sceneManager();
+  if (scenes.sceneCountInBuildSettings() == 0) {
+    std::fprintf(stderr, "ostrak-puzzles: the build list has no boot scene\n");
+    return 1;
+  }
+  std::string error;
+  if (!scenes.LoadScene(scenes.GetScenePathByBuildIndex(0), engine::LoadSceneMode::Single, &error)) {
+    std::fprintf(stderr, "ostrak-puzzles: cannot start: %s\n", error.c_str());
+    return 1;
+  }
+  return engine::GameLoop(world).Run();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The game's command-line flags. Parse reports unknown flags and bad values instead of guessing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  std::optional<uint64_t> frames;
+  std::optional<double> seconds;
+  std::string dataDir;  // empty: the XDG data folder of the game
+  std::string assetsDir;  // empty: build/assets next to the executable
+  std::string gameInfoFile;
+  bool offline = false;
+  std::optional<uint64_t> seed;
+  std::string level;
+  bool autoplay = false;
+  std::string inputScript;
+  std::string reportFile;
+  std::string screenshotFile;
+  std::optional<uint64_t> screenshotFrame;
+
+  // Fills the options from argv; on a bad command line returns the reason.
+  static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);
+  static std::string HelpText();
+};
+
+}  // namespace engine

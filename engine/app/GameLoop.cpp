@@ -1,0 +1,55 @@
+#include "engine/app/GameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+bool GameLoop::LimitReached() const {
+  const CommandLine& options = Application::commandLine();
+  if (options.frames && Time::frameCount() >= *options.frames) return true;
+  if (options.seconds && Time::unscaledTime() >= *options.seconds - 1e-6) return true;
+  return false;
+}
+
+int GameLoop::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto previous = Clock::now();
+  while (!Application::quitRequested() && !LimitReached()) {
+    if (Application::isHeadless()) {
+      world_.RunFrame(kHeadlessFrameTime);
+      continue;
+    }
+    const int target = Application::targetFrameRate();
+    if (target > 0) {
+      const auto frameEnd = previous + std::chrono::duration<double>(1.0 / target);
+      std::this_thread::sleep_until(frameEnd);
+    }
+    const auto now = Clock::now();
+    world_.RunFrame(std::chrono::duration<double>(now - previous).count());
+    previous = now;
+  }
+  return Application::exitCode();
+}
+
+std::string LoadProjectSettings(World& world) {
+  if (auto text = Assets::ReadText("ProjectSettings/Layers.json")) {
+    Json layers = Json::parse(*text, nullptr, false);
+    if (layers.is_discarded()) return "ProjectSettings/Layers.json: malformed JSON";
+    if (std::string error = Layers::Load(layers); !error.empty()) return "ProjectSettings/Layers.json: " + error;
+  } else {
+    return "ProjectSettings/Layers.json: cannot be read under " + Assets::Root().string();
+  }
+  return world.sceneManager().LoadBuildSettings();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Drives the world frame after frame: a fixed 1/60 s per frame when headless (as fast as it can),
+// the real clock held to the target frame rate otherwise. Stops at --frames, --seconds or a quit.
+#include <string>
+
+namespace engine {
+
+class World;
+
+class GameLoop {
+ public:
+  explicit GameLoop(World& world) : world_(world) {}
+  // Returns the process exit code.
+  int Run();
+
+  static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+ private:
+  bool LimitReached() const;
+  World& world_;
+};
+
+// Reads ProjectSettings/Layers.json and BuildSettings.json from the assets root; returns an error.
+std::string LoadProjectSettings(World& world);
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/core/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Template.h"
+#include "engine/core/TypeRegistration.h"
+
+namespace engine {
+namespace {
+
+struct AssetState {
+  std::filesystem::path root = "build/assets";
+  std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+  std::map<std::string, Assets::Loader, std::less<>> loaders;
+  std::map<std::string, bool, std::less<>> absentResources;
+};
+
+AssetState& State() {
+  static AssetState state;
+  return state;
+}
+
+// References inside data assets can only name other assets.
+class AssetReadContext final : public ReadContext {
+ public:
+  Object* ResolveObject(const Json&) override { throw FieldError("", "a data asset cannot refer to scene objects"); }
+  Object* ComponentOf(Object*, const std::function<bool(Object*)>&) override { return nullptr; }
+  std::shared_ptr<Asset> ResolveAsset(const Json& value, const std::type_info&) override {
+    if (!value.is_string()) throw FieldError("", "expected an asset path, found " + value.dump());
+    std::string error;
+    auto asset = Assets::TryLoad(value.get<std::string>(), error);
+    if (!asset) throw FieldError("", error);
+    return asset;
+  }
+};
+
+std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const std::string& assetPath) {
+  std::ifstream in(file, std::ios::binary);
+  Json document = Json::parse(in, nullptr, false);
+  if (document.is_discarded()) throw AssetError(assetPath + ": malformed JSON");
+  if (!document.is_object() || !document.contains("type") || !document["type"].is_string())
+    throw AssetError(assetPath + ": expected an object with a \"type\" name");
+  const std::string typeName = document["type"].get<std::string>();
+  if (typeName == "Template") {
+    auto asset = std::make_shared<Template>();
+    if (!document.contains("object") || !document["object"].is_object())
+      throw AssetError(assetPath + ": a template needs an \"object\" node");
+    asset->object = std::move(document["object"]);
+    return asset;
+  }
+  const TypeInfo* type = TypeRegistry::Find(typeName);
+  if (!type || !type->IsA(Asset::StaticType()) || !type->CanCreate())
+    throw AssetError(assetPath + ": unknown asset type \"" + typeName + "\"");
+  std::shared_ptr<Asset> asset(static_cast<Asset*>(type->Create()));
+  if (auto fields = document.find("fields"); fields != document.end()) {
+    AssetReadContext context;
+    try {
+      ReadRecordFields(*type, asset.get(), *fields, context);
+    } catch (const FieldError& error) {
+      throw AssetError(assetPath + ": fields." + error.what());
+    }
+  }
+  return asset;
+}
+
+}  // namespace
+
+OSTRAK_REGISTER(Asset, "Asset") {}
+
+void Assets::SetRoot(std::filesystem::path root) {
+  State().root = std::move(root);
+  ClearCache();
+}
+
+const std::filesystem::path& Assets::Root() { return State().root; }
+
+std::filesystem::path Assets::FullPath(const std::string& assetPath) { return State().root / assetPath; }
+
+bool Assets::Exists(const std::string& assetPath) {
+  return State().cache.count(assetPath) || std::filesystem::is_regular_file(FullPath(assetPath));
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& assetPath) {
+  std::ifstream in(FullPath(assetPath), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::shared_ptr<Asset> Assets::TryLoad(const std::string& assetPath, std::string& error) {
+  AssetState& state = State();
+  if (auto it = state.cache.find(assetPath); it != state.cache.end()) return it->second;
+  if (assetPath.find("..") != std::string::npos) {
+    error = assetPath + ": asset paths stay inside the assets root";
+    return nullptr;
+  }
+  const std::filesystem::path file = FullPath(assetPath);
+  if (!std::filesystem::is_regular_file(file)) {
+    error = assetPath + ": no such asset";
+    return nullptr;
+  }
+  const std::string extension = file.extension().string();
+  try {
+    std::shared_ptr<Asset> asset;
+    if (extension == ".json") {
+      asset = LoadJsonAsset(file, assetPath);
+    } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
+      asset = loader->second(file);
+    } else {
+      error = assetPath + ": no loader for " + extension + " files";
+      return nullptr;
+    }
+    if (!asset) {
+      error = assetPath + ": could not be read";
+      return nullptr;
+    }
+    asset->SetAssetPath(assetPath);
+    state.cache[assetPath] = asset;
+    return asset;
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Asset> Assets::Load(const std::string& assetPath) {
+  std::string error;
+  auto asset = TryLoad(assetPath, error);
+  if (!asset) LogSink::Write(LogSeverity::Error, error);
+  return asset;
+}
+
+void Assets::RegisterLoader(const std::string& extension, Loader loader) {
+  State().loaders[extension] = std::move(loader);
+}
+
+void Assets::Put(const std::string& assetPath, std::shared_ptr<Asset> asset) {
+  asset->SetAssetPath(assetPath);
+  State().cache[assetPath] = std::move(asset);
+}
+
+int Assets::UnloadUnused() {
+  int released = 0;
+  std::erase_if(State().cache, [&](const auto& entry) {
+    const bool unused = entry.second.use_count() == 1;
+    released += unused;
+    return unused;
+  });
+  return released;
+}
+
+void Assets::ClearCache() {
+  State().cache.clear();
+  State().absentResources.clear();
+}
+
+std::shared_ptr<Asset> Resources::Load(const std::string& path) {
+  static const char* const kExtensions[] = {".json", ".png", ".wav", ".ttf", ".otf", ".bin"};
+  auto& absent = State().absentResources;
+  if (absent.count(path)) return nullptr;
+  for (const char* extension : kExtensions) {
+    const std::string assetPath = "Resources/" + path + extension;
+    if (!Assets::Exists(assetPath)) continue;
+    std::string error;
+    if (auto asset = Assets::TryLoad(assetPath, error)) return asset;
+    LogSink::Write(LogSeverity::Error, error);
+  }
+  absent[path] = true;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,349 @@
+#include "engine/core/ObjectTree.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+OSTRAK_REGISTER(Template, "Template") { type.Base<Asset>(); }
+
+namespace {
+
+// Keeps creation hooks back while a tree is half built, and restores the previous state after.
+class ActivationHold {
+ public:
+  explicit ActivationHold(World& world) : world_(world), previous_(world.activationHeld()) {
+    world.HoldActivation(true);
+  }
+  ~ActivationHold() { world_.HoldActivation(previous_); }
+
+ private:
+  World& world_;
+  bool previous_;
+};
+
+class TreeBuilder final : public ReadContext {
+ public:
+  TreeBuilder(Scene& scene, std::string source, const ExternalReferences* externals)
+      : scene_(scene), source_(std::move(source)), externals_(externals) {}
+
+  SceneObject* BuildNode(const Json& node, Transform* parent, const std::string& path) {
+    if (!node.is_object()) Fail(path, "an object node must be a JSON object");
+    SceneObject* object = nullptr;
+    if (auto t = node.find("template"); t != node.end()) {
+      object = BuildFromTemplate(*t, parent, path);
+    } else {
+      object = World::Current().NewObject(scene_, "New Object");
+      built_.push_back(object);
+      if (parent) World::Current().Reparent(object->transform(), parent);
+    }
+    ApplyObjectMembers(*object, node, path);
+    if (auto children = node.find("children"); children != node.end()) {
+      if (!children->is_array()) Fail(path + ".children", "expected an array");
+      for (size_t i = 0; i < children->size(); ++i)
+        BuildNode((*children)[i], &object->transform(), path + ".children[" + std::to_string(i) + "]");
+    }
+    return object;
+  }
+
+  void ReadFields() {
+    for (const PendingFields& pending : pending_) {
+      try {
+        ReadRecordFields(pending.component->GetType(), pending.component, *pending.fields, *this);
+      } catch (const FieldError& error) {
+        const FieldError located = error.Within("fields");
+        Fail(pending.path, located.Path() + ": " + located.Problem());
+      }
+    }
+    pending_.clear();
+  }
+
+  // Undoes a failed build: nothing of it ran a hook, so it goes silently.
+  void Discard() {
+    for (auto it = built_.rbegin(); it != built_.rend(); ++it)
+      if (Ref<SceneObject>(*it)) DestroyImmediate(*it);
+  }
+
+  Object* ResolveObject(const Json& value) override {
+    if (value.is_number_integer()) {
+      auto it = ids_.find(value.get<int64_t>());
+      if (it == ids_.end()) throw FieldError("", "refers to object id " + value.dump() + ", which this file does not have");
+      return it->second;
+    }
+    if (value.is_object() && value.contains("external") && externals_) {
+      const size_t index = value["external"].get<size_t>();
+      if (index < externals_->objects.size()) return externals_->objects[index];
+    }
+    throw FieldError("", "expected an object id, found " + value.dump());
+  }
+
+  Object* ComponentOf(Object* target, const std::function<bool(Object*)>& isWanted) override {
+    SceneObject* object = dynamic_cast<SceneObject*>(target);
+    if (!object)
+      if (auto* component = dynamic_cast<Component*>(target)) object = &component->sceneObject();
+    if (!object) return nullptr;
+    for (const auto& c : object->components())
+      if (isWanted(c.get())) return c.get();
+    return nullptr;
+  }
+
+  std::shared_ptr<Asset> ResolveAsset(const Json& value, const std::type_info&) override {
+    if (value.is_string()) {
+      std::string error;
+      auto asset = Assets::TryLoad(value.get<std::string>(), error);
+      if (!asset) throw FieldError("", error);
+      return asset;
+    }
+    if (value.is_object() && value.contains("external_asset") && externals_) {
+      const size_t index = value["external_asset"].get<size_t>();
+      if (index < externals_->assets.size()) return externals_->assets[index];
+    }
+    throw FieldError("", "expected an asset path, found " + value.dump());
+  }
+
+  const std::vector<SceneObject*>& built() const { return built_; }
+
+ private:
+  struct PendingFields {
+    Component* component;
+    const Json* fields;
+    std::string path;
+  };
+
+  [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
+    throw AssetError(source_ + ": " + path + ": " + problem);
+  }
+
+  SceneObject* BuildFromTemplate(const Json& templatePath, Transform* parent, const std::string& path) {
+    if (!templatePath.is_string()) Fail(path + ".template", "expected an asset path");
+    std::string error;
+    auto asset = std::dynamic_pointer_cast<Template>(Assets::TryLoad(templatePath.get<std::string>(), error));
+    if (!asset) Fail(path + ".template", error.empty() ? "not a template" : error);
+    // The template's ids are its own; only its root is known to this file (by the node's id).
+    TreeBuilder inner(scene_, asset->AssetPath(), nullptr);
+    SceneObject* root = nullptr;
+    try {
+      root = inner.BuildNode(asset->object, parent, "object");
+      inner.ReadFields();
+    } catch (...) {
+      inner.Discard();
+      throw;
+    }
+    built_.insert(built_.end(), inner.built().begin(), inner.built().end());
+    return root;
+  }
+
+  void ApplyObjectMembers(SceneObject& object, const Json& node, const std::string& path) {
+    try {
+      if (auto v = node.find("id"); v != node.end()) {
+        if (!v->is_number_integer()) Fail(path + ".id", "expected an integer");
+        if (!ids_.emplace(v->get<int64_t>(), &object).second) Fail(path + ".id", "id " + v->dump() + " is used twice");
+      }
+      if (auto v = node.find("name"); v != node.end()) object.SetName(v->get<std::string>());
+      if (auto v = node.find("active"); v != node.end()) object.SetActive(v->get<bool>());
+      if (auto v = node.find("layer"); v != node.end()) {
+        const int layer = v->is_string() ? Layers::NameToLayer(v->get<std::string>()) : v->get<int>();
+        if (layer < 0 || layer >= Layers::kCount) Fail(path + ".layer", "no layer " + v->dump());
+        object.SetLayer(layer);
+      }
+      PlainContext plain;
+      Transform& t = object.transform();
+      glm::vec3 position = t.localPosition(), scale = t.localScale();
+      glm::quat rotation = t.localRotation();
+      if (auto v = node.find("position"); v != node.end()) JsonCodec<glm::vec3>::Read(position, *v, plain);
+      if (auto v = node.find("rotation"); v != node.end()) JsonCodec<glm::quat>::Read(rotation, *v, plain);
+      if (auto v = node.find("scale"); v != node.end()) JsonCodec<glm::vec3>::Read(scale, *v, plain);
+      t.SetLocalPosition(position);
+      t.SetLocalRotation(rotation);
+      t.SetLocalScale(scale);
+    } catch (const FieldError& error) {
+      Fail(path, error.what());
+    } catch (const Json::exception& error) {
+      Fail(path, error.what());
+    }
+    if (auto components = node.find("components"); components != node.end()) {
+      if (!components->is_array()) Fail(path + ".components", "expected an array");
+      for (size_t i = 0; i < components->size(); ++i)
+        AddComponent(object, (*components)[i], path + ".components[" + std::to_string(i) + "]");
+    }
+  }
+
+  void AddComponent(SceneObject& object, const Json& entry, const std::string& path) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+      Fail(path, "a component needs a \"type\" name");
+    const std::string typeName = entry["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->IsA(Component::StaticType()) || type == &Transform::StaticType())
+      Fail(path, "unknown component type \"" + typeName + "\"");
+    if (!type->CanCreate()) Fail(path, "component type \"" + typeName + "\" is abstract");
+    // A template instance may name a component its root already has: then only its fields change.
+    Component* component = nullptr;
+    for (const auto& existing : object.components())
+      if (&existing->GetType() == type) component = existing.get();
+    if (!component) component = object.AddComponent(*type);
+    if (auto v = entry.find("enabled"); v != entry.end()) {
+      if (!v->is_boolean()) Fail(path + ".enabled", "expected a boolean");
+      component->SetEnabled(v->get<bool>());
+    }
+    if (auto v = entry.find("id"); v != entry.end()) {
+      if (!v->is_number_integer()) Fail(path + ".id", "expected an integer");
+      if (!ids_.emplace(v->get<int64_t>(), component).second) Fail(path + ".id", "id " + v->dump() + " is used twice");
+    }
+    if (auto fields = entry.find("fields"); fields != entry.end()) {
+      if (!fields->is_object()) Fail(path + ".fields", "expected an object");
+      CheckFieldNames(*type, *fields, path + " (" + typeName + ")");
+      pending_.push_back({component, &*fields, path + " (" + typeName + ")"});
+    }
+  }
+
+  void CheckFieldNames(const TypeInfo& type, const Json& fields, const std::string& path) const {
+    std::map<std::string, bool, std::less<>> known;
+    type.ForEachField(static_cast<const void*>(nullptr), [&](const FieldInfo& f, const void*) { known[f.name] = true; });
+    for (const auto& [name, value] : fields.items())
+      if (!known.count(name)) Fail(path, "unknown field \"" + name + "\"");
+  }
+
+  Scene& scene_;
+  std::string source_;
+  const ExternalReferences* externals_;
+  std::unordered_map<int64_t, Object*> ids_;
+  std::vector<PendingFields> pending_;
+  std::vector<SceneObject*> built_;
+};
+
+class TreeWriter final : public WriteContext {
+ public:
+  TreeWriter(const SceneObject& root, ExternalReferences& externals) : externals_(externals) { Number(root); }
+
+  Json WriteNode(const SceneObject& object) {
+    Json node = Json::object();
+    node["id"] = ids_.at(&object);
+    node["name"] = object.name();
+    node["active"] = object.activeSelf();
+    node["layer"] = object.layer();
+    PlainContext plain;
+    const Transform& t = object.transform();
+    JsonCodec<glm::vec3>::Write(t.localPosition(), node["position"], plain);
+    JsonCodec<glm::quat>::Write(t.localRotation(), node["rotation"], plain);
+    JsonCodec<glm::vec3>::Write(t.localScale(), node["scale"], plain);
+    Json components = Json::array();
+    for (size_t i = 1; i < object.components().size(); ++i) {
+      const Component& c = *object.components()[i];
+      if (c.isDestroyed()) continue;
+      Json entry = Json::object();
+      entry["type"] = c.GetType().Name();
+      entry["id"] = ids_.at(&c);
+      entry["enabled"] = c.enabled();
+      Json fields = Json::object();
+      WriteRecordFields(c.GetType(), &c, fields, *this);
+      entry["fields"] = std::move(fields);
+      components.push_back(std::move(entry));
+    }
+    node["components"] = std::move(components);
+    Json children = Json::array();
+    for (const Transform* child : t.children())
+      if (!child->sceneObject().IsDestroyed()) children.push_back(WriteNode(child->sceneObject()));
+    node["children"] = std::move(children);
+    return node;
+  }
+
+  Json ObjectReference(const Object* target) override {
+    if (auto it = ids_.find(target); it != ids_.end()) return it->second;
+    externals_.objects.push_back(const_cast<Object*>(target));
+    return Json{{"external", externals_.objects.size() - 1}};
+  }
+
+  Json AssetReference(const std::shared_ptr<Asset>& asset) override {
+    externals_.assets.push_back(asset);
+    return Json{{"external_asset", externals_.assets.size() - 1}};
+  }
+
+ private:
+  void Number(const SceneObject& object) {
+    ids_[&object] = static_cast<int64_t>(ids_.size()) + 1;
+    for (size_t i = 1; i < object.components().size(); ++i)
+      ids_[object.components()[i].get()] = static_cast<int64_t>(ids_.size()) + 1;
+    for (const Transform* child : object.transform().children()) Number(child->sceneObject());
+  }
+
+  ExternalReferences& externals_;
+  std::unordered_map<const Object*, int64_t> ids_;
+};
+
+Scene& SceneForNewRoot(Transform* parent) {
+  World& world = World::Current();
+  if (parent) return *parent->sceneObject().scene();
+  if (Component* running = world.currentComponent()) return *running->sceneObject().scene();
+  if (!world.activeScene()) return world.CreateScene("Untitled");
+  return *world.activeScene();
+}
+
+}  // namespace
+
+std::vector<SceneObject*> BuildObjects(Scene& scene, const Json& nodes, Transform* parent, const std::string& source,
+                                       const ExternalReferences* externals) {
+  if (!nodes.is_array()) throw AssetError(source + ": objects: expected an array of object nodes");
+  World& world = World::Current();
+  std::vector<SceneObject*> roots;
+  {
+    ActivationHold hold(world);
+    TreeBuilder builder(scene, source, externals);
+    try {
+      for (size_t i = 0; i < nodes.size(); ++i)
+        roots.push_back(builder.BuildNode(nodes[i], parent, "objects[" + std::to_string(i) + "]"));
+      builder.ReadFields();
+    } catch (...) {
+      builder.Discard();
+      throw;
+    }
+  }
+  if (!world.activationHeld())
+    for (SceneObject* root : roots)
+      if (Ref<SceneObject>(root)) world.ActivateTree(*root);
+  return roots;
+}
+
+Json WriteObjectTree(const SceneObject& root, ExternalReferences& externals) {
+  TreeWriter writer(root, externals);
+  return writer.WriteNode(root);
+}
+
+SceneObject* Instantiate(const Template& original, Transform* parent) {
+  return BuildObjects(SceneForNewRoot(parent), Json::array({original.object}), parent,
+                      original.AssetPath().empty() ? "template" : original.AssetPath())
+      .front();
+}
+
+SceneObject* Instantiate(const SceneObject& original, Transform* parent) {
+  ExternalReferences externals;
+  Json node = WriteObjectTree(original, externals);
+  return BuildObjects(SceneForNewRoot(parent), Json::array({std::move(node)}), parent,
+                      "copy of " + original.name(), &externals)
+      .front();
+}
+
+SceneObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent) {
+  Json node = original.object;
+  PlainContext plain;
+  glm::vec3 p = position;
+  glm::quat r = rotation;
+  if (parent) {
+    p = parent->InverseTransformPoint(position);
+    r = glm::inverse(parent->rotation()) * rotation;
+  }
+  JsonCodec<glm::vec3>::Write(p, node["position"], plain);
+  JsonCodec<glm::quat>::Write(r, node["rotation"], plain);
+  return BuildObjects(SceneForNewRoot(parent), Json::array({std::move(node)}), parent, original.AssetPath()).front();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Building objects from scene data and writing live objects back as data. Scene files, templates
+// and copies of live objects all go through here.
+//
+// An object node: {"id": 1, "name": "Pin", "active": true, "layer": "Item", "position": [x, y, z],
+// "rotation": [x, y, z] (Euler degrees) or [x, y, z, w], "scale": [x, y, z],
+// "components": [{"type": "PinPullGame.Pin", "id": 2, "enabled": true, "fields": {...}}],
+// "children": [...]}. A node with "template": "Prefabs/Pin.json" starts from that template; its
+// other members then override the template's root (components matched by type).
+// References in fields: an id of this file (an object id where a component of it is wanted is fine),
+// assets by path.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+class SceneObject;
+class Template;
+class Transform;
+
+// A scene or asset file that cannot be used; the message names the file, the member and the fault.
+class AssetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Objects and assets outside the data being read that it refers to (copies of live objects).
+struct ExternalReferences {
+  std::vector<Object*> objects;
+  std::vector<std::shared_ptr<Asset>> assets;
+};
+
+// Builds the nodes into scene under parent, then runs their creation hooks. Throws AssetError
+// (with nothing left behind) when the data is unusable; source names the data in messages.
+std::vector<SceneObject*> BuildObjects(Scene& scene, const Json& nodes, Transform* parent, const std::string& source,
+                                       const ExternalReferences* externals = nullptr);
+
+// Writes a live object tree as one node; references leaving the tree go to externals.
+Json WriteObjectTree(const SceneObject& root, ExternalReferences& externals);
+
+// Copies of templates and of live objects. Without a parent the copy is a root of the scene of the
+// running component (or the active scene); with one it keeps the template's local placement.
+SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
+SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+SceneObject* Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+// Runs on a loader thread: only file reading and JSON parsing happen here.
+std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, const std::string& path) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw AssetError(path + ": cannot be read");
+  try {
+    return std::make_shared<const Json>(Json::parse(in));
+  } catch (const Json::parse_error& error) {
+    throw AssetError(path + ": malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world) {}
+
+SceneManager::~SceneManager() {
+  for (auto& pending : pending_)
+    if (pending->parsed.valid()) pending->parsed.wait();
+}
+
+std::string SceneManager::LoadBuildSettings() {
+  auto text = Assets::ReadText("BuildSettings.json");
+  if (!text) return "BuildSettings.json: cannot be read under " + Assets::Root().string();
+  Json document = Json::parse(*text, nullptr, false);
+  if (document.is_discarded() || !document.contains("scenes") || !document["scenes"].is_array())
+    return "BuildSettings.json: expected {\"scenes\": [paths]}";
+  std::vector<std::string> list;
+  for (const Json& entry : document["scenes"]) {
+    if (!entry.is_string()) return "BuildSettings.json: scenes: every entry is a path";
+    list.push_back(entry.get<std::string>());
+  }
+  buildList_ = std::move(list);
+  return {};
+}
+
+const std::string& SceneManager::GetScenePathByBuildIndex(int index) const {
+  static const std::string none;
+  return index >= 0 && index < sceneCountInBuildSettings() ? buildList_[static_cast<size_t>(index)] : none;
+}
+
+std::string SceneManager::NameFromPath(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
+}
+
+std::string SceneManager::Resolve(const std::string& nameOrPath) const {
+  for (const std::string& path : buildList_)
+    if (path == nameOrPath || NameFromPath(path) == nameOrPath) return path;
+  return {};
+}
+
+Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error) {
+  if (!document.is_object() || document.value("type", "") != "Scene" || !document.contains("objects")) {
+    error = path + ": expected {\"type\": \"Scene\", \"objects\": [...]}";
+    return nullptr;
+  }
+  if (mode == LoadSceneMode::Single)
+    while (!world_.scenes().empty()) world_.CloseScene(*world_.scenes().back());
+  const auto it = std::find(buildList_.begin(), buildList_.end(), path);
+  const int buildIndex = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+  Scene& scene = world_.CreateScene(NameFromPath(path), path, buildIndex);
+  try {
+    BuildObjects(scene, document["objects"], nullptr, path);
+  } catch (const AssetError& failure) {
+    error = failure.what();
+    world_.CloseScene(scene);
+    return nullptr;
+  }
+  return &scene;
+}
+
+Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* error) {
+  std::string failure;
+  Scene* scene = nullptr;
+  const std::string path = Resolve(nameOrPath);
+  if (path.empty()) {
+    failure = "scene \"" + nameOrPath + "\" is not in the build list";
+  } else {
+    try {
+      auto document = ParseSceneFile(Assets::FullPath(path), path);
+      scene = Build(path, *document, mode, failure);
+    } catch (const AssetError& e) {
+      failure = e.what();
+    }
+  }
+  if (!scene) {
+    LogSink::Write(LogSeverity::Error, failure);
+    if (error) *error = failure;
+  }
+  return scene;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {
+  auto pending = std::make_unique<Pending>();
+  pending->operation = std::make_shared<SceneOperation>();
+  pending->mode = mode;
+  pending->path = Resolve(nameOrPath);
+  if (pending->path.empty()) {
+    pending->parseError = "scene \"" + nameOrPath + "\" is not in the build list";
+  } else {
+    pending->parsed = std::async(std::launch::async, ParseSceneFile, Assets::FullPath(pending->path), pending->path);
+  }
+  auto operation = pending->operation;
+  pending_.push_back(std::move(pending));
+  return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+  auto pending = std::make_unique<Pending>();
+  pending->operation = std::make_shared<SceneOperation>();
+  pending->unload = true;
+  pending->unloadTarget = scene;
+  auto operation = pending->operation;
+  pending_.push_back(std::move(pending));
+  return operation;
+}
+
+void SceneManager::ProcessLoads() {
+  // Operations finish in the order they were asked for, as a held load blocks those behind it.
+  while (!pending_.empty()) {
+    Pending& next = *pending_.front();
+    SceneOperation& operation = *next.operation;
+    if (next.unload) {
+      const bool known = std::any_of(world_.scenes().begin(), world_.scenes().end(),
+                                     [&](const auto& s) { return s.get() == next.unloadTarget; });
+      if (known) world_.CloseScene(*next.unloadTarget);
+      else operation.error = "the scene to unload is not loaded";
+      operation.Complete();
+      pending_.erase(pending_.begin());
+      continue;
+    }
+    if (!next.document && next.parseError.empty()) {
+      if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      try {
+        next.document = next.parsed.get();
+      } catch (const AssetError& e) {
+        next.parseError = e.what();
+      }
+    }
+    if (next.parseError.empty()) {
+      operation.SetProgress(0.9f);
+      if (!operation.allowSceneActivation) return;
+      operation.scene = Build(next.path, *next.document, next.mode, operation.error);
+    } else {
+      operation.error = next.parseError;
+    }
+    if (!operation.error.empty()) LogSink::Write(LogSeverity::Error, operation.error);
+    operation.Complete();
+    pending_.erase(pending_.begin());
+  }
+}
+
+int SceneManager::sceneCount() const { return static_cast<int>(world_.scenes().size()); }
+
+Scene* SceneManager::GetSceneAt(int index) const {
+  return index >= 0 && index < sceneCount() ? world_.scenes()[static_cast<size_t>(index)].get() : nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+  for (const auto& scene : world_.scenes())
+    if (scene->name() == name) return scene.get();
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+// The running game: loaded scenes, the objects in them, the frame loop and the systems it drives.
+// One world runs at a time and is reached through World::Current().
+//
+// Frame order: systems' BeginFrame (input, transfers), scene activations, physics steps (the
+// components' FixedUpdate, then the simulation, as many fixed 0.02 s steps as time requires),
+// Update, frame routines, LateUpdate, Render, end-of-frame routines, systems' EndFrame, deferred
+// destruction.
+//
+// Search order, used by every scene-wide lookup and by the update order: scenes in load order (boot
+// scene first), then the scene of objects that survive loads; in each scene the root objects in
+// creation order, depth first in child order; on each object its components in the order added.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+class Component;
+class EngineSystem;
+class SceneManager;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool Exists();
+
+  // Advances one frame by the given real time (already fixed at 1/60 s when headless).
+  void RunFrame(double realDeltaSeconds);
+  void AddSystem(EngineSystem* system);
+  void RemoveSystem(EngineSystem* system);
+
+  SceneManager& sceneManager() { return *sceneManager_; }
+  // Scenes in load order, without the scene of survivors.
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene& persistentScene() { return *persistent_; }
+  Scene* activeScene() const { return active_; }
+  void SetActiveScene(Scene* scene) { active_ = scene; }
+  Scene& CreateScene(std::string name, std::string path = "", int buildIndex = -1);
+  // Tears down every object of the scene now and forgets it.
+  void CloseScene(Scene& scene);
+
+  // Moves a root object (detaching it first) into the scene of survivors.
+  void DontDestroyOnLoad(SceneObject& object);
+
+  void ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    ForEachComponent(includeInactive, [&](Component* c) {
+      if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+      return true;
+    });
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    ForEachComponent(includeInactive, [&](Component* c) {
+      found = dynamic_cast<T*>(c);
+      return found == nullptr;
+    });
+    return found;
+  }
+
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationFocus(bool focused);
+  void BroadcastApplicationQuit();
+
+  // The component whose hook or routine is running, if any.
+  Component* currentComponent() const { return current_; }
+
+  // --- used by SceneObject, Component and the scene loader ---
+  SceneObject* NewObject(Scene& scene, std::string name);
+  // While construction is held (scene loading, template copies), new objects and components get
+  // no hooks until ActivateTree runs on their roots.
+  void HoldActivation(bool hold) { holdActivation_ = hold; }
+  bool activationHeld() const { return holdActivation_; }
+  void ActivateTree(SceneObject& root);
+  void ComponentAttached(Component& component);
+  void ActivationChanged(SceneObject& object, bool wasActiveInHierarchy);
+  void EnabledChanged(Component& component);
+  // Changes the parent of child (none: the root of its scene); the child's subtree joins the
+  // parent's scene. Placement is the caller's business.
+  void Reparent(Transform& child, Transform* parent);
+  void OrderChanged() { orderDirty_ = true; }
+  void MarkForDestroy(Object* target, float delaySeconds);
+  void DestroyNow(Object* target);
+  void RoutineStarted(Component& owner);
+  // Calls fn with the given component recorded as the running one; errors are logged, not thrown.
+  void Invoke(Component& component, const std::function<void()>& fn);
+
+ private:
+  void Awaken(Component& c);
+  void GoLive(Component& c);
+  void GoDormant(Component& c);
+  void RunPendingStarts();
+  void RunHook(void (Component::*hook)());
+  void AdvanceRoutines(int phase);
+  const std::vector<Component*>& UpdateOrder();
+  void ProcessDestroyQueue();
+  void TearDown(SceneObject& object);
+  void TearDownComponent(Component& component);
+  void Release(SceneObject& object, bool freeNow);
+  void Release(Component& component, bool freeNow);
+  void TransferSubtree(SceneObject& object, Scene& scene);
+  void DetachFromParentOrRoots(SceneObject& object);
+  Scene& SceneOf(SceneObject& object) const { return *object.scene_; }
+
+  std::unique_ptr<SceneManager> sceneManager_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* active_ = nullptr;
+  std::vector<EngineSystem*> systems_;
+
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> updateOrder_;
+  bool orderDirty_ = true;
+  std::vector<Ref<Component>> routineOwners_;
+  std::vector<Ref<Object>> destroyQueue_;
+  struct DelayedDestroy {
+    double time;
+    Ref<Object> target;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  double fixedAccumulator_ = 0;
+  bool holdActivation_ = false;
+  Component* current_ = nullptr;
+};
+
+}  // namespace engine
