@@ -268,7 +268,7 @@ const std::vector<Component*>& World::UpdateOrder() {
 void World::RunHook(void (Component::*hook)()) {
   const std::vector<Component*> order = UpdateOrder();
   for (Component* c : order) {
-    if (!c->live_ || !c->started_ || c->destroyPending_) continue;
+    if (!c->live_ || !c->started_ || c->destroyPending_ || c->sceneObject().destroyPending_) continue;
     Invoke(*c, [c, hook] { (c->*hook)(); });
   }
 }
@@ -363,6 +363,8 @@ void World::MarkForDestroy(Object* target, float delaySeconds) {
       return;
     }
     if (component->destroyPending_) return;
+    component->destroyPending_ = true;
+    orderDirty_ = true;
     destroyQueue_.push_back(Ref<Object>(target));
   }
 }
