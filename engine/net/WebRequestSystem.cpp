@@ -34,7 +34,7 @@ struct WebRequestSystem::State {
     std::vector<std::shared_ptr<WebTransfer>> running;
     // Sent from a download-handler callback while libcurl was busy; attached after it returns.
     std::vector<std::shared_ptr<WebTransfer>> waitingToStart;
-    // Requests that could not start; they are reported at the next pump, never inside the send.
+    // Requests that could not start; they are reported by a pump, never inside the send.
     std::vector<PendingFailure> failedToStart;
     std::vector<std::shared_ptr<WebRequest>> keptAlive;
 
@@ -44,18 +44,19 @@ struct WebRequestSystem::State {
         }
         if (std::string problem = transfer->Prepare(); !problem.empty()) {
             transfer->ReleaseCurl();
-            FailAtNextPump(transfer, std::move(problem));
+            FailAtPump(transfer, std::move(problem));
             return;
         }
         if (const CURLMcode code = curl_multi_add_handle(multi, transfer->easy); code != CURLM_OK) {
             transfer->ReleaseCurl();
-            FailAtNextPump(transfer, std::string("Could not start the request: ") + curl_multi_strerror(code));
+            FailAtPump(transfer, std::string("Could not start the request: ") + curl_multi_strerror(code));
             return;
         }
         running.push_back(transfer);
     }
 
-    void FailAtNextPump(const std::shared_ptr<WebTransfer>& transfer, std::string error) {
+    void FailAtPump(const std::shared_ptr<WebTransfer>& transfer, std::string error) {
+        // Filled in place: a braced push_back trips a false -Warray-bounds in GCC 12.
         PendingFailure& failure = failedToStart.emplace_back();
         failure.transfer = transfer;
         failure.error = std::move(error);
@@ -168,7 +169,7 @@ void WebRequestSystem::Start(const std::shared_ptr<WebTransfer>& transfer) {
     State& state = *state_;
     transfer->sent = true;
     if (!IsFileUrl(transfer->url) && Reachability::IsForcedNotReachable()) {
-        state.FailAtNextPump(transfer, "No network connection (reachability is forced off)");
+        state.FailAtPump(transfer, "No network connection (reachability is forced off)");
     } else if (state.pumping) {
         state.waitingToStart.push_back(transfer);
     } else {
