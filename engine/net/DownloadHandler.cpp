@@ -1,6 +1,6 @@
 #include "engine/net/DownloadHandler.h"
 
-namespace ostrak {
+namespace engine {
 
 void DownloadHandler::ReceiveContentLength(std::uint64_t) {}
 
@@ -15,4 +15,4 @@ std::string DownloadHandler::text() const {
 
 std::string DownloadHandler::RefusalReason() const { return "The download handler refused the response data"; }
 
-}  // namespace ostrak
+}  // namespace engine

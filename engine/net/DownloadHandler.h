@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace ostrak {
+namespace engine {
 
 // Receives the body of a web request as it arrives. Every call happens on the main thread, inside
 // WebRequestSystem::Pump, so a handler may touch game state freely.
@@ -40,4 +40,4 @@ protected:
     DownloadHandler& operator=(const DownloadHandler&) = default;
 };
 
-}  // namespace ostrak
+}  // namespace engine

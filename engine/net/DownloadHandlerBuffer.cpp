@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ostrak {
+namespace engine {
 
 DownloadHandlerBuffer::DownloadHandlerBuffer(std::size_t maxBytes) : maxBytes_(maxBytes) {}
 
@@ -25,4 +25,4 @@ std::string DownloadHandlerBuffer::RefusalReason() const {
     return "Response body is larger than the in-memory limit of " + std::to_string(maxBytes_) + " bytes";
 }
 
-}  // namespace ostrak
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ostrak {
+namespace engine {
 
 // The default download handler: keeps the whole body in memory, up to a cap so that a wrong or
 // hostile address cannot make the game swallow an endless stream.
@@ -26,4 +26,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace ostrak
+}  // namespace engine

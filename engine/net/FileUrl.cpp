@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 bool KeepsItsMeaning(unsigned char c) {
@@ -30,4 +30,4 @@ std::string FileUrlFromPath(const std::filesystem::path& path) {
     return url;
 }
 
-}  // namespace ostrak
+}  // namespace engine

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <string_view>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 constexpr int NO_OVERRIDE = -1;
@@ -100,4 +100,4 @@ NetworkReachability Reachability::FromInterfaces(std::span<const NetworkInterfac
     return best;
 }
 
-}  // namespace ostrak
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace ostrak {
+namespace engine {
 
 enum class NetworkReachability {
     NotReachable,
@@ -47,4 +47,4 @@ public:
     static NetworkReachability FromInterfaces(std::span<const NetworkInterfaceState> interfaces);
 };
 
-}  // namespace ostrak
+}  // namespace engine

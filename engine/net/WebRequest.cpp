@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 bool IsMethodName(std::string_view method) {
@@ -180,4 +180,4 @@ void WebRequest::RequireUnsent() const {
     }
 }
 
-}  // namespace ostrak
+}  // namespace engine

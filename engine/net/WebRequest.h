@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ostrak {
+namespace engine {
 
 enum class WebRequestResult {
     InProgress,           // not sent yet, or still transferring
@@ -98,4 +98,4 @@ private:
     std::shared_ptr<WebTransfer> transfer_;
 };
 
-}  // namespace ostrak
+}  // namespace engine

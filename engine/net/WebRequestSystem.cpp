@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 bool IsFileUrl(std::string_view url) {
@@ -192,4 +192,4 @@ void WebRequestSystem::KeepAliveUntilDone(std::shared_ptr<WebRequest> request) {
     state_->keptAlive.push_back(std::move(request));
 }
 
-}  // namespace ostrak
+}  // namespace engine

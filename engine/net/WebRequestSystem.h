@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-namespace ostrak {
+namespace engine {
 
 class WebRequest;
 struct WebTransfer;
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace ostrak
+}  // namespace engine

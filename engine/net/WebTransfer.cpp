@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 // Enough for the usual http -> https and CDN hops, short enough to end a redirect loop quickly.
@@ -237,4 +237,4 @@ void WebTransfer::ReleaseCurl() {
     curlHeaders = nullptr;
 }
 
-}  // namespace ostrak
+}  // namespace engine

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace ostrak {
+namespace engine {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
@@ -65,4 +65,4 @@ struct WebTransfer {
 // Header names are compared without regard to case, as HTTP says.
 bool HeaderNameEquals(std::string_view a, std::string_view b);
 
-}  // namespace ostrak
+}  // namespace engine

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 using test::LargeBody;
@@ -153,4 +153,4 @@ TEST_F(DownloadHandlerTest, HandlerMayStartAnotherRequest) {
 }
 
 }  // namespace
-}  // namespace ostrak
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +89,4 @@ TEST(FileUrl, MakesRelativePathsAbsolute) {
 }
 
 }  // namespace
-}  // namespace ostrak
+}  // namespace engine

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace ostrak::test {
+namespace engine::test {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -199,4 +199,4 @@ std::uint16_t UnusedLoopbackPort() {
     return port;
 }
 
-}  // namespace ostrak::test
+}  // namespace engine::test

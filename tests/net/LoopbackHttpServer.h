@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace ostrak::test {
+namespace engine::test {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -66,4 +66,4 @@ private:
 // A loopback port with nothing listening on it, for refused connections.
 std::uint16_t UnusedLoopbackPort();
 
-}  // namespace ostrak::test
+}  // namespace engine::test

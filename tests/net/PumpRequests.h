@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-namespace ostrak::test {
+namespace engine::test {
 
 // Pumps the request system as the frame loop would until the condition holds or the time is up.
 inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
@@ -26,4 +26,4 @@ inline bool PumpUntilDone(const WebRequest& request, std::chrono::milliseconds l
     return PumpUntil([&] { return request.isDone(); }, limit);
 }
 
-}  // namespace ostrak::test
+}  // namespace engine::test

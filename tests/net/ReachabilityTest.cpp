@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 using test::PumpUntilDone;
@@ -114,4 +114,4 @@ TEST_F(ReachabilityTest, OfflineRunSendsNothingButStillReadsFiles) {
 }
 
 }  // namespace
-}  // namespace ostrak
+}  // namespace engine

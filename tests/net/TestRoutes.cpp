@@ -1,6 +1,6 @@
 #include "net/TestRoutes.h"
 
-namespace ostrak::test {
+namespace engine::test {
 
 const std::string& LargeBody() {
     static const std::string body = [] {
@@ -48,4 +48,4 @@ HttpReply ServeTestRoute(const HttpExchange& exchange) {
     return {404, "Not Found"};
 }
 
-}  // namespace ostrak::test
+}  // namespace engine::test

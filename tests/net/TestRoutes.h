@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ostrak::test {
+namespace engine::test {
 
 // The loopback server's answers shared by the web-request tests:
 //   /text          200 "hello, puzzle" with headers X-Level-Count: 3 and X-Tag: a, X-Tag: b
@@ -20,4 +20,4 @@ HttpReply ServeTestRoute(const HttpExchange& exchange);
 // A little over a MiB of a byte pattern that shows any lost, repeated or reordered chunk.
 const std::string& LargeBody();
 
-}  // namespace ostrak::test
+}  // namespace engine::test

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace ostrak {
+namespace engine {
 namespace {
 
 using test::HttpExchange;
@@ -296,4 +296,4 @@ TEST_F(WebRequestTest, OtherMethodsGoOutByName) {
 }
 
 }  // namespace
-}  // namespace ostrak
+}  // namespace engine
