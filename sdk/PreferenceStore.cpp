@@ -154,7 +154,8 @@ PreferenceStore& PreferenceStore::Shared() {
 
 void PreferenceStore::UseFolder(const std::filesystem::path& folder) {
   State().shared.reset();
-  State().folder = folder;
+  if (folder.empty()) State().folder.reset();
+  else State().folder = folder;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {

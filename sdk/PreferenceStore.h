@@ -32,7 +32,8 @@ class PreferenceStore {
   // given to UseFolder).
   static PreferenceStore& Shared();
   // Points the shared store at another folder (tests); the open one is closed, and the next use
-  // opens the store in that folder, as a new run of the game would.
+  // opens the store in that folder, as a new run of the game would. An empty path returns to the
+  // persistent data folder.
   static void UseFolder(const std::filesystem::path& folder);
 
   int GetInt(std::string_view key, int defaultValue) const;
