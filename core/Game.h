@@ -2,6 +2,8 @@
 // The generic game controller of one mini-game: P is its concrete game, C its concrete item class.
 // Each mini-game declares `class Game : public BaseGame::Game<Game, GameItem>`. The game lists its
 // items in the order they were added and drives them while it runs; the list does not own them.
+// Inside a class derived from BaseGame (and in its OSTRAK_REGISTER body) the name BaseGame means
+// that class; reach the namespace as ::BaseGame there: type.Base<::BaseGame::Game<Game, GameItem>>().
 #include <algorithm>
 #include <cstddef>
 #include <vector>
