@@ -151,19 +151,20 @@ TEST_F(GameFrameworkTest, BeginGameAddsTheItemsOfTheLoadedScenesInSearchOrder) {
 }
 
 TEST_F(GameFrameworkTest, TheFirstOfWinAndLoseSticksAndOnlyARunningGameEnds) {
+  enum class Call { Win, Lose };
   struct Case {
     const char* name;
     bool begin;
-    std::vector<void (BaseGame::BaseGame::*)()> calls;
+    std::vector<Call> calls;
     RunState state;
     int cleanups;
   };
   const Case cases[] = {
-      {"win", true, {&BaseGame::BaseGame::SetWin}, RunState::WIN, 1},
-      {"lose", true, {&BaseGame::BaseGame::SetLose}, RunState::LOSE, 1},
-      {"win then lose", true, {&BaseGame::BaseGame::SetWin, &BaseGame::BaseGame::SetLose}, RunState::WIN, 1},
-      {"lose then win", true, {&BaseGame::BaseGame::SetLose, &BaseGame::BaseGame::SetWin}, RunState::LOSE, 1},
-      {"win while idle", false, {&BaseGame::BaseGame::SetWin}, RunState::IDLE, 0},
+      {"win", true, {Call::Win}, RunState::WIN, 1},
+      {"lose", true, {Call::Lose}, RunState::LOSE, 1},
+      {"win then lose", true, {Call::Win, Call::Lose}, RunState::WIN, 1},
+      {"lose then win", true, {Call::Lose, Call::Win}, RunState::LOSE, 1},
+      {"win while idle", false, {Call::Win}, RunState::IDLE, 0},
   };
   world.RunFrame(kFrame);
   for (const Case& c : cases) {
@@ -171,7 +172,10 @@ TEST_F(GameFrameworkTest, TheFirstOfWinAndLoseSticksAndOnlyARunningGameEnds) {
     game->runState = RunState::IDLE;
     game->cleanups = 0;
     if (c.begin) game->BeginGame(false);
-    for (auto call : c.calls) (game->*call)();
+    for (const Call call : c.calls) {
+      if (call == Call::Win) game->SetWin();
+      else game->SetLose();
+    }
     EXPECT_EQ(game->runState, c.state);
     EXPECT_EQ(game->cleanups, c.cleanups);
   }
