@@ -40,8 +40,10 @@ class Game : public BaseGame {
     const auto it = std::find(gameItems.begin(), gameItems.end(), item);
     if (it == gameItems.end()) return;
     // While a pass walks the list, positions must not move: leave a gap, closed after the pass.
-    if (passes_ > 0) *it = nullptr;
-    else gameItems.erase(it);
+    if (passes_ > 0)
+      *it = nullptr;
+    else
+      gameItems.erase(it);
   }
 
   void BeginGame(bool /*isRefresh*/) override {

@@ -12,7 +12,8 @@
 
 class AudioClipEventListener;
 
-class AudioClipEvent : public EventChannel<AudioClipEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::Asset>> {
+class AudioClipEvent
+    : public EventChannel<AudioClipEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::Asset>> {
   OSTRAK_OBJECT(AudioClipEvent)
 };
 

@@ -4,4 +4,6 @@
 
 OSTRAK_REGISTER(BasicEvent, "BasicEvent") { type.Base<BasicEvent::EventChannel>(); }
 OSTRAK_REGISTER(BasicEventListener, "BasicEventListener") { type.Base<BasicEventListener::EventChannelListener>(); }
-OSTRAK_REGISTER(BasicEventDispatcher, "BasicEventDispatcher") { type.Base<BasicEventDispatcher::EventChannelDispatcher>(); }
+OSTRAK_REGISTER(BasicEventDispatcher, "BasicEventDispatcher") {
+  type.Base<BasicEventDispatcher::EventChannelDispatcher>();
+}

@@ -4,4 +4,6 @@
 
 OSTRAK_REGISTER(BoolEvent, "BoolEvent") { type.Base<BoolEvent::EventChannel>(); }
 OSTRAK_REGISTER(BoolEventListener, "BoolEventListener") { type.Base<BoolEventListener::EventChannelListener>(); }
-OSTRAK_REGISTER(BoolEventDispatcher, "BoolEventDispatcher") { type.Base<BoolEventDispatcher::EventChannelDispatcher>(); }
+OSTRAK_REGISTER(BoolEventDispatcher, "BoolEventDispatcher") {
+  type.Base<BoolEventDispatcher::EventChannelDispatcher>();
+}

@@ -16,8 +16,10 @@ class EventChannelDispatcher : public engine::Component {
   OSTRAK_TEMPLATE_OBJECT(EventChannelDispatcher, "EventChannelDispatcher") {
     type.template Base<engine::Component>();
     type.Field("RaiseEvent", &EventChannelDispatcher::RaiseEvent);
-    if constexpr (kCarriesAsset) type.Method("OnTriggerEvent", &EventChannelDispatcher::OnTriggerEventWithAsset);
-    else type.Method("OnTriggerEvent", &EventChannelDispatcher::OnTriggerEvent);
+    if constexpr (kCarriesAsset)
+      type.Method("OnTriggerEvent", &EventChannelDispatcher::OnTriggerEventWithAsset);
+    else
+      type.Method("OnTriggerEvent", &EventChannelDispatcher::OnTriggerEvent);
   }
 
   std::shared_ptr<Channel> RaiseEvent;

@@ -27,9 +27,11 @@ class EventChannelListener : public engine::Component {
   }
 
   void OnEnable() override {
-    if (Event) Event->RegisterListener(static_cast<Self*>(this));
-    else Ostrak::Logger::Error(GetType().Name() + " on \"" + sceneObject().name() + "\" has no Event to listen to",
-                               Ostrak::Logger::TAG, &sceneObject());
+    if (Event)
+      Event->RegisterListener(static_cast<Self*>(this));
+    else
+      Ostrak::Logger::Error(GetType().Name() + " on \"" + sceneObject().name() + "\" has no Event to listen to",
+                            Ostrak::Logger::TAG, &sceneObject());
   }
   void OnDisable() override {
     if (Event) Event->UnregisterListener(static_cast<Self*>(this));

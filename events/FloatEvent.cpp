@@ -4,4 +4,6 @@
 
 OSTRAK_REGISTER(FloatEvent, "FloatEvent") { type.Base<FloatEvent::EventChannel>(); }
 OSTRAK_REGISTER(FloatEventListener, "FloatEventListener") { type.Base<FloatEventListener::EventChannelListener>(); }
-OSTRAK_REGISTER(FloatEventDispatcher, "FloatEventDispatcher") { type.Base<FloatEventDispatcher::EventChannelDispatcher>(); }
+OSTRAK_REGISTER(FloatEventDispatcher, "FloatEventDispatcher") {
+  type.Base<FloatEventDispatcher::EventChannelDispatcher>();
+}

@@ -3,4 +3,6 @@
 #include "engine/core/TypeRegistration.h"
 
 OSTRAK_REGISTER(StringArrayEvent, "StringArrayEvent") { type.Base<StringArrayEvent::EventChannel>(); }
-OSTRAK_REGISTER(StringArrayEventListener, "StringArrayEventListener") { type.Base<StringArrayEventListener::EventChannelListener>(); }
+OSTRAK_REGISTER(StringArrayEventListener, "StringArrayEventListener") {
+  type.Base<StringArrayEventListener::EventChannelListener>();
+}

@@ -9,12 +9,14 @@
 
 class StringArrayEventListener;
 
-class StringArrayEvent : public EventChannel<StringArrayEventListener, NotifyOrder::LastRegisteredFirst, std::vector<std::string>> {
+class StringArrayEvent
+    : public EventChannel<StringArrayEventListener, NotifyOrder::LastRegisteredFirst, std::vector<std::string>> {
   OSTRAK_OBJECT(StringArrayEvent)
 };
 
 class StringArrayResponse : public engine::CallbackList<std::vector<std::string>> {};
 
-class StringArrayEventListener : public EventChannelListener<StringArrayEventListener, StringArrayEvent, StringArrayResponse> {
+class StringArrayEventListener
+    : public EventChannelListener<StringArrayEventListener, StringArrayEvent, StringArrayResponse> {
   OSTRAK_OBJECT(StringArrayEventListener)
 };

@@ -3,4 +3,6 @@
 #include "engine/core/TypeRegistration.h"
 
 OSTRAK_REGISTER(TextureEvent, "TextureEvent") { type.Base<TextureEvent::EventChannel>(); }
-OSTRAK_REGISTER(TextureEventListener, "TextureEventListener") { type.Base<TextureEventListener::EventChannelListener>(); }
+OSTRAK_REGISTER(TextureEventListener, "TextureEventListener") {
+  type.Base<TextureEventListener::EventChannelListener>();
+}

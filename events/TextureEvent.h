@@ -10,7 +10,8 @@
 
 class TextureEventListener;
 
-class TextureEvent : public EventChannel<TextureEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::Asset>> {
+class TextureEvent
+    : public EventChannel<TextureEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::Asset>> {
   OSTRAK_OBJECT(TextureEvent)
 };
 

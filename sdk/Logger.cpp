@@ -21,7 +21,8 @@ LoggerState& State() {
   return state;
 }
 
-void Write(engine::LogSeverity severity, std::string_view message, std::string_view tag, const engine::Object* context) {
+void Write(engine::LogSeverity severity, std::string_view message, std::string_view tag,
+           const engine::Object* context) {
   engine::LogSink::Write(severity, Logger::FormatLine(message, tag), context);
 }
 

@@ -59,7 +59,8 @@ struct PreferenceStore::Database {
     if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
       Fail("cannot open " + file.string());
     sqlite3_busy_timeout(handle, 2000);
-    for (const char* sql : {"PRAGMA quick_check", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
+    for (const char* sql :
+         {"PRAGMA quick_check", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
       const int result = RunFixed(sql);
       if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) return result;
       if (result != SQLITE_OK) Fail(std::string("cannot prepare the store (") + sql + ")");
@@ -154,8 +155,10 @@ PreferenceStore& PreferenceStore::Shared() {
 
 void PreferenceStore::UseFolder(const std::filesystem::path& folder) {
   State().shared.reset();
-  if (folder.empty()) State().folder.reset();
-  else State().folder = folder;
+  if (folder.empty())
+    State().folder.reset();
+  else
+    State().folder = folder;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -203,8 +206,10 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
   Use statement(database_->write);
   BindKey(*statement, key);
   sqlite3_bind_int(*statement, 2, static_cast<int>(Kind::Float));
-  if (std::isnan(value)) sqlite3_bind_null(*statement, 3);
-  else sqlite3_bind_double(*statement, 3, static_cast<double>(value));
+  if (std::isnan(value))
+    sqlite3_bind_null(*statement, 3);
+  else
+    sqlite3_bind_double(*statement, 3, static_cast<double>(value));
   if (sqlite3_step(*statement) != SQLITE_DONE) database_->Fail("cannot write a float");
 }
 

@@ -15,8 +15,10 @@ class SingletonComponent : public engine::Component {
   static T* Instance() { return instance_.get(); }
 
   void Awake() override {
-    if (!instance_) instance_ = static_cast<T*>(this);
-    else if (instance_.get() != this) engine::Destroy(&sceneObject());
+    if (!instance_)
+      instance_ = static_cast<T*>(this);
+    else if (instance_.get() != this)
+      engine::Destroy(&sceneObject());
   }
 
  protected:

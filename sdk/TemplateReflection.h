@@ -17,13 +17,13 @@
 
 #include "engine/core/TypeRegistration.h"
 
-#define OSTRAK_TEMPLATE_OBJECT(Type, Name)                                         \
- public:                                                                           \
-  static const ::engine::TypeInfo& StaticType() {                                  \
-    static const ::engine::TypeInfo& info = ::engine::BuildType<Type>(Name);       \
-    return info;                                                                   \
-  }                                                                                \
-  const ::engine::TypeInfo& GetType() const override { return StaticType(); }      \
+#define OSTRAK_TEMPLATE_OBJECT(Type, Name)                                    \
+ public:                                                                      \
+  static const ::engine::TypeInfo& StaticType() {                             \
+    static const ::engine::TypeInfo& info = ::engine::BuildType<Type>(Name);  \
+    return info;                                                              \
+  }                                                                           \
+  const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
   static void Reflect([[maybe_unused]] ::engine::TypeBuilder<Type>& type)
 
 namespace Ostrak {

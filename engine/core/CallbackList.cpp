@@ -15,8 +15,10 @@ MessageArg FixedToMessageArg(const PersistentCall::FixedArgument& argument) {
   return std::visit(
       [](const auto& value) -> MessageArg {
         using V = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<V, Ref<Object>> || std::is_same_v<V, std::shared_ptr<Asset>>) return value.get();
-        else return value;
+        if constexpr (std::is_same_v<V, Ref<Object>> || std::is_same_v<V, std::shared_ptr<Asset>>)
+          return value.get();
+        else
+          return value;
       },
       argument);
 }
@@ -33,8 +35,10 @@ bool CallByName(Object& target, const std::string& method, const MessageArg& arg
   const MethodInfo* info = target.GetType().FindMethod(method);
   if (!info) return false;
   auto* component = dynamic_cast<Component*>(&target);
-  if (component && World::Exists()) World::Current().Invoke(*component, [&] { info->invoke(component, argument); });
-  else info->invoke(&target, argument);
+  if (component && World::Exists())
+    World::Current().Invoke(*component, [&] { info->invoke(component, argument); });
+  else
+    info->invoke(&target, argument);
   return true;
 }
 
@@ -71,7 +75,8 @@ PersistentCall::FixedArgument ReadArgument(const Json& value, ReadContext& conte
       return context.ResolveAsset(*asset, typeid(Asset));
     }
   }
-  throw FieldError("", "expected a boolean, number, string, {\"object\": id} or {\"asset\": path}, found " + value.dump());
+  throw FieldError("",
+                   "expected a boolean, number, string, {\"object\": id} or {\"asset\": path}, found " + value.dump());
 }
 
 void WriteArgument(const PersistentCall::FixedArgument& argument, Json& value, WriteContext& context) {
@@ -157,7 +162,8 @@ void WritePersistentCalls(const CallbackListBase& list, Json& value, WriteContex
     Json entry = Json::object();
     entry["target"] = call.target ? context.ObjectReference(call.target.get()) : Json(nullptr);
     entry["method"] = call.method;
-    if (!std::holds_alternative<std::monostate>(call.argument)) WriteArgument(call.argument, entry["argument"], context);
+    if (!std::holds_alternative<std::monostate>(call.argument))
+      WriteArgument(call.argument, entry["argument"], context);
     value.push_back(std::move(entry));
   }
 }

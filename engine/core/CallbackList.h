@@ -26,7 +26,8 @@ namespace engine {
 
 struct PersistentCall {
   // The argument fixed by scene data; std::monostate passes the call's own argument instead.
-  using FixedArgument = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, std::shared_ptr<Asset>>;
+  using FixedArgument =
+      std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, std::shared_ptr<Asset>>;
 
   Ref<Object> target;
   std::string method;
@@ -96,8 +97,10 @@ class CallbackList : public CallbackListBase {
   // Listeners added while the list runs wait for the next Invoke; listeners removed while it runs
   // are not called any more.
   void Invoke(const Args&... args) {
-    if constexpr (sizeof...(Args) == 0) InvokePersistent(std::monostate{});
-    else InvokePersistent(ToMessageArg(args...));
+    if constexpr (sizeof...(Args) == 0)
+      InvokePersistent(std::monostate{});
+    else
+      InvokePersistent(ToMessageArg(args...));
     const std::vector<Entry> snapshot = listeners_;
     for (const Entry& entry : snapshot)
       if (IsListening(entry.token)) (*entry.listener)(args...);
@@ -128,7 +131,7 @@ template <class T>
 struct JsonCodec;
 
 template <class T>
-  requires std::is_base_of_v<CallbackListBase, T>
+requires std::is_base_of_v<CallbackListBase, T>
 struct JsonCodec<T> {
   static void Read(T& out, const Json& value, ReadContext& context) { ReadPersistentCalls(out, value, context); }
   static void Write(const T& in, Json& value, WriteContext& context) { WritePersistentCalls(in, value, context); }

@@ -81,7 +81,9 @@ class CallbackListTest : public ::testing::Test {
   Holder* Build(const Json& holderFields) {
     const Json nodes = {
         {{"id", 1}, {"name", "Target"}, {"components", {{{"type", "CallbackListTest.Receiver"}, {"id", 2}}}}},
-        {{"id", 3}, {"name", "Source"}, {"components", {{{"type", "CallbackListTest.Holder"}, {"fields", holderFields}}}}},
+        {{"id", 3},
+         {"name", "Source"},
+         {"components", {{{"type", "CallbackListTest.Holder"}, {"fields", holderFields}}}}},
     };
     const auto built = engine::BuildObjects(*scene, nodes, nullptr, "test scene");
     receiver = built[0]->GetComponent<Receiver>();
@@ -102,26 +104,48 @@ TEST_F(CallbackListTest, BoundCallsReachTheirTargetWithTheFixedOrTheCallsOwnArgu
     std::function<void(Holder&)> invoke;
     std::vector<std::string> got;
   } cases[] = {
-      {"a fixed argument wins", R"({"onNumber": [{"target": 2, "method": "SetNumber", "argument": 5}]})",
-       [](Holder& h) { h.onNumber.Invoke(9); }, {"SetNumber 5"}},
-      {"without one the call's own goes", R"({"onNumber": [{"target": 2, "method": "SetNumber"}]})",
-       [](Holder& h) { h.onNumber.Invoke(9); }, {"SetNumber 9"}},
-      {"numbers convert", R"({"onNumber": [{"target": 2, "method": "SetAmount"}]})",
-       [](Holder& h) { h.onNumber.Invoke(3); }, {"SetAmount 3.000000"}},
-      {"a float argument", R"({"onPing": [{"target": 2, "method": "SetAmount", "argument": 0.5}]})",
-       [](Holder& h) { h.onPing.Invoke(); }, {"SetAmount 0.500000"}},
-      {"a list without argument calls with a fixed one", R"({"onPing": [{"target": 2, "method": "SetFlag", "argument": true}]})",
-       [](Holder& h) { h.onPing.Invoke(); }, {"SetFlag true"}},
-      {"an object target answers through its components", R"({"onPing": [{"target": 1, "method": "Ping"}]})",
-       [](Holder& h) { h.onPing.Invoke(); }, {"Ping"}},
-      {"texts", R"({"onText": [{"target": 2, "method": "SetText"}, {"target": 2, "method": "SetText", "argument": "fixed"}]})",
-       [](Holder& h) { h.onText.Invoke("own"); }, {"SetText own", "SetText fixed"}},
-      {"values a call by name cannot carry arrive as none", R"({"onList": [{"target": 2, "method": "SetText"}]})",
-       [](Holder& h) { h.onList.Invoke({"a", "b"}); }, {"SetText "}},
-      {"calls run in data order", R"({"onPing": [{"target": 2, "method": "Ping"}, {"target": 2, "method": "SetNumber", "argument": 1}]})",
-       [](Holder& h) { h.onPing.Invoke(); }, {"Ping", "SetNumber 1"}},
-      {"a null target binds nothing", R"({"onPing": [{"target": null, "method": "Ping"}]})",
-       [](Holder& h) { h.onPing.Invoke(); }, {}},
+      {"a fixed argument wins",
+       R"({"onNumber": [{"target": 2, "method": "SetNumber", "argument": 5}]})",
+       [](Holder& h) { h.onNumber.Invoke(9); },
+       {"SetNumber 5"}},
+      {"without one the call's own goes",
+       R"({"onNumber": [{"target": 2, "method": "SetNumber"}]})",
+       [](Holder& h) { h.onNumber.Invoke(9); },
+       {"SetNumber 9"}},
+      {"numbers convert",
+       R"({"onNumber": [{"target": 2, "method": "SetAmount"}]})",
+       [](Holder& h) { h.onNumber.Invoke(3); },
+       {"SetAmount 3.000000"}},
+      {"a float argument",
+       R"({"onPing": [{"target": 2, "method": "SetAmount", "argument": 0.5}]})",
+       [](Holder& h) { h.onPing.Invoke(); },
+       {"SetAmount 0.500000"}},
+      {"a list without argument calls with a fixed one",
+       R"({"onPing": [{"target": 2, "method": "SetFlag", "argument": true}]})",
+       [](Holder& h) { h.onPing.Invoke(); },
+       {"SetFlag true"}},
+      {"an object target answers through its components",
+       R"({"onPing": [{"target": 1, "method": "Ping"}]})",
+       [](Holder& h) { h.onPing.Invoke(); },
+       {"Ping"}},
+      {"texts",
+       R"({"onText": [{"target": 2, "method": "SetText"}, {"target": 2, "method": "SetText", "argument": "fixed"}]})",
+       [](Holder& h) { h.onText.Invoke("own"); },
+       {"SetText own", "SetText fixed"}},
+      {"values a call by name cannot carry arrive as none",
+       R"({"onList": [{"target": 2, "method": "SetText"}]})",
+       [](Holder& h) {
+         h.onList.Invoke({"a", "b"});
+       },
+       {"SetText "}},
+      {"calls run in data order",
+       R"({"onPing": [{"target": 2, "method": "Ping"}, {"target": 2, "method": "SetNumber", "argument": 1}]})",
+       [](Holder& h) { h.onPing.Invoke(); },
+       {"Ping", "SetNumber 1"}},
+      {"a null target binds nothing",
+       R"({"onPing": [{"target": null, "method": "Ping"}]})",
+       [](Holder& h) { h.onPing.Invoke(); },
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,8 +157,9 @@ TEST_F(CallbackListTest, BoundCallsReachTheirTargetWithTheFixedOrTheCallsOwnArgu
 }
 
 TEST_F(CallbackListTest, ObjectAndAssetArgumentsArePassedAsObjects) {
-  Holder* holder = Build(Json::parse(R"({"onPing": [{"target": 2, "method": "Take", "argument": {"object": 1}}],
-                                         "onNumber": [{"target": 2, "method": "Take", "argument": {"asset": "Data/Flag.json"}}]})"));
+  Holder* holder = Build(Json::parse(R"({
+    "onPing": [{"target": 2, "method": "Take", "argument": {"object": 1}}],
+    "onNumber": [{"target": 2, "method": "Take", "argument": {"asset": "Data/Flag.json"}}]})"));
   holder->onPing.Invoke();
   EXPECT_EQ(receiver->taken, &receiver->sceneObject());
   holder->onNumber.Invoke(0);

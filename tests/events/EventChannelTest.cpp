@@ -209,7 +209,8 @@ TEST_F(EventChannelTest, RegisteringTwiceOrUnregisteringAStrangerChangesNothing)
 
 TEST_F(EventChannelTest, AListenerWithoutAChannelSaysSoWhenEnabled) {
   SceneObject::Create("Lonely")->AddComponent<BoolEventListener>();
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[Ostrak]BoolEventListener on \"Lonely\" has no Event to listen to"}));
+  EXPECT_EQ(log.Lines(),
+            (std::vector<std::string>{"[Ostrak]BoolEventListener on \"Lonely\" has no Event to listen to"}));
 }
 
 TEST_F(EventChannelTest, ADispatcherRaisesItsChannelFromABoundCallAndDoesNothingWithoutOne) {

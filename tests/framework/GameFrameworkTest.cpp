@@ -173,8 +173,10 @@ TEST_F(GameFrameworkTest, TheFirstOfWinAndLoseSticksAndOnlyARunningGameEnds) {
     game->cleanups = 0;
     if (c.begin) game->BeginGame(false);
     for (const Call call : c.calls) {
-      if (call == Call::Win) game->SetWin();
-      else game->SetLose();
+      if (call == Call::Win)
+        game->SetWin();
+      else
+        game->SetLose();
     }
     EXPECT_EQ(game->runState, c.state);
     EXPECT_EQ(game->cleanups, c.cleanups);

@@ -48,9 +48,13 @@ OSTRAK_REGISTER(PersistentManager, "SingletonTest.PersistentManager") {
   type.Base<Ostrak::SingletonPersistent<PersistentManager>>();
   type.Field("label", &PersistentManager::label);
 }
-OSTRAK_REGISTER(AutoManager, "SingletonTest.AutoManager") { type.Base<Ostrak::SingletonPersistentAutoCreate<AutoManager>>(); }
+OSTRAK_REGISTER(AutoManager, "SingletonTest.AutoManager") {
+  type.Base<Ostrak::SingletonPersistentAutoCreate<AutoManager>>();
+}
 OSTRAK_REGISTER(SceneHub, "SingletonTest.SceneHub") { type.Base<Ostrak::SingletonComponent<SceneHub>>(); }
-OSTRAK_REGISTER(AutoHelper, "SingletonTest.AutoHelper") { type.Base<Ostrak::SingletonComponentAutoCreate<AutoHelper>>(); }
+OSTRAK_REGISTER(AutoHelper, "SingletonTest.AutoHelper") {
+  type.Base<Ostrak::SingletonComponentAutoCreate<AutoHelper>>();
+}
 
 namespace {
 

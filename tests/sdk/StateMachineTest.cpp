@@ -52,8 +52,8 @@ OSTRAK_REGISTER(MenuState, "StateMachineTest.MenuState") { type.Base<Ostrak::ISt
 
 namespace {
 
-using Ostrak::StateMachine;
 using engine::SceneObject;
+using Ostrak::StateMachine;
 
 class StateMachineTest : public ::testing::Test {
  protected:
@@ -94,21 +94,22 @@ TEST_F(StateMachineTest, OperationsTellTheStatesConcernedInOrder) {
     const char* top;
   };
   const Case cases[] = {
-      {"push suspending", 1, [this] { machine->PushState(b, true); },
-       {"A.onSuspend", "B.onEnter"}, 2, "B"},
+      {"push suspending", 1, [this] { machine->PushState(b, true); }, {"A.onSuspend", "B.onEnter"}, 2, "B"},
       {"push without suspending", 1, [this] { machine->PushState(b, false); }, {"B.onEnter"}, 2, "B"},
       {"push on an empty stack", 0, [this] { machine->PushState(a, true); }, {"A.onEnter"}, 1, "A"},
       {"pop", 2, [this] { machine->PopState(); }, {"B.onExit", "A.onResume"}, 1, "A"},
       {"pop the last", 1, [this] { machine->PopState(); }, {"A.onExit"}, 0, "none"},
       {"pop an empty stack", 0, [this] { machine->PopState(); }, {}, 0, "none"},
-      {"switch", 2, [this] { machine->SwitchState(c); },
-       {"B.onSuspend", "B.onExit", "A.onSuspend", "A.onExit", "C.onEnter"}, 1, "C"},
+      {"switch",
+       2,
+       [this] { machine->SwitchState(c); },
+       {"B.onSuspend", "B.onExit", "A.onSuspend", "A.onExit", "C.onEnter"},
+       1,
+       "C"},
       {"switch on an empty stack", 0, [this] { machine->SwitchState(c); }, {"C.onEnter"}, 1, "C"},
-      {"replace", 2, [this] { machine->ReplaceState(c); },
-       {"B.onSuspend", "B.onExit", "C.onEnter"}, 2, "C"},
+      {"replace", 2, [this] { machine->ReplaceState(c); }, {"B.onSuspend", "B.onExit", "C.onEnter"}, 2, "C"},
       {"replace on an empty stack", 0, [this] { machine->ReplaceState(c); }, {"C.onEnter"}, 1, "C"},
-      {"refresh", 2, [this] { machine->RefreshWithState(c); },
-       {"B.onExit", "A.onExit", "C.onEnter"}, 1, "C"},
+      {"refresh", 2, [this] { machine->RefreshWithState(c); }, {"B.onExit", "A.onExit", "C.onEnter"}, 1, "C"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
