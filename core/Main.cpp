@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/CoreSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   }
 
   engine::World world;
+  const auto coreSystems = engine::StartCoreSystems(world);
   if (auto error = engine::LoadProjectSettings(world); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
     return 1;
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
   }
   std::string error;
   if (!scenes.LoadScene(scenes.GetScenePathByBuildIndex(0), engine::LoadSceneMode::Single, &error)) {
-    std::fprintf(stderr, "ostrak-puzzles: cannot start: %s\n", error.c_str());
+    std::fprintf(stderr, "ostrak-puzzles: cannot start: the boot scene did not load\n");
     return 1;
   }
   return engine::GameLoop(world).Run();
