@@ -7,6 +7,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/CoreSystems.h"
 #include "engine/app/GameLoop.h"
+#include "engine/app/RunReport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (auto error = engine::Application::Configure(options, DefaultAssetsRoot(argv[0])); !error.empty()) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+    return 1;
+  }
+
+  if (auto error = engine::RunReport::Open(options.reportFile); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
     return 1;
   }

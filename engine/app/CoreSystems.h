@@ -3,10 +3,11 @@
 // physics and audio add their own systems.
 #include <memory>
 
+#include "engine/core/EngineSystem.h"
+
 namespace engine {
 
 class World;
-class EngineSystem;
 
 // Registers the systems with the world and applies --offline; the result keeps them alive.
 std::unique_ptr<EngineSystem> StartCoreSystems(World& world);
