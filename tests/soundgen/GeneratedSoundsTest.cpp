@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "soundgen/WavFile.h"
@@ -28,35 +28,56 @@ struct ExpectedSound {
 // The game's sound identifiers. Written out here on their own, not taken from the generator, so a
 // renamed or renumbered recipe is caught.
 constexpr ExpectedSound EXPECTED[] = {
-    {0, "SFX_SONIC_BRAND", "SFX", false},       {1, "BGM", "MUSIC", true},
-    {2, "SFX_IMPACT_HARD_1", "SFX", false},     {3, "SFX_IMPACT_HARD_2", "SFX", false},
-    {4, "SFX_IMPACT_HARD_3", "SFX", false},     {5, "SFX_COLLECT_ITEM_1", "SFX", false},
-    {6, "SFX_COLLECT_ITEM_2", "SFX", false},    {7, "SFX_COLLECT_ITEM_3", "SFX", false},
-    {8, "SFX_COLLECT_ITEM_4", "SFX", false},    {9, "SFX_LEVEL_COMPLETED", "SFX", false},
-    {10, "SFX_CHEER", "SFX", false},            {11, "SFX_THUMPS", "SFX", false},
-    {12, "SFX_LEVEL_FAILED", "SFX", false},     {13, "UI_ACCEPT", "SFX", false},
-    {14, "UI_BACK", "SFX", false},              {15, "UI_RESET", "SFX", false},
-    {16, "SFX_IMPACT_SOFT", "SFX", false},      {17, "SFX_CUPID_ARROW", "SFX", false},
-    {18, "SFX_GIRL_HAPPY_AH_1", "SFX", false},  {19, "SFX_GIRL_HAPPY_AH_2", "SFX", false},
-    {20, "SFX_GIRL_HAPPY_OOH_1", "SFX", false}, {21, "SFX_GIRL_HAPPY_OOH_2", "SFX", false},
-    {22, "SFX_GIRL_HAPPY_OOH_3", "SFX", false}, {23, "SFX_GIRL_HAPPY_OOH_4", "SFX", false},
-    {24, "SFX_GIRL_MAD_1", "SFX", false},       {25, "SFX_GIRL_MAD_2", "SFX", false},
-    {26, "SFX_GIRL_NO", "SFX", false},          {27, "SFX_IMPACT_HARD_NEW", "SFX", false},
-    {28, "SFX_IMPACT_PUNCH", "SFX", false},     {29, "SFX_IMPACT_SQUISHY", "SFX", false},
-    {30, "SFX_MAN_AHH_1", "SFX", false},        {31, "SFX_MAN_HAPPY_1", "SFX", false},
-    {32, "SFX_MAN_SAD_1", "SFX", false},        {33, "SFX_MAN_SAD_2", "SFX", false},
-    {34, "SFX_MAN_WOO", "SFX", false},          {35, "SFX_MAN_WOO_HOO", "SFX", false},
-    {36, "SFX_POP_BUBBLE", "SFX", false},       {37, "SFX_THIEF_HURT_1", "SFX", false},
-    {38, "SFX_THIEF_HURT_2", "SFX", false},     {39, "SFX_THIEF_LAUGH_1", "SFX", false},
-    {40, "SFX_THIEF_LAUGH_2", "SFX", false},    {41, "SFX_THIEF_THROW", "SFX", false},
-    {42, "SFX_WHOOSH_1", "SFX", false},         {43, "SFX_WHOOSH_2", "SFX", false},
-    {44, "SFX_WHOOSH_SMALL_1", "SFX", false},   {45, "AMB_SING", "AMBIENCE", true},
+    {0, "SFX_SONIC_BRAND", "SFX", false},
+    {1, "BGM", "MUSIC", true},
+    {2, "SFX_IMPACT_HARD_1", "SFX", false},
+    {3, "SFX_IMPACT_HARD_2", "SFX", false},
+    {4, "SFX_IMPACT_HARD_3", "SFX", false},
+    {5, "SFX_COLLECT_ITEM_1", "SFX", false},
+    {6, "SFX_COLLECT_ITEM_2", "SFX", false},
+    {7, "SFX_COLLECT_ITEM_3", "SFX", false},
+    {8, "SFX_COLLECT_ITEM_4", "SFX", false},
+    {9, "SFX_LEVEL_COMPLETED", "SFX", false},
+    {10, "SFX_CHEER", "SFX", false},
+    {11, "SFX_THUMPS", "SFX", false},
+    {12, "SFX_LEVEL_FAILED", "SFX", false},
+    {13, "UI_ACCEPT", "SFX", false},
+    {14, "UI_BACK", "SFX", false},
+    {15, "UI_RESET", "SFX", false},
+    {16, "SFX_IMPACT_SOFT", "SFX", false},
+    {17, "SFX_CUPID_ARROW", "SFX", false},
+    {18, "SFX_GIRL_HAPPY_AH_1", "SFX", false},
+    {19, "SFX_GIRL_HAPPY_AH_2", "SFX", false},
+    {20, "SFX_GIRL_HAPPY_OOH_1", "SFX", false},
+    {21, "SFX_GIRL_HAPPY_OOH_2", "SFX", false},
+    {22, "SFX_GIRL_HAPPY_OOH_3", "SFX", false},
+    {23, "SFX_GIRL_HAPPY_OOH_4", "SFX", false},
+    {24, "SFX_GIRL_MAD_1", "SFX", false},
+    {25, "SFX_GIRL_MAD_2", "SFX", false},
+    {26, "SFX_GIRL_NO", "SFX", false},
+    {27, "SFX_IMPACT_HARD_NEW", "SFX", false},
+    {28, "SFX_IMPACT_PUNCH", "SFX", false},
+    {29, "SFX_IMPACT_SQUISHY", "SFX", false},
+    {30, "SFX_MAN_AHH_1", "SFX", false},
+    {31, "SFX_MAN_HAPPY_1", "SFX", false},
+    {32, "SFX_MAN_SAD_1", "SFX", false},
+    {33, "SFX_MAN_SAD_2", "SFX", false},
+    {34, "SFX_MAN_WOO", "SFX", false},
+    {35, "SFX_MAN_WOO_HOO", "SFX", false},
+    {36, "SFX_POP_BUBBLE", "SFX", false},
+    {37, "SFX_THIEF_HURT_1", "SFX", false},
+    {38, "SFX_THIEF_HURT_2", "SFX", false},
+    {39, "SFX_THIEF_LAUGH_1", "SFX", false},
+    {40, "SFX_THIEF_LAUGH_2", "SFX", false},
+    {41, "SFX_THIEF_THROW", "SFX", false},
+    {42, "SFX_WHOOSH_1", "SFX", false},
+    {43, "SFX_WHOOSH_2", "SFX", false},
+    {44, "SFX_WHOOSH_SMALL_1", "SFX", false},
+    {45, "AMB_SING", "AMBIENCE", true},
     {46, "SFX_OUCH", "SFX", false},
 };
 
-void PrintTo(const ExpectedSound& sound, std::ostream* out) {
-  *out << sound.name;
-}
+void PrintTo(const ExpectedSound& sound, std::ostream* out) { *out << sound.name; }
 
 struct DurationRange {
   double min;
@@ -168,9 +189,7 @@ TEST_P(GeneratedSound, StartsAndEndsWithoutAClick) {
   }
 }
 
-std::string NameOf(const ::testing::TestParamInfo<ExpectedSound>& info) {
-  return info.param.name;
-}
+std::string NameOf(const ::testing::TestParamInfo<ExpectedSound>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, GeneratedSound, ::testing::ValuesIn(EXPECTED), NameOf);
 

@@ -13,9 +13,7 @@
 
 namespace SoundGen {
 // Names the sound in test output instead of dumping the record's bytes.
-void PrintTo(const SoundRecipe& recipe, std::ostream* out) {
-  *out << recipe.name;
-}
+void PrintTo(const SoundRecipe& recipe, std::ostream* out) { *out << recipe.name; }
 }  // namespace SoundGen
 
 namespace {
@@ -29,7 +27,8 @@ TEST_P(SoundGenRecipe, RendersTheSameBytesTwiceAndMatchesTheGeneratedFile) {
   const auto first = SoundGen::EncodeWav(SoundGen::RenderSound(recipe));
   const auto second = SoundGen::EncodeWav(SoundGen::RenderSound(recipe));
   ASSERT_EQ(first, second);
-  const auto onDisk = ReadFileBytes(std::filesystem::path(OSTRAK_ASSETS_DIR) / SoundGen::SoundAssetPath(recipe));
+  const auto onDisk =
+      ReadFileBytes(std::filesystem::path(OSTRAK_ASSETS_DIR) / SoundGen::SoundAssetPath(recipe));
   EXPECT_TRUE(onDisk == first) << recipe.name << " on disk differs from what the recipe makes now";
 }
 
@@ -40,12 +39,11 @@ TEST(SoundGenRecipes, TheManifestIsAlsoReproducible) {
   EXPECT_EQ(std::string(onDisk.begin(), onDisk.end()), SoundGen::BuildManifest(recipes));
 }
 
-std::string NameOf(const ::testing::TestParamInfo<SoundRecipe>& param) {
-  return param.param.name;
-}
+std::string NameOf(const ::testing::TestParamInfo<SoundRecipe>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, SoundGenRecipe,
-                         ::testing::ValuesIn(SoundGen::SoundRecipes().begin(), SoundGen::SoundRecipes().end()),
+                         ::testing::ValuesIn(SoundGen::SoundRecipes().begin(),
+                                             SoundGen::SoundRecipes().end()),
                          NameOf);
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "tools/soundgen/Sequencer.h"
-
 #include <gtest/gtest.h>
+
+#include "tools/soundgen/Sequencer.h"
 
 namespace {
 
@@ -8,9 +8,7 @@ using namespace SoundGen;
 
 // An instrument that is a steady level for one beat's worth of samples at 60 BPM, to see where
 // the sequencer puts it.
-Signal Block(const NoteEvent&) {
-  return Signal(SAMPLE_RATE, 0.5f);
-}
+Signal Block(const NoteEvent&) { return Signal(SAMPLE_RATE, 0.5f); }
 
 TEST(SoundGenSequencer, ALoopFoldsATailThatRingsPastTheEndBackOntoItsStart) {
   // Four beats of a second each; the note on the last half beat rings a whole second.
@@ -18,9 +16,9 @@ TEST(SoundGenSequencer, ALoopFoldsATailThatRingsPastTheEndBackOntoItsStart) {
       {.beatsPerMinute = 60.0, .lengthBeats = 4.0, .loop = true, .parts = {{Block, {{3.5, 1.0, 60}}}}});
   ASSERT_EQ(loop.size(), 4u * SAMPLE_RATE);
   EXPECT_FLOAT_EQ(loop.back(), 0.5f);
-  EXPECT_FLOAT_EQ(loop.front(), 0.5f);                 // the second half of the note
+  EXPECT_FLOAT_EQ(loop.front(), 0.5f);  // the second half of the note
   EXPECT_FLOAT_EQ(loop[SAMPLE_RATE / 2 - 1], 0.5f);
-  EXPECT_FLOAT_EQ(loop[SAMPLE_RATE / 2], 0.0f);        // and nothing after it
+  EXPECT_FLOAT_EQ(loop[SAMPLE_RATE / 2], 0.0f);  // and nothing after it
   EXPECT_FLOAT_EQ(loop[3 * SAMPLE_RATE + SAMPLE_RATE / 2 - 1], 0.0f);
 }
 

@@ -1,8 +1,7 @@
-#include "tools/soundgen/WavWriter.h"
-
 #include <gtest/gtest.h>
 
 #include "soundgen/WavFile.h"
+#include "tools/soundgen/WavWriter.h"
 
 namespace {
 
@@ -30,8 +29,8 @@ TEST(SoundGenWavWriter, RoundsSamplesAndHoldsOverflowAtFullScaleInsteadOfWrappin
     float in;
     std::int16_t out;
   };
-  const Case cases[] = {{0.0f, 0},        {0.5f, 16384},     {-0.5f, -16384}, {1.0f, 32767},
-                        {-1.0f, -32767},  {1.7f, 32767},     {-3.0f, -32767}, {1.0f / 32767.0f, 1}};
+  const Case cases[] = {{0.0f, 0},       {0.5f, 16384}, {-0.5f, -16384}, {1.0f, 32767},
+                        {-1.0f, -32767}, {1.7f, 32767}, {-3.0f, -32767}, {1.0f / 32767.0f, 1}};
   Signal signal;
   for (const Case& c : cases) {
     signal.push_back(c.in);

@@ -12,19 +12,19 @@ namespace {
 constexpr double CHEER_SECONDS = 1.9;
 
 Signal Yay(const Speaker& speaker, double seconds, std::uint64_t seed) {
-  VoiceSpec spec = Utterance(speaker, seconds, {{0.0, 1.1}, {0.25, 1.55}, {seconds, 1.3}}, seed);
-  spec.vowels = {{0.0, Vowel::EE}, {0.07, Vowel::EH}, {seconds * 0.7, Vowel::EH}, {seconds, Vowel::EE}};
-  spec.vibratoDepth = 0.02;
-  spec.voicing = Swell(seconds, 0.04, 0.35);
-  return RenderVoice(spec);
+  VoiceSettings voice = Utterance(speaker, seconds, {{0.0, 1.1}, {0.25, 1.55}, {seconds, 1.3}}, seed);
+  voice.vowels = {{0.0, Vowel::EE}, {0.07, Vowel::EH}, {seconds * 0.7, Vowel::EH}, {seconds, Vowel::EE}};
+  voice.vibratoDepth = 0.02;
+  voice.voicing = Swell(seconds, 0.04, 0.35);
+  return RenderVoice(voice);
 }
 
 Signal Woo(const Speaker& speaker, double seconds, std::uint64_t seed) {
-  VoiceSpec spec = Utterance(speaker, seconds, {{0.0, 1.2}, {0.3, 1.9}, {seconds, 1.7}}, seed);
-  spec.vowels = {{0.0, Vowel::OOH}};
-  spec.vibratoDepth = 0.025;
-  spec.voicing = Swell(seconds, 0.08, 0.35);
-  return RenderVoice(spec);
+  VoiceSettings voice = Utterance(speaker, seconds, {{0.0, 1.2}, {0.3, 1.9}, {seconds, 1.7}}, seed);
+  voice.vowels = {{0.0, Vowel::OOH}};
+  voice.vibratoDepth = 0.025;
+  voice.voicing = Swell(seconds, 0.08, 0.35);
+  return RenderVoice(voice);
 }
 
 // Many hands: short bright bursts, thickest just after the cheer starts, thinning out.
@@ -33,8 +33,8 @@ Signal Applause(Random& random) {
   constexpr int claps = 70;
   for (int i = 0; i < claps; ++i) {
     const double when = 0.05 + 1.6 * random.Uniform() * random.Uniform();
-    Signal clap = Filtered(WhiteNoise(0.05, random.Next()), FilterMode::BAND_PASS,
-                           random.Between(900.0, 2200.0), 1.4);
+    Signal clap =
+        Filtered(WhiteNoise(0.05, random.Next()), FilterMode::BAND_PASS, random.Between(900.0, 2200.0), 1.4);
     ApplyStrike(clap, 0.001, 0.01);
     MixInto(out, clap, when, static_cast<float>(random.Between(0.4, 1.0)));
   }

@@ -9,8 +9,7 @@ namespace SoundGen {
 
 Curve::Curve(double constant) : points_{{0.0, constant}}, shape_(Shape::LINEAR) {}
 
-Curve::Curve(std::initializer_list<Point> points, Shape shape)
-    : Curve(std::vector<Point>(points), shape) {}
+Curve::Curve(std::initializer_list<Point> points, Shape shape) : Curve(std::vector<Point>(points), shape) {}
 
 Curve::Curve(std::vector<Point> points, Shape shape) : points_(std::move(points)), shape_(shape) {
   if (points_.empty()) {

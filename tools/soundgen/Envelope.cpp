@@ -45,6 +45,13 @@ void ApplyStrike(Signal& signal, double attack, double decaySeconds) {
   }
 }
 
+void ApplyAttack(Signal& signal, double attack) {
+  const std::size_t attackSamples = std::min(signal.size(), SampleCount(attack));
+  for (std::size_t i = 0; i < attackSamples; ++i) {
+    signal[i] *= static_cast<float>(i) / static_cast<float>(attackSamples);
+  }
+}
+
 void ApplyGain(Signal& signal, const Curve& gain) {
   for (std::size_t i = 0; i < signal.size(); ++i) {
     signal[i] *= static_cast<float>(gain.At(TimeOfSample(i)));

@@ -19,6 +19,9 @@ void ApplyAdsr(Signal& signal, const Adsr& adsr, double gateSeconds);
 // A struck sound: linear rise over `attack`, then exponential fall (1/e after `decaySeconds`).
 void ApplyStrike(Signal& signal, double attack, double decaySeconds);
 
+// A linear rise over `attack` and nothing else, for sounds that carry their own decay.
+void ApplyAttack(Signal& signal, double attack);
+
 // Multiplies by an arbitrary gain curve over the signal's time.
 void ApplyGain(Signal& signal, const Curve& gain);
 

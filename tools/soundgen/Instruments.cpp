@@ -24,19 +24,19 @@ void Layer(Signal& base, const Signal& extra, double gain) {
 }  // namespace
 
 Signal Bell(const NoteEvent& note) {
-  Signal out = RenderPartials(note.frequency, 1.6,
-                              {{1.0, 1.0, 0.9}, {2.0, 0.3, 0.45}, {3.0, 0.12, 0.25},
-                               {4.16, 0.06, 0.15}, {5.43, 0.04, 0.09}});
-  ApplyStrike(out, 0.002, 10.0);  // only the attack; the partials carry their own decay
+  Signal out = RenderPartials(
+      note.frequency, 1.6,
+      {{1.0, 1.0, 0.9}, {2.0, 0.3, 0.45}, {3.0, 0.12, 0.25}, {4.16, 0.06, 0.15}, {5.43, 0.04, 0.09}});
+  ApplyAttack(out, 0.002);
   FadeEdges(out, 0.0, 0.1);
   Scale(out, note.velocity * 0.6);
   return out;
 }
 
 Signal Marimba(const NoteEvent& note) {
-  Signal out = RenderPartials(note.frequency, 0.7,
-                              {{1.0, 1.0, 0.28}, {3.93, 0.22, 0.05}, {9.2, 0.05, 0.015}});
-  ApplyStrike(out, 0.003, 10.0);
+  Signal out =
+      RenderPartials(note.frequency, 0.7, {{1.0, 1.0, 0.28}, {3.93, 0.22, 0.05}, {9.2, 0.05, 0.015}});
+  ApplyAttack(out, 0.003);
   FadeEdges(out, 0.0, 0.05);
   Scale(out, note.velocity * 0.7);
   return out;
@@ -45,12 +45,12 @@ Signal Marimba(const NoteEvent& note) {
 Signal Flute(const NoteEvent& note) {
   const double release = 0.15;
   const double total = note.seconds + release;
-  Signal out = RenderTone({.seconds = total, .frequency = note.frequency, .vibratoDepth = 0.005,
-                           .vibratoRate = 5.0});
-  Layer(out, RenderTone({.seconds = total, .frequency = note.frequency * 2.0,
-                         .waveform = Waveform::TRIANGLE}), 0.08);
-  Layer(out, Filtered(WhiteNoise(total, note.seed), FilterMode::BAND_PASS, note.frequency * 2.0, 2.0),
-        0.05);
+  Signal out =
+      RenderTone({.seconds = total, .frequency = note.frequency, .vibratoDepth = 0.005, .vibratoRate = 5.0});
+  Layer(out,
+        RenderTone({.seconds = total, .frequency = note.frequency * 2.0, .waveform = Waveform::TRIANGLE}),
+        0.08);
+  Layer(out, Filtered(WhiteNoise(total, note.seed), FilterMode::BAND_PASS, note.frequency * 2.0, 2.0), 0.05);
   ApplyAdsr(out, {.attack = 0.045, .decay = 0.12, .sustain = 0.8, .release = release},
             std::max(0.06, note.seconds * 0.92));
   Scale(out, note.velocity * 0.5);
@@ -60,8 +60,7 @@ Signal Flute(const NoteEvent& note) {
 Signal Bass(const NoteEvent& note) {
   const double release = 0.08;
   const double total = note.seconds + release;
-  Signal out = RenderTone({.seconds = total, .frequency = note.frequency,
-                           .waveform = Waveform::TRIANGLE});
+  Signal out = RenderTone({.seconds = total, .frequency = note.frequency, .waveform = Waveform::TRIANGLE});
   Layer(out, RenderTone({.seconds = total, .frequency = note.frequency}), 0.6);
   out = Filtered(out, FilterMode::LOW_PASS, {{0.0, 1400.0}, {0.25, 500.0}}, 0.7);
   ApplyAdsr(out, {.attack = 0.006, .decay = 0.3, .sustain = 0.55, .release = release},
@@ -82,10 +81,13 @@ Signal Ukulele(const NoteEvent& note) {
 Signal Pad(const NoteEvent& note) {
   const double release = 0.5;
   const double total = note.seconds + release;
-  Signal out = RenderTone({.seconds = total, .frequency = note.frequency * 1.003,
-                           .waveform = Waveform::SAW});
-  Layer(out, RenderTone({.seconds = total, .frequency = note.frequency * 0.997,
-                         .waveform = Waveform::SAW, .startPhase = 0.37}), 1.0);
+  Signal out = RenderTone({.seconds = total, .frequency = note.frequency * 1.003, .waveform = Waveform::SAW});
+  Layer(out,
+        RenderTone({.seconds = total,
+                    .frequency = note.frequency * 0.997,
+                    .waveform = Waveform::SAW,
+                    .startPhase = 0.37}),
+        1.0);
   out = Filtered(out, FilterMode::LOW_PASS, 900.0, 0.6);
   ApplyAdsr(out, {.attack = 0.35, .decay = 0.3, .sustain = 0.8, .release = release}, note.seconds);
   Scale(out, note.velocity * 0.3);
@@ -95,8 +97,11 @@ Signal Pad(const NoteEvent& note) {
 Signal MutedHorn(const NoteEvent& note) {
   const double release = 0.12;
   const double total = note.seconds + release;
-  Signal out = RenderTone({.seconds = total, .frequency = note.frequency, .waveform = Waveform::SAW,
-                           .vibratoDepth = note.seconds > 0.6 ? 0.018 : 0.004, .vibratoRate = 5.0});
+  Signal out = RenderTone({.seconds = total,
+                           .frequency = note.frequency,
+                           .waveform = Waveform::SAW,
+                           .vibratoDepth = note.seconds > 0.6 ? 0.018 : 0.004,
+                           .vibratoRate = 5.0});
   // The plunger opening: a filter that opens and closes again over the note makes the "wah".
   const double open = std::min(0.12, note.seconds * 0.4);
   out = Filtered(out, FilterMode::LOW_PASS,
@@ -108,8 +113,8 @@ Signal MutedHorn(const NoteEvent& note) {
 
 Signal ChipLead(const NoteEvent& note) {
   const double release = 0.1;
-  Signal out = RenderTone({.seconds = note.seconds + release, .frequency = note.frequency,
-                           .waveform = Waveform::SQUARE});
+  Signal out = RenderTone(
+      {.seconds = note.seconds + release, .frequency = note.frequency, .waveform = Waveform::SQUARE});
   out = Filtered(out, FilterMode::LOW_PASS, 3500.0, 0.7);
   ApplyAdsr(out, {.attack = 0.003, .decay = 0.08, .sustain = 0.5, .release = release}, note.seconds);
   Scale(out, note.velocity * 0.35);
@@ -117,8 +122,8 @@ Signal ChipLead(const NoteEvent& note) {
 }
 
 Signal Kick(const NoteEvent& note) {
-  Signal out = RenderTone({.seconds = 0.3,
-                           .frequency = Curve({{0.0, 140.0}, {0.1, 48.0}}, Curve::Shape::EXPONENTIAL)});
+  Signal out = RenderTone(
+      {.seconds = 0.3, .frequency = Curve({{0.0, 140.0}, {0.1, 48.0}}, Curve::Shape::EXPONENTIAL)});
   ApplyStrike(out, 0.002, 0.11);
   FadeEdges(out, 0.0, 0.03);
   Scale(out, note.velocity * 0.8);
@@ -135,7 +140,7 @@ Signal Shaker(const NoteEvent& note) {
 
 Signal Sparkle(const NoteEvent& note) {
   Signal out = RenderPartials(note.frequency, 0.35, {{1.0, 1.0, 0.08}, {2.76, 0.4, 0.05}});
-  ApplyStrike(out, 0.001, 10.0);
+  ApplyAttack(out, 0.001);
   FadeEdges(out, 0.0, 0.03);
   Scale(out, note.velocity * 0.3);
   return out;

@@ -13,7 +13,7 @@ namespace {
 // A rounded tick: a sine with a whisper of its fifth harmonic, struck.
 Signal Tick(double frequency, double decay) {
   Signal out = RenderPartials(frequency, decay * 6.0, {{1.0, 1.0, decay}, {3.0, 0.15, decay * 0.4}});
-  ApplyStrike(out, 0.001, 10.0);
+  ApplyAttack(out, 0.001);
   return out;
 }
 
@@ -37,9 +37,7 @@ Signal AcceptClick() {
   return TwoTicks(880.0, 1318.5);  // A5 up to E6
 }
 
-Signal BackClick() {
-  return TwoTicks(1318.5, 880.0);
-}
+Signal BackClick() { return TwoTicks(1318.5, 880.0); }
 
 Signal ResetSweep() {
   Signal out = RenderTone({.seconds = 0.14,
@@ -60,17 +58,16 @@ Signal CollectItem(int variant) {
                      {Sparkle, {{0.8, 0.3, 103, 0.7f}}}},
                     300.0, 0.65);
     case 3: {  // a bubble rising into a chime
-      Signal out = RenderTone({.seconds = 0.14,
-                               .frequency = Curve({{0.0, 600.0}, {0.14, 1800.0}}, Curve::Shape::EXPONENTIAL)});
+      Signal out = RenderTone(
+          {.seconds = 0.14, .frequency = Curve({{0.0, 600.0}, {0.14, 1800.0}}, Curve::Shape::EXPONENTIAL)});
       ApplyGain(out, Curve({{0.0, 0.0}, {0.02, 0.5}, {0.14, 0.3}}));
       MixInto(out, Bell({.frequency = 1568.0, .seconds = 0.3, .velocity = 1.0f, .seed = 73}), 0.12);
       Trim(out, 0.55, 0.25);
       return out;
     }
     default:  // two marimba notes and a glint
-      return Phrase({{Marimba, {{0.0, 0.25, 79}, {0.25, 0.5, 86}}},
-                     {Sparkle, {{0.5, 0.3, 98, 0.6f}}}},
-                    400.0, 0.5);
+      return Phrase({{Marimba, {{0.0, 0.25, 79}, {0.25, 0.5, 86}}}, {Sparkle, {{0.5, 0.3, 98, 0.6f}}}}, 400.0,
+                    0.5);
   }
 }
 

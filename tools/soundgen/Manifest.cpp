@@ -4,13 +4,9 @@
 
 namespace SoundGen {
 
-std::string SoundFileName(const SoundRecipe& recipe) {
-  return std::string(recipe.name) + ".wav";
-}
+std::string SoundFileName(const SoundRecipe& recipe) { return std::string(recipe.name) + ".wav"; }
 
-std::string SoundAssetPath(const SoundRecipe& recipe) {
-  return "Audio/" + SoundFileName(recipe);
-}
+std::string SoundAssetPath(const SoundRecipe& recipe) { return "Audio/" + SoundFileName(recipe); }
 
 std::string BuildManifest(std::span<const SoundRecipe> recipes) {
   nlohmann::ordered_json sounds = nlohmann::ordered_json::array();

@@ -39,18 +39,18 @@ double WaveAt(Waveform waveform, double phase, double increment) {
 
 }  // namespace
 
-Signal RenderTone(const ToneSpec& spec) {
-  Signal out(SampleCount(spec.seconds));
-  double phase = spec.startPhase - std::floor(spec.startPhase);
+Signal RenderTone(const ToneSettings& tone) {
+  Signal out(SampleCount(tone.seconds));
+  double phase = tone.startPhase - std::floor(tone.startPhase);
   double vibratoPhase = 0.0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double time = TimeOfSample(i);
-    const double vibrato = 1.0 + spec.vibratoDepth * std::sin(2.0 * std::numbers::pi * vibratoPhase);
-    const double increment = spec.frequency.At(time) * vibrato / SAMPLE_RATE;
-    out[i] = static_cast<float>(WaveAt(spec.waveform, phase, increment));
+    const double vibrato = 1.0 + tone.vibratoDepth * std::sin(2.0 * std::numbers::pi * vibratoPhase);
+    const double increment = tone.frequency.At(time) * vibrato / SAMPLE_RATE;
+    out[i] = static_cast<float>(WaveAt(tone.waveform, phase, increment));
     phase += increment;
     phase -= std::floor(phase);
-    vibratoPhase += spec.vibratoRate / SAMPLE_RATE;
+    vibratoPhase += tone.vibratoRate / SAMPLE_RATE;
   }
   return out;
 }

@@ -7,7 +7,7 @@ namespace SoundGen {
 
 enum class Waveform { SINE, TRIANGLE, SQUARE, SAW };
 
-struct ToneSpec {
+struct ToneSettings {
   double seconds = 0.1;
   Curve frequency = 440.0;  // Hz over the tone's own time
   Waveform waveform = Waveform::SINE;
@@ -17,7 +17,7 @@ struct ToneSpec {
 };
 
 // Full-scale tone, no envelope. Square and saw are band-limited so high notes do not alias.
-Signal RenderTone(const ToneSpec& spec);
+Signal RenderTone(const ToneSettings& tone);
 
 // Sum of sine partials at multiples `ratios` of the fundamental, each with its own level and
 // exponential decay time (seconds to fall to 1/e): bells, marimbas and chimes.

@@ -11,9 +11,9 @@
 namespace SoundGen {
 
 struct Note {
-  double beat;    // start, in beats from the top
-  double beats;   // held length
-  int key;        // MIDI key, 60 is middle C
+  double beat;   // start, in beats from the top
+  double beats;  // held length
+  int key;       // MIDI key, 60 is middle C
   float velocity = 1.0f;
 };
 

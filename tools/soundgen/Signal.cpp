@@ -9,13 +9,9 @@ std::size_t SampleCount(double seconds) {
   return seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
 }
 
-double DurationOf(const Signal& signal) {
-  return static_cast<double>(signal.size()) / SAMPLE_RATE;
-}
+double DurationOf(const Signal& signal) { return static_cast<double>(signal.size()) / SAMPLE_RATE; }
 
-double TimeOfSample(std::size_t index) {
-  return static_cast<double>(index) / SAMPLE_RATE;
-}
+double TimeOfSample(std::size_t index) { return static_cast<double>(index) / SAMPLE_RATE; }
 
 void MixInto(Signal& target, const Signal& source, double atSeconds, float gain) {
   const std::size_t offset = SampleCount(atSeconds);
@@ -36,9 +32,7 @@ void MixIntoLoop(Signal& loop, const Signal& source, std::size_t atSample, float
   }
 }
 
-void Append(Signal& target, const Signal& tail) {
-  target.insert(target.end(), tail.begin(), tail.end());
-}
+void Append(Signal& target, const Signal& tail) { target.insert(target.end(), tail.begin(), tail.end()); }
 
 float PeakOf(const Signal& signal) {
   float peak = 0.0f;

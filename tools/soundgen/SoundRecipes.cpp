@@ -74,9 +74,7 @@ const std::array<SoundRecipe, 47> RECIPES{{
 
 }  // namespace
 
-std::span<const SoundRecipe> SoundRecipes() {
-  return RECIPES;
-}
+std::span<const SoundRecipe> SoundRecipes() { return RECIPES; }
 
 const char* SoundTypeName(SoundType type) {
   switch (type) {

@@ -10,11 +10,11 @@ namespace SoundGen {
 enum class SoundType { MUSIC = 0, SFX = 1, AMBIENCE = 2 };
 
 struct SoundRecipe {
-  int id;             // the game's sound identifier: the index into its clip table
-  const char* name;   // the identifier's name, which is also the file's name
+  int id;            // the game's sound identifier: the index into its clip table
+  const char* name;  // the identifier's name, which is also the file's name
   SoundType type;
   bool loop;
-  float peak;         // loudest sample of the finished sound, below full scale
+  float peak;  // loudest sample of the finished sound, below full scale
   Signal (*synthesise)();
 };
 

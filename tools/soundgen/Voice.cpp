@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<double, 4> FORMANT_BANDWIDTHS{80.0, 100.0, 140.0, 220.0};
 
 // Rosenberg glottal flow: a smooth opening over 40% of the cycle, a quicker closing over 16%,
-// then closed. The voice radiates its derivative, which has the right falling spectrum.
+// then closed. The voice radiates its derivative, whose harmonics fall away as a real voice's do.
 double GlottalFlow(double phase) {
   constexpr double opening = 0.4;
   constexpr double closing = 0.16;
@@ -47,10 +47,10 @@ Formants VowelAt(const std::vector<VowelKey>& keys, double time) {
 
 }  // namespace
 
-Signal RenderVoice(const VoiceSpec& spec) {
-  Random random(spec.seed);
+Signal RenderVoice(const VoiceSettings& voice) {
+  Random random(voice.seed);
   std::array<StateVariableFilter, 4> resonators;
-  Signal out(SampleCount(spec.seconds));
+  Signal out(SampleCount(voice.seconds));
 
   double phase = 0.0;
   double previousFlow = 0.0;
@@ -59,8 +59,8 @@ Signal RenderVoice(const VoiceSpec& spec) {
   double shimmer = 1.0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double time = TimeOfSample(i);
-    const double vibrato = 1.0 + spec.vibratoDepth * std::sin(2.0 * std::numbers::pi * vibratoPhase);
-    const double frequency = spec.pitch.At(time) * vibrato * (1.0 + jitter);
+    const double vibrato = 1.0 + voice.vibratoDepth * std::sin(2.0 * std::numbers::pi * vibratoPhase);
+    const double frequency = voice.pitch.At(time) * vibrato * (1.0 + jitter);
     const double increment = frequency / SAMPLE_RATE;
 
     const double flow = GlottalFlow(phase);
@@ -71,23 +71,23 @@ Signal RenderVoice(const VoiceSpec& spec) {
     if (phase >= 1.0) {
       phase -= 1.0;
       // A gruff voice wobbles a little from one cycle to the next.
-      jitter = spec.roughness * 0.04 * random.Bipolar();
-      shimmer = 1.0 - spec.roughness * 0.35 * random.Uniform();
+      jitter = voice.roughness * 0.04 * random.Bipolar();
+      shimmer = 1.0 - voice.roughness * 0.35 * random.Uniform();
     }
-    vibratoPhase += spec.vibratoRate / SAMPLE_RATE;
+    vibratoPhase += voice.vibratoRate / SAMPLE_RATE;
 
-    const double voiced = spec.voicing.At(time);
+    const double voiced = voice.voicing.At(time);
     const double noise = random.Bipolar();
-    const double source = voiced * (pulse + spec.breathiness * noise) + spec.breath.At(time) * noise * 0.5;
+    const double source = voiced * (pulse + voice.breathiness * noise) + voice.breath.At(time) * noise * 0.5;
 
-    const Formants vowel = VowelAt(spec.vowels, time);
+    const Formants vowel = VowelAt(voice.vowels, time);
     const std::array<double, 4> centres{vowel.f1, vowel.f2, vowel.f3, vowel.f4};
     const std::array<double, 4> levels{vowel.g1, vowel.g2, vowel.g3, vowel.g4};
     double sum = 0.0;
     for (std::size_t f = 0; f < resonators.size(); ++f) {
-      const double centre = centres[f] * spec.formantScale;
+      const double centre = centres[f] * voice.formantScale;
       // A high voice has few harmonics; wider resonances keep them from falling between formants.
-      const double bandwidth = std::max(FORMANT_BANDWIDTHS[f] * spec.formantScale, 0.3 * frequency);
+      const double bandwidth = std::max(FORMANT_BANDWIDTHS[f] * voice.formantScale, 0.3 * frequency);
       const double q = centre / bandwidth;
       sum += levels[f] * resonators[f].Process(source, centre, q).band;
     }

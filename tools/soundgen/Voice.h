@@ -34,20 +34,20 @@ struct VowelKey {
   Formants vowel;
 };
 
-struct VoiceSpec {
+struct VoiceSettings {
   double seconds = 0.5;
-  Curve pitch = 120.0;               // Hz over time
+  Curve pitch = 120.0;                             // Hz over time
   std::vector<VowelKey> vowels{{0.0, Vowel::AH}};  // blended linearly between keys
-  Curve voicing = 1.0;               // level of the voiced tone over time
-  Curve breath = 0.0;                // level of unvoiced breath ("h", sighs) over time
-  double breathiness = 0.05;         // breath mixed into the voiced tone
-  double formantScale = 1.0;         // about 1.18 for a woman's shorter tract
-  double vibratoDepth = 0.01;        // fraction of the pitch
-  double vibratoRate = 5.2;          // Hz
-  double roughness = 0.0;            // 0 to 1: pitch jitter and shimmer of a gruff voice
+  Curve voicing = 1.0;                             // level of the voiced tone over time
+  Curve breath = 0.0;                              // level of unvoiced breath ("h", sighs) over time
+  double breathiness = 0.05;                       // breath mixed into the voiced tone
+  double formantScale = 1.0;                       // about 1.18 for a woman's shorter tract
+  double vibratoDepth = 0.01;                      // fraction of the pitch
+  double vibratoRate = 5.2;                        // Hz
+  double roughness = 0.0;                          // 0 to 1: pitch jitter and shimmer of a gruff voice
   std::uint64_t seed = 1;
 };
 
-Signal RenderVoice(const VoiceSpec& spec);
+Signal RenderVoice(const VoiceSettings& voice);
 
 }  // namespace SoundGen
