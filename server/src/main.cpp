@@ -1,6 +1,7 @@
 #include "server/src/Content.h"
 #include "server/src/Database.h"
 #include "server/src/Handlers.h"
+#include "server/src/HttpStatus.h"
 #include "server/src/Options.h"
 #include "server/src/Reply.h"
 #include "server/src/Router.h"
@@ -13,7 +14,6 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 
 namespace {
 
@@ -25,9 +25,9 @@ constexpr int EXIT_USAGE = 2;
 std::string ErrorText(int status)
 {
     switch (status) {
-    case 404:
+    case http_status::NOT_FOUND:
         return "no such endpoint";
-    case 413:
+    case http_status::PAYLOAD_TOO_LARGE:
         return "the request body is too large";
     default:
         return "request refused with HTTP " + std::to_string(status);

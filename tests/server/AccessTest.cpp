@@ -89,6 +89,10 @@ TEST_F(DevServerTest, MalformedBodiesAreAnsweredWith400AndStoreNothing)
         const auto answer = nlohmann::json::parse(result->body, nullptr, false);
         EXPECT_TRUE(answer.is_object() && answer.contains("error")) << result->body;
     }
+    const auto oversized = Post(GameInfo().trackingEventAPI, std::string(2 * 1024 * 1024, ' '), GameInfo().token);
+    ASSERT_TRUE(oversized);
+    EXPECT_EQ(oversized->status, 413);
+
     EXPECT_EQ(QueryDatabase("SELECT count(*) FROM events")[0][0], "0") << "a batch is stored whole or not at all";
     EXPECT_EQ(QueryDatabase("SELECT count(*) FROM players")[0][0], "0");
     EXPECT_EQ(QueryDatabase("SELECT count(*) FROM push_registrations")[0][0], "0");
