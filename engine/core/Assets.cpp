@@ -174,4 +174,11 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
   return nullptr;
 }
 
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  Assets::UnloadUnused();
+  auto operation = std::make_shared<AsyncOperation>();
+  operation->Complete();
+  return operation;
+}
+
 }  // namespace engine
