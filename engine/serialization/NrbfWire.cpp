@@ -199,12 +199,12 @@ uint8_t ByteReader::Byte() { return Take(1)[0]; }
 int32_t ByteReader::Int32() { return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(4))); }
 
 std::string ByteReader::String(size_t maxBytes) {
+  // Five groups of seven bits at most; the fifth may only carry the top bits of a 31-bit length.
   uint32_t length = 0;
   for (int shift = 0;; shift += 7) {
-    if (shift == 35) Fail("string length prefix longer than five bytes");
     const uint8_t part = Byte();
-    length |= uint32_t{part & 0x7Fu} << shift;
     if (shift == 28 && (part & 0xF8)) Fail("string length prefix out of range");
+    length |= uint32_t{part & 0x7Fu} << shift;
     if (!(part & 0x80)) break;
   }
   if (length > maxBytes) Fail("string of " + std::to_string(length) + " bytes exceeds the limit");
