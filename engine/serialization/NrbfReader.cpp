@@ -59,7 +59,7 @@ class GraphReader {
         in_.Fail("unexpected " + RecordName(type) + " at the top level");
     }
     const size_t root = IndexOf(rootId);
-    if (nodes_[root].kind != Node::Kind::Class) in_.Fail("the root object is not a class instance");
+    if (nodes_[root].kind != Node::Kind::Class) GraphFail("the root object is not a class instance");
     state_.assign(nodes_.size(), Visit::New);
     height_.assign(nodes_.size(), 0);
     CheckGraph(root, 0);
@@ -70,6 +70,9 @@ class GraphReader {
 
  private:
   enum class Visit : uint8_t { New, Active, Done };
+
+  // Faults of the graph as a whole, found once every record has been read.
+  [[noreturn]] static void GraphFail(const std::string& what) { throw wire::FormatError(what); }
 
   static bool IsObjectRecord(uint8_t type) {
     switch (static_cast<RecordType>(type)) {
@@ -101,7 +104,7 @@ class GraphReader {
   }
 
   // Counts that come from the input are checked before they size anything.
-  size_t Count(int32_t value, std::string_view what) {
+  size_t NonNegative(int32_t value, std::string_view what) {
     if (value < 0) {
       std::string message(what);
       message.append(" is negative");
@@ -151,7 +154,7 @@ class GraphReader {
 
   size_t IndexOf(int32_t id) {
     const auto found = indexById_.find(id);
-    if (found == indexById_.end()) in_.Fail("reference to unknown object id " + std::to_string(id));
+    if (found == indexById_.end()) GraphFail("reference to unknown object id " + std::to_string(id));
     return found->second;
   }
 
@@ -205,7 +208,7 @@ class GraphReader {
   std::shared_ptr<const Layout> ReadLayout(RecordType type) {
     auto layout = std::make_shared<Layout>();
     layout->name = in_.String(limits_.maxStringBytes);
-    const size_t count = Count(in_.Int32(), "member count");
+    const size_t count = NonNegative(in_.Int32(), "member count");
     // Every member costs at least a name byte and a type byte, so this bounds the allocation.
     if (count > in_.remaining()) in_.Fail("member count runs past the input");
     layout->names.reserve(count);
@@ -290,7 +293,7 @@ class GraphReader {
   }
 
   size_t ReadArrayLength() {
-    const size_t length = Count(in_.Int32(), "array length");
+    const size_t length = NonNegative(in_.Int32(), "array length");
     SpendElements(length);
     return length;
   }
@@ -349,7 +352,7 @@ class GraphReader {
       if (record == static_cast<uint8_t>(RecordType::ObjectNullMultiple256))
         nulls = in_.Byte();
       else if (record == static_cast<uint8_t>(RecordType::ObjectNullMultiple))
-        nulls = Count(in_.Int32(), "null run");
+        nulls = NonNegative(in_.Int32(), "null run");
       else {
         array->items.push_back(ReadSlot(record, element, index, array->items.size(), depth));
         continue;
@@ -362,9 +365,9 @@ class GraphReader {
 
   // Rejects cycles and over-deep nesting among the objects the root reaches; marks them Done.
   size_t CheckGraph(size_t index, size_t depth) {
-    if (depth > limits_.maxDepth) in_.Fail("objects nested deeper than the limit allows");
+    if (depth > limits_.maxDepth) GraphFail("objects nested deeper than the limit allows");
     if (state_[index] == Visit::Active)
-      in_.Fail("reference cycle through object id " + std::to_string(nodes_[index].id));
+      GraphFail("reference cycle through object id " + std::to_string(nodes_[index].id));
     if (state_[index] == Visit::New) {
       state_[index] = Visit::Active;
       size_t height = 0;
@@ -375,7 +378,7 @@ class GraphReader {
       height_[index] = height;
       state_[index] = Visit::Done;
     }
-    if (depth + height_[index] > limits_.maxDepth) in_.Fail("objects nested deeper than the limit allows");
+    if (depth + height_[index] > limits_.maxDepth) GraphFail("objects nested deeper than the limit allows");
     return height_[index];
   }
 
@@ -392,19 +395,19 @@ class GraphReader {
       switch (target.kind) {
         case Node::Kind::String:
           if (type.kind != BinaryType::String && type.kind != BinaryType::Object)
-            in_.Fail("object id " + std::to_string(target.id) + " is a string where none belongs");
+            GraphFail("object id " + std::to_string(target.id) + " is a string where none belongs");
           SpendText(target.text.size());
           value = target.text;
           break;
         case Node::Kind::Class:
           if (type.kind != BinaryType::Object && type.kind != BinaryType::Class &&
               type.kind != BinaryType::SystemClass)
-            in_.Fail("object id " + std::to_string(target.id) + " is a class instance where none belongs");
+            GraphFail("object id " + std::to_string(target.id) + " is a class instance where none belongs");
           value = Value::ClassRef(target.object);
           break;
         case Node::Kind::Array:
           if (!ArrayFits(type, target.array->elementType))
-            in_.Fail("object id " + std::to_string(target.id) + " is an array of the wrong kind");
+            GraphFail("object id " + std::to_string(target.id) + " is an array of the wrong kind");
           value = Value::ArrayRef(target.array);
           break;
       }

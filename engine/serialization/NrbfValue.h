@@ -93,6 +93,9 @@ class Value {
   Value(const char* text) : storage_(std::string(text)) {}
   Value(ClassRef object);  // a null pointer makes a null value
   Value(ArrayRef array);
+  // Nodes still being built convert too; the value shares them as immutable from here on.
+  Value(std::shared_ptr<ClassValue> object) : Value(ClassRef(std::move(object))) {}
+  Value(std::shared_ptr<ArrayValue> array) : Value(ArrayRef(std::move(array))) {}
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(storage_); }
   template <typename T>

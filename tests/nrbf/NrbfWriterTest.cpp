@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NrbfWrite, CyclesGoOutAsReferencesAndAreRefusedOnReading) {
   auto first = std::make_shared<ClassValue>(ClassValue{"Node", std::string(kGameLibrary), {}});
   auto second = std::make_shared<ClassValue>(
-      ClassValue{"Node", std::string(kGameLibrary), {{"next", MemberType::Class("Node"), Value::ClassRef(first)}}});
-  first->members.push_back({"next", MemberType::Class("Node"), Value::ClassRef(second)});
+      ClassValue{"Node", std::string(kGameLibrary), {{"next", MemberType::Class("Node"), first}}});
+  first->members.push_back({"next", MemberType::Class("Node"), second});
   const auto bytes = Write(*first);
   first->members.clear();  // break the cycle so the nodes are freed
 
