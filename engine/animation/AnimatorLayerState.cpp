@@ -56,7 +56,7 @@ float AnimatorLayerState::blend() const {
 
 void AnimatorLayerState::Play(int state, float normalizedTime) {
   current_ = {state, 0, true};
-  if (const PlannedState* planned = StateAt(current_)) current_.time = normalizedTime * planned->length;
+  if (const PlannedState* planned = StateAt(current_)) current_.time = std::max(0.f, normalizedTime) * planned->length;
   inTransition_ = false;
   left_.clear();
   ++epoch_;

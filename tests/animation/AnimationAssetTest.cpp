@@ -4,6 +4,8 @@
 
 #include "AnimationTestSupport.h"
 #include "engine/core/Assets.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Template.h"
 
 namespace animation_test {
 namespace {
@@ -134,6 +136,48 @@ TEST_F(AnimationAssetTest, AClipEventPastTheEndIsReportedAndFiresAtTheEnd) {
   EXPECT_EQ(CountLog("Animations/Short.json: fields.events[0].time: 0.750000 is past the end of the clip"), 1)
       << LogText();
   EXPECT_EQ(RecorderOf(animator).FramesOf("End"), std::vector<uint64_t>{30});
+}
+
+TEST_F(AnimationAssetTest, AnAnimatorInATemplatePlaysTheControllerItNames) {
+  Write("Animations/Win.json", ClipJson(0.5f, false, "[]", R"([{"time": 0.5, "function": "End"}])"));
+  Write("Animations/Badge.json",
+        ControllerJson(R"([{"name": "Win", "type": "Trigger"}])",
+                       R"([{"name": "Idle"}, {"name": "Win", "clip": "Animations/Win.json"}])",
+                       R"([{"from": "Any State", "to": "Win", "conditions": [{"parameter": "Win", "mode": "If"}]}])"));
+  Write("Prefabs/Badge.json", R"({"type": "Template", "object": {"name": "Badge", "components": [
+      {"type": "AnimationTest.EventRecorder"},
+      {"type": "Animator", "fields": {"controller": "Animations/Badge.json", "keepStateOnDisable": true}}]}})");
+  auto badgeTemplate = engine::Assets::Load<engine::Template>("Prefabs/Badge.json");
+  ASSERT_TRUE(badgeTemplate);
+  engine::SceneObject* badge = engine::Instantiate(*badgeTemplate);
+  auto* animator = badge->GetComponent<engine::Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_TRUE(animator->keepStateOnDisable);
+  animator->SetTrigger("Win");
+  RunFrames(30);
+  EXPECT_EQ(RecorderOf(animator).FramesOf("End"), std::vector<uint64_t>{30});
+
+  // A copy of the live object plays the same controller from its start.
+  engine::SceneObject* copy = engine::Instantiate(*badge);
+  EXPECT_EQ(copy->GetComponent<engine::Animator>()->controller(), animator->controller());
+  EXPECT_EQ(copy->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+TEST_F(AnimationAssetTest, ATemplateWithAFaultyControllerIsRefusedNamingTheMember) {
+  Write("Animations/Broken.json", ControllerJson("[]", R"([{"name": "A", "speed": "fast"}])", "[]"));
+  Write("Prefabs/Broken.json", R"({"type": "Template", "object": {"name": "Broken", "components": [
+      {"type": "Animator", "fields": {"controller": "Animations/Broken.json"}}]}})");
+  auto broken = engine::Assets::Load<engine::Template>("Prefabs/Broken.json");
+  ASSERT_TRUE(broken);
+  try {
+    engine::Instantiate(*broken);
+    ADD_FAILURE() << "a template whose controller cannot load must not build";
+  } catch (const engine::AssetError& error) {
+    EXPECT_NE(std::string(error.what()).find(
+                  "Animations/Broken.json: fields.layers[0].states[0].speed: expected a number, found string"),
+              std::string::npos)
+        << error.what();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AnimationTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace animation_test {
@@ -208,6 +209,10 @@ TEST_F(AnimatorStateMachineTest, SpeedZeroFreezesPlaybackAndSpeedOneResumesIt) {
   animator->speed = 1;
   RunFrames(10);
   EXPECT_EQ(RecorderOf(animator).FramesOf("Hit"), (std::vector<uint64_t>{90}));
+  // Game time drives animators: a slowed game slows them too.
+  engine::Time::SetTimeScale(0.5f);
+  RunFrames(12);
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-4);
 }
 
 TEST_F(AnimatorStateMachineTest, PlayShowsAFrozenStateAtTheAskedNormalizedTime) {
