@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
-#include "sdk/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {

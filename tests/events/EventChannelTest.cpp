@@ -19,7 +19,7 @@
 #include "events/StringArrayEvent.h"
 #include "events/StringEvent.h"
 #include "events/TextureEvent.h"
-#include "sdk/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {

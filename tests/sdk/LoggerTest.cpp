@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "sdk/LogCapture.h"
+#include "support/LogCapture.h"
 #include "sdk/Logger.h"
 
 namespace {

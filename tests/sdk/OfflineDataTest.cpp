@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/LogCapture.h"
+#include "support/LogCapture.h"
 #include "sdk/OfflineData.h"
 #include "sdk/PreferenceStore.h"
 #include "sdk/SaveString.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
-#include "sdk/LogCapture.h"
+#include "support/LogCapture.h"
 #include "sdk/Singleton.h"
 #include "sdk/SingletonComponent.h"
 #include "sdk/SingletonComponentAutoCreate.h"
