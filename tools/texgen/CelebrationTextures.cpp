@@ -1,7 +1,5 @@
 // The result moment: win and lose badges, the hint and closing-text bubble, the phrase ribbon, the
 // light rays behind a badge and the confetti sheet.
-#include <cmath>
-#include <functional>
 
 #include "tools/texgen/Painter.h"
 #include "tools/texgen/Style.h"
@@ -80,15 +78,15 @@ void DrawBubble(Image& image) {
 void DrawRibbon(Image& image) {
   // Folded tails at both ends behind a long band; the band's middle stretches.
   const Swatch red = SwatchOf(Tint::RED);
-  const Shape leftTail = Polygon({{8, 60}, {104, 60}, {104, 140}, {8, 140}, {40, 100}});
-  const Shape rightTail = Polygon({{504, 60}, {408, 60}, {408, 140}, {504, 140}, {472, 100}});
+  const Shape leftTail = Polygon({{8, 64}, {104, 64}, {104, 148}, {8, 148}, {40, 106}});
+  const Shape rightTail = Polygon({{504, 64}, {408, 64}, {408, 148}, {504, 148}, {472, 106}});
   const Shape tails = Grow(Union({leftTail, rightTail}), 3);
   DrawShadow(image, tails, Shadow{{0, 6}, 8, 0.25f});
   Fill(image, tails, red.dark);
-  Fill(image, Grow(Union({leftTail, rightTail}), -2), VerticalGradient(60, Darker(red.base, 0.1f), 140, Darker(red.base, 0.3f)));
+  Fill(image, Grow(Union({leftTail, rightTail}), -2), VerticalGradient(64, Darker(red.base, 0.1f), 148, Darker(red.base, 0.3f)));
   // The folds: small dark triangles where the band turns under.
-  Fill(image, Polygon({{80, 116}, {104, 116}, {104, 140}}), Darker(red.dark, 0.35f));
-  Fill(image, Polygon({{432, 116}, {408, 116}, {408, 140}}), Darker(red.dark, 0.35f));
+  Fill(image, Polygon({{80, 116}, {104, 116}, {104, 148}}), Darker(red.dark, 0.35f));
+  Fill(image, Polygon({{432, 116}, {408, 116}, {408, 148}}), Darker(red.dark, 0.35f));
   PlateStyle band;
   band.swatch = red;
   band.outlineWidth = 5;
@@ -138,7 +136,7 @@ void AddCelebrationTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Sprite("UI/badge_win.png", 384, 384, DrawWinBadge));
   out.push_back(Sprite("UI/badge_lose.png", 384, 384, DrawLoseBadge));
   TextureRecipe bubble = SlicedSprite("UI/bubble_hint.png", 256, 192, {96, 54, 52, 84}, DrawBubble);
-  bubble.pivot = {40.0f / 256.0f, 1.0f - 180.0f / 192.0f};  // at the tail's tip: the bubble points from there
+  bubble.pivot = {36.0f / 256.0f, 1.0f - 182.0f / 192.0f};  // at the tail's tip: the bubble points from there
   out.push_back(bubble);
   out.push_back(SlicedSprite("UI/ribbon_banner.png", 512, 160, {124, 124, 0, 0}, DrawRibbon));
   out.push_back(Sprite("UI/glow_rays.png", 512, 512, DrawRays));

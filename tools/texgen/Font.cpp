@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -78,26 +77,9 @@ float Font::ScaleFor(float capHeight) const {
   return capHeight / static_cast<float>(y1 - y0);
 }
 
-float Font::LineWidth(std::string_view text, float capHeight, float tracking) const {
-  const float scale = ScaleFor(capHeight);
-  float x = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    int advance = 0, bearing = 0;
-    const int glyph = stbtt_FindGlyphIndex(&data_->info, static_cast<unsigned char>(text[i]));
-    stbtt_GetGlyphHMetrics(&data_->info, glyph, &advance, &bearing);
-    x += static_cast<float>(advance) * scale + (i + 1 < text.size() ? tracking : 0.0f);
-    if (i + 1 < text.size()) {
-      const int next = stbtt_FindGlyphIndex(&data_->info, static_cast<unsigned char>(text[i + 1]));
-      x += static_cast<float>(stbtt_GetGlyphKernAdvance(&data_->info, glyph, next)) * scale;
-    }
-  }
-  return x;
-}
-
-std::vector<Shape> Font::Glyphs(std::string_view text, Vec2 origin, float capHeight, float tracking) const {
-  const float scale = ScaleFor(capHeight);
-  std::vector<Shape> shapes;
-  float penX = origin.x;
+std::vector<Font::PlacedGlyph> Font::Layout(std::string_view text, float scale, float tracking) const {
+  std::vector<PlacedGlyph> placed;
+  float penX = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int glyph = stbtt_FindGlyphIndex(&data_->info, static_cast<unsigned char>(text[i]));
     if (glyph == 0) {
@@ -105,34 +87,50 @@ std::vector<Shape> Font::Glyphs(std::string_view text, Vec2 origin, float capHei
     }
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&data_->info, glyph, &advance, &bearing);
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&data_->info, scale, glyph, FIELD_REACH, ON_EDGE, STEPS_PER_PIXEL, &w, &h,
-                                           &xoff, &yoff);
-    if (sdf != nullptr) {
-      auto field = std::make_shared<GlyphField>();
-      field->width = w;
-      field->height = h;
-      field->distance.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-      for (std::size_t k = 0; k < field->distance.size(); ++k) {
-        field->distance[k] = (static_cast<float>(ON_EDGE) - static_cast<float>(sdf[k])) / STEPS_PER_PIXEL;
-      }
-      stbtt_FreeSDF(sdf, nullptr);
-      const Vec2 corner{penX + static_cast<float>(xoff), origin.y + static_cast<float>(yoff)};
-      const Bounds box{corner.x, corner.y, corner.x + static_cast<float>(w), corner.y + static_cast<float>(h)};
-      shapes.emplace_back(
-          [field, corner, box](Vec2 p) {
-            // Beyond the rendered field, the distance to its box plus its reach is a safe stand-in.
-            const float outside =
-                Length(Vec2{std::max({box.minX - p.x, 0.0f, p.x - box.maxX}), std::max({box.minY - p.y, 0.0f, p.y - box.maxY})});
-            return field->Sample(p.x - corner.x, p.y - corner.y) + outside;
-          },
-          box);
-    }
-    penX += static_cast<float>(advance) * scale + tracking;
+    placed.push_back({glyph, penX});
+    penX += static_cast<float>(advance) * scale;
     if (i + 1 < text.size()) {
       const int next = stbtt_FindGlyphIndex(&data_->info, static_cast<unsigned char>(text[i + 1]));
-      penX += static_cast<float>(stbtt_GetGlyphKernAdvance(&data_->info, glyph, next)) * scale;
+      penX += static_cast<float>(stbtt_GetGlyphKernAdvance(&data_->info, glyph, next)) * scale + tracking;
     }
+  }
+  placed.push_back({0, penX});  // where the line ends
+  return placed;
+}
+
+float Font::LineWidth(std::string_view text, float capHeight, float tracking) const {
+  return Layout(text, ScaleFor(capHeight), tracking).back().penX;
+}
+
+std::vector<Shape> Font::Glyphs(std::string_view text, Vec2 origin, float capHeight, float tracking) const {
+  const float scale = ScaleFor(capHeight);
+  std::vector<PlacedGlyph> placed = Layout(text, scale, tracking);
+  placed.pop_back();
+  std::vector<Shape> shapes;
+  for (const PlacedGlyph& glyph : placed) {
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf = stbtt_GetGlyphSDF(&data_->info, scale, glyph.index, FIELD_REACH, ON_EDGE, STEPS_PER_PIXEL, &w,
+                                           &h, &xoff, &yoff);
+    if (sdf == nullptr) {
+      continue;  // blanks have no outline
+    }
+    auto field = std::make_shared<GlyphField>();
+    field->width = w;
+    field->height = h;
+    field->distance.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (std::size_t k = 0; k < field->distance.size(); ++k) {
+      field->distance[k] = (static_cast<float>(ON_EDGE) - static_cast<float>(sdf[k])) / STEPS_PER_PIXEL;
+    }
+    stbtt_FreeSDF(sdf, nullptr);
+    const Vec2 corner{origin.x + glyph.penX + static_cast<float>(xoff), origin.y + static_cast<float>(yoff)};
+    const Bounds box{corner.x, corner.y, corner.x + static_cast<float>(w), corner.y + static_cast<float>(h)};
+    shapes.emplace_back(
+        [field, corner, box](Vec2 p) {
+          // Beyond the rendered field, the distance to its box plus its reach is a safe stand-in.
+          const Vec2 away{std::max({box.minX - p.x, 0.0f, p.x - box.maxX}), std::max({box.minY - p.y, 0.0f, p.y - box.maxY})};
+          return field->Sample(p.x - corner.x, p.y - corner.y) + Length(away);
+        },
+        box);
   }
   return shapes;
 }

@@ -27,7 +27,14 @@ class Font {
   float LineWidth(std::string_view text, float capHeight, float tracking = 0) const;
 
  private:
+  struct PlacedGlyph {
+    int index;   // the font's glyph number; 0 for the end-of-line marker
+    float penX;  // pen position from the line's start, in pixels
+  };
+
   float ScaleFor(float capHeight) const;
+  // Each character's glyph and pen position, followed by the end of the line.
+  std::vector<PlacedGlyph> Layout(std::string_view text, float scale, float tracking) const;
 
   struct Data;
   std::unique_ptr<Data> data_;

@@ -121,9 +121,9 @@ void DrawStone(Image& image) {
     const Vec2 half{BRICK_W * 0.5f - MORTAR - 10, BRICK_H * 0.5f - MORTAR - 10};
     const Vec2 q{std::abs(local.x) - half.x, std::abs(local.y) - half.y};
     const float d = Length(Vec2{std::max(q.x, 0.0f), std::max(q.y, 0.0f)}) + std::min(std::max(q.x, q.y), 0.0f) - 10;
-    const float speckle = noise.Fractal(p.x / size * 16, p.y / size * 16, 16, 3);
+    const float speckle = noise.Fractal(p.x / size * 16, p.y / size * 16, 16, 4);
     const float tone = 0.9f + 0.16f * noise.Hash(column, row);
-    Rgba stone = Mix(Hex(0x8C95A8), Hex(0xB9C1D0), speckle);
+    Rgba stone = Mix(Hex(0x939CAF), Hex(0xB4BCCB), speckle);
     stone = Mix(Rgba{0, 0, 0, 1}, stone, std::min(tone, 1.05f));
     // A bevel: lit along the top edge, shaded along the bottom.
     if (d > -6.0f) {

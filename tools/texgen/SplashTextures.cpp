@@ -1,5 +1,4 @@
 // The splash: the "Ostrak Puzzles" wordmark and the soft backdrop it fades in over.
-#include <cmath>
 #include <string_view>
 
 #include "tools/texgen/Font.h"
