@@ -19,7 +19,9 @@ class BuiltinTextures {
   static const std::shared_ptr<Texture2D>& Circle();
   // A white disc fading smoothly to transparent: particles and glows.
   static const std::shared_ptr<Texture2D>& SoftDot();
-  // "White", "Black", "Clear", "RoundedRect", "Circle", "SoftDot"; none for other names.
+  // Smooth tileable value noise in 0..1 (red channel): the default dissolve pattern.
+  static const std::shared_ptr<Texture2D>& Noise();
+  // "White", "Black", "Clear", "RoundedRect", "Circle", "SoftDot", "Noise"; none for other names.
   static std::shared_ptr<Texture2D> Find(std::string_view name);
 };
 

@@ -34,12 +34,12 @@ class Light final : public Component {
 
  private:
   Color color_{1.f, 0.96f, 0.9f, 1.f};
-  float intensity_ = 1.f;
+  float intensity_ = 0.8f;
   LightShadows shadows_ = LightShadows::Soft;
   float shadowStrength_ = 0.55f;
   float shadowDistance_ = 40.f;
-  Color ambientSky_{0.62f, 0.68f, 0.8f, 1.f};
-  Color ambientGround_{0.42f, 0.38f, 0.36f, 1.f};
+  Color ambientSky_{0.44f, 0.53f, 0.64f, 1.f};
+  Color ambientGround_{0.34f, 0.31f, 0.29f, 1.f};
 };
 
 }  // namespace engine

@@ -21,11 +21,11 @@ std::vector<ShaderInfo> BuildLibrary() {
   const ShaderProperty color = ColorProperty("_Color"), mainTex = TextureProperty("_MainTex");
 
   add({"Unlit", Shader::kGeometryQueue, BlendMode::Opaque, CullMode::Back, true, true, false,
-       {color, mainTex, kST, TextureProperty("_DissolveTex"), FloatProperty("_Amount", 0),
+       {color, mainTex, kST, TextureProperty("_DissolveTex", "Noise"), FloatProperty("_Amount", 0),
         ColorProperty("_DissolveColor", {1.f, 0.55f, 0.15f, 1.f}), FloatProperty("_EdgeWidth", 0.06f)},
        {"ENABLE_DISSOLVE"}});
   add({"SimpleLit", Shader::kGeometryQueue, BlendMode::Opaque, CullMode::Back, true, true, true,
-       {color, mainTex, kST, TextureProperty("_DissolveTex"), FloatProperty("_Amount", 0),
+       {color, mainTex, kST, TextureProperty("_DissolveTex", "Noise"), FloatProperty("_Amount", 0),
         ColorProperty("_DissolveColor", {1.f, 0.55f, 0.15f, 1.f}), FloatProperty("_EdgeWidth", 0.06f),
         FloatProperty("_Glossiness", 0.25f)},
        {"ENABLE_DISSOLVE"}});

@@ -38,7 +38,7 @@ struct ShaderProperty {
   std::string name;
   ShaderPropertyType type;
   glm::vec4 defaultValue{0};     // floats use x
-  std::string defaultTexture;    // "White", "Black" or "Clear" for texture properties
+  std::string defaultTexture;    // a builtin texture name ("White", "Black", "Noise") for texture properties
 };
 
 struct ShaderInfo {
