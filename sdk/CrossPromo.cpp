@@ -219,6 +219,8 @@ void CrossPromo::PreloadingImage(int index) {
                        : nullptr;
   if (!picture) {
     Logger::Important(file.filename().string() + ": " + reason, PARSE_TAG);
+    // A cached file that does not decode never will; the entry stays without a picture.
+    Forget(file);
     return;
   }
   CrossPromoData& entry = cpData[static_cast<std::size_t>(index)];
@@ -266,6 +268,9 @@ void CrossPromo::UpdateButton(CrossPromoButton* button, bool allowNativeAds) {
     crossPromoIndex %= count;
     for (int step = 0; step < count; ++step) {
       const int index = (crossPromoIndex + step) % count;
+      // Only the next entry is preloaded; when its picture is missing or broken, the one after it
+      // gets its chance here, or a first broken picture would keep every promotion off the buttons.
+      if (!cpData[static_cast<std::size_t>(index)].texture) PreloadingImage(index);
       if (!cpData[static_cast<std::size_t>(index)].texture) continue;
       SendImpressionEvent(index);
       button->SetContent(index);
