@@ -1,11 +1,19 @@
 #include "platform/ads/SimulatedBannerAd.h"
 
 #include "engine/core/TypeRegistration.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/CreativeArt.h"
 
 namespace Platform {
+namespace {
+
+constexpr int BANNER_ICON_SIZE = 96;
+
+}  // namespace
 
 OSTRAK_REGISTER(SimulatedBannerAd, "Platform.SimulatedBannerAd") {
   type.Base<engine::Component>();
@@ -20,7 +28,7 @@ void SimulatedBannerAd::Present(const SimulatedCreative& creative, std::function
   if (headline) headline->SetText(creative.headline);
   if (advertiser) advertiser->SetText(creative.advertiser);
   if (callToAction) callToAction->SetText(creative.callToAction);
-  if (picture) picture->SetColor(creative.color);
+  if (picture) picture->SetTexture(CreativeArt::Icon(creative.color, BANNER_ICON_SIZE));
   if (callToActionBackground) callToActionBackground->SetColor(creative.color);
   onClick_ = std::move(onClick);
 }

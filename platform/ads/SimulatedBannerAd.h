@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class RawImage;
 class Text;
 }  // namespace engine
 
@@ -27,7 +28,7 @@ class SimulatedBannerAd final : public engine::Component, public engine::IPointe
   engine::Ref<engine::Text> headline;
   engine::Ref<engine::Text> advertiser;
   engine::Ref<engine::Text> callToAction;
-  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::RawImage> picture;
   engine::Ref<engine::Image> callToActionBackground;
   std::function<void()> onClick_;
 };

@@ -6,11 +6,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/CreativeArt.h"
 
 namespace Platform {
+namespace {
+
+// Drawn at half the size it is shown at: it is a soft picture, and drawn anew at every show.
+constexpr int POSTER_WIDTH = 400;
+constexpr int POSTER_HEIGHT = 310;
+constexpr float POSTER_CORNER = 12;
+
+}  // namespace
 
 OSTRAK_REGISTER(SimulatedFullscreenAd, "Platform.SimulatedFullscreenAd") {
   type.Base<engine::Component>();
@@ -33,7 +44,7 @@ void SimulatedFullscreenAd::Present(const SimulatedCreative& creative, std::func
   if (body) body->SetText(creative.body);
   if (advertiser) advertiser->SetText(creative.advertiser);
   if (callToAction) callToAction->SetText(creative.callToAction);
-  if (picture) picture->SetColor(creative.color);
+  if (picture) picture->SetTexture(CreativeArt::Poster(creative.color, POSTER_WIDTH, POSTER_HEIGHT, POSTER_CORNER));
   if (callToActionBackground) callToActionBackground->SetColor(creative.color);
   onClick_ = std::move(onClick);
   onClose_ = std::move(onClose);

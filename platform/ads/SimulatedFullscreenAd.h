@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class RawImage;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -35,7 +36,7 @@ class SimulatedFullscreenAd final : public engine::Component, public engine::IPo
   engine::Ref<engine::Text> body;
   engine::Ref<engine::Text> advertiser;
   engine::Ref<engine::Text> callToAction;
-  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::RawImage> picture;
   engine::Ref<engine::Image> callToActionBackground;
   engine::Ref<engine::SceneObject> countdown;  // the ring and the seconds, hidden once the time has run
   engine::Ref<engine::Image> countdownRing;

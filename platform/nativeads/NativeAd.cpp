@@ -1,8 +1,5 @@
 #include "platform/nativeads/NativeAd.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -11,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/CreativeArt.h"
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "platform/nativeads/NativeAdTapArea.h"
 
@@ -19,47 +17,10 @@ namespace {
 
 constexpr int MEDIA_WIDTH = 320;
 constexpr int MEDIA_HEIGHT = 180;
+constexpr float MEDIA_CORNER = 12;
 constexpr int ICON_SIZE = 96;
 
 void Log(const std::string& message) { engine::LogSink::Write(engine::LogSeverity::Info, "[NativeAdSdk] " + message); }
-
-engine::Color Mix(const engine::Color& a, const engine::Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
-}
-
-// The creative's colour as a lit poster: a diagonal gradient with a soft round highlight.
-std::shared_ptr<engine::Texture2D> DrawMedia(const engine::Color& color) {
-  auto texture = std::make_shared<engine::Texture2D>(MEDIA_WIDTH, MEDIA_HEIGHT);
-  const engine::Color dark = Mix(color, engine::Color::Black(), 0.45f);
-  const engine::Color light = Mix(color, engine::Color::White(), 0.55f);
-  for (int y = 0; y < MEDIA_HEIGHT; ++y) {
-    for (int x = 0; x < MEDIA_WIDTH; ++x) {
-      const float u = static_cast<float>(x) / MEDIA_WIDTH, v = static_cast<float>(y) / MEDIA_HEIGHT;
-      engine::Color pixel = Mix(dark, color, std::clamp(0.5f * (u + v), 0.0f, 1.0f));
-      const float dx = u - 0.7f, dy = (v - 0.6f) * MEDIA_HEIGHT / MEDIA_WIDTH;
-      const float glow = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) / 0.28f, 0.0f, 1.0f);
-      texture->SetPixel(x, y, Mix(pixel, light, glow * glow));
-    }
-  }
-  texture->Apply();
-  return texture;
-}
-
-// A filled circle in the creative's colour on a transparent square, edges smoothed.
-std::shared_ptr<engine::Texture2D> DrawIcon(const engine::Color& color) {
-  auto texture = std::make_shared<engine::Texture2D>(ICON_SIZE, ICON_SIZE);
-  const float radius = ICON_SIZE * 0.46f, centre = ICON_SIZE * 0.5f;
-  for (int y = 0; y < ICON_SIZE; ++y) {
-    for (int x = 0; x < ICON_SIZE; ++x) {
-      const float distance = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
-      const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
-      const engine::Color shade = Mix(color, engine::Color::White(), std::clamp((y - centre) / radius, 0.0f, 1.0f) * 0.4f);
-      texture->SetPixel(x, y, shade.WithAlpha(coverage));
-    }
-  }
-  texture->Apply();
-  return texture;
-}
 
 void ShowIn(engine::SceneObject* view, const std::shared_ptr<engine::Texture2D>& picture) {
   if (!view || !picture) return;
@@ -144,8 +105,8 @@ void NativeAd::CompleteLoad(const std::optional<std::string>& failure, const Sim
   });
   // The pictures come down after the texts, as a real network's media cache fills.
   Deliver([color](NativeAd& ad) {
-    ad.media_ = DrawMedia(color);
-    ad.icon_ = DrawIcon(color);
+    ad.media_ = CreativeArt::Poster(color, MEDIA_WIDTH, MEDIA_HEIGHT, MEDIA_CORNER);
+    ad.icon_ = CreativeArt::Icon(color, ICON_SIZE);
     ad.ShowPictures();
     if (ad.NativeAdDidDownloadMedia) ad.NativeAdDidDownloadMedia();
   });
