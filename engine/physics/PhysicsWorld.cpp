@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
@@ -107,7 +109,10 @@ bool ProxyAccepts(const btBroadphaseProxy* proxy, uint32_t layerMask, bool hitTr
 // out, so a ray cast from inside its caster does not report the caster.
 class ClosestFilteredRay final : public btCollisionWorld::RayResultCallback {
  public:
-  ClosestFilteredRay(uint32_t layerMask, bool hitTriggers) : layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+  ClosestFilteredRay(uint32_t layerMask, bool hitTriggers) : layerMask_(layerMask), hitTriggers_(hitTriggers) {
+    // Bullet's default convex cast is approximate by almost a centimetre on round shapes.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return ProxyAccepts(proxy, layerMask_, hitTriggers_);

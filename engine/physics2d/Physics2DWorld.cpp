@@ -487,7 +487,8 @@ void Physics2DWorld::PullBodies() {
     b2Body& body = *state->body;
     Transform& transform = state->component->transform();
     b2Vec2 position = body.GetPosition();
-    if (body.GetType() == b2_dynamicBody && body.IsAwake()) HoldResting(*state, position);
+    // Also on the step Box2D puts it to sleep: that step moved it too.
+    if (body.GetType() == b2_dynamicBody) HoldResting(*state, position);
     const float z = state->seenPosition.z;
     physics::WriteSimulatedPosition(transform, glm::vec3(state->stepStartPosition.x, state->stepStartPosition.y, z),
                                     glm::vec3(position.x, position.y, z));

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics2d/CollisionListener2D.h"
 
