@@ -62,6 +62,9 @@ struct BodyState {
   std::unique_ptr<btRigidBody> body;
   WorldObject handle;
   std::vector<ColliderState*> children;  // by compound child index
+  // A body of one solid collider uses that collider's shape itself, which Bullet handles faster
+  // than a compound of one.
+  bool directShape = false;
   // The body frame (centre of mass, principal axes) within the object frame.
   btTransform principal = btTransform::getIdentity();
   bool compoundDirty = true;
@@ -90,6 +93,7 @@ inline ColliderState* ColliderAt(const btCollisionObject* object, int childIndex
   const auto* handle = static_cast<const WorldObject*>(object->getUserPointer());
   if (!handle) return nullptr;
   if (handle->collider) return handle->collider;
+  if (handle->body && handle->body->directShape) return handle->body->children.front();
   if (!handle->body || childIndex < 0 || childIndex >= static_cast<int>(handle->body->children.size())) return nullptr;
   return handle->body->children[static_cast<size_t>(childIndex)];
 }

@@ -210,6 +210,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   colliders_.clear();
   bodies_.clear();
+  retiredShapes_.clear();
 }
 
 // --- registration ---------------------------------------------------------------------------
@@ -292,6 +293,7 @@ void PhysicsWorld::Unregister(Collider& component) {
   ColliderState* collider = component.state();
   if (!collider) return;
   Detach(*collider);
+  retiredShapes_.push_back(std::move(collider->shape));
   component.SetState(nullptr);
   std::erase_if(colliders_, [&](const auto& state) { return state.get() == collider; });
 }
@@ -320,6 +322,7 @@ void PhysicsWorld::Refresh(ColliderState& state) {
   if (stale || !state.placed || owner != state.owner || trigger != state.trigger) {
     Detach(state);
     if (stale) {
+      retiredShapes_.push_back(std::move(state.shape));
       state.shape = collider.BuildShape(scale);
       state.built = true;
       state.builtVersion = collider.shapeVersion();
@@ -476,10 +479,14 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   }
 
   // The body frame sits at the centre of mass along the principal axes; children are placed in it.
+  // A lone primitive's own frame is already that frame.
   btTransform principal = btTransform::getIdentity();
   btVector3 inertia(mass / 6, mass / 6, mass / 6);
   std::unique_ptr<btCompoundShape> compound;
-  if (count > 0) {
+  if (count == 1) {
+    principal = children.front()->localPose;
+    children.front()->shape->shape->calculateLocalInertia(mass, inertia);
+  } else if (count > 1) {
     unshifted->calculatePrincipalAxisTransform(&masses[0], principal, inertia);
     compound = std::make_unique<btCompoundShape>(count > 8);
     const btTransform toBodyFrame = principal.inverse();
@@ -492,7 +499,8 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   if (state.inWorld) WakeTouching(*state.body);
   RemoveFromWorld(state);
   btRigidBody& body = *state.body;
-  body.setCollisionShape(compound.get());
+  state.directShape = count == 1;
+  body.setCollisionShape(state.directShape ? children.front()->shape->shape.get() : compound.get());
   state.compound = std::move(compound);
   state.principal = principal;
   state.childLayers = layers;
@@ -657,6 +665,7 @@ void PhysicsWorld::Step(float dt) {
   RefreshColliders();
   for (auto& body : bodies_) PushBody(*body, dt, true);
   PushStandalones();
+  retiredShapes_.clear();
   world_->stepSimulation(dt, 0, dt);
   PullBodies();
   CollectContacts();
@@ -666,6 +675,7 @@ void PhysicsWorld::SyncTransforms() {
   RefreshColliders();
   for (auto& body : bodies_) PushBody(*body, 0, false);
   PushStandalones();
+  retiredShapes_.clear();
   world_->updateAabbs();
 }
 
