@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/app/Application.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -56,6 +57,10 @@ void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source
 void AudioSystem::Start(std::shared_ptr<Voice> voice) {
   AudioLock lock(backend_.get());
   mixer_.Add(std::move(voice));
+}
+
+std::unique_ptr<AudioSystem> StartAudio(World& world) {
+  return std::make_unique<AudioSystem>(world, Application::isHeadless() ? AudioOutput::None : AudioOutput::Device);
 }
 
 }  // namespace engine::audio

@@ -47,4 +47,7 @@ class AudioSystem final : public EngineSystem {
   std::vector<AudioSource*> sources_;
 };
 
+// The game's audio: the device in window mode, none when headless.
+std::unique_ptr<AudioSystem> StartAudio(World& world);
+
 }  // namespace engine::audio
