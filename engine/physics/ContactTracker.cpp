@@ -30,8 +30,6 @@ std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
 
 }  // namespace
 
-Transform* Collision::transform() const { return sceneObject ? &sceneObject->transform() : nullptr; }
-
 void ContactTracker::BeginStep() {
   for (auto& [key, pair] : triggers_) pair.seen = false;
   for (auto& [key, pair] : collisions_) {

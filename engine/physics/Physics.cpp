@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -26,6 +27,8 @@ PhysicsWorld* SyncedWorld() {
 }
 
 }  // namespace
+
+Transform* Collision::transform() const { return sceneObject ? &sceneObject->transform() : nullptr; }
 
 SceneObject& RaycastHit::sceneObject() const { return collider->sceneObject(); }
 Transform& RaycastHit::transform() const { return collider->transform(); }

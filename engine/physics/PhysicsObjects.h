@@ -62,6 +62,9 @@ struct BodyState {
   std::unique_ptr<btRigidBody> body;
   WorldObject handle;
   std::vector<ColliderState*> children;  // by compound child index
+  // A body of one solid collider uses that collider's shape itself, which Bullet handles faster
+  // than a compound of one.
+  bool directShape = false;
   // The body frame (centre of mass, principal axes) within the object frame.
   btTransform principal = btTransform::getIdentity();
   bool compoundDirty = true;
@@ -85,11 +88,21 @@ struct BodyState {
   glm::quat targetRotation{1, 0, 0, 0};
 };
 
+inline const WorldObject* HandleOf(const btCollisionObject* object) {
+  return object ? static_cast<const WorldObject*>(object->getUserPointer()) : nullptr;
+}
+
+// The body an object moves with: itself, or the owner of a collider standing on its own.
+inline const BodyState* OwnerOf(const WorldObject& object) {
+  return object.body ? object.body : object.collider->owner;
+}
+
 // The collider a contact or hit belongs to: child index for compounds, the object's own otherwise.
 inline ColliderState* ColliderAt(const btCollisionObject* object, int childIndex) {
-  const auto* handle = static_cast<const WorldObject*>(object->getUserPointer());
+  const auto* handle = HandleOf(object);
   if (!handle) return nullptr;
   if (handle->collider) return handle->collider;
+  if (handle->body && handle->body->directShape) return handle->body->children.front();
   if (!handle->body || childIndex < 0 || childIndex >= static_cast<int>(handle->body->children.size())) return nullptr;
   return handle->body->children[static_cast<size_t>(childIndex)];
 }

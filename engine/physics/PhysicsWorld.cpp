@@ -1,18 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
-#include <functional>
-#include <map>
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TransformSync.h"
@@ -22,149 +17,10 @@ namespace {
 
 // Solid contacts count from this close, so a body resting on the ground keeps reporting it.
 constexpr float kContactOffset = 0.01f;
-constexpr float kMaxQueryDistance = 1e5f;
 constexpr float kMinimumMass = 1e-7f;
 // Below these speeds for two seconds a body falls asleep.
 constexpr float kSleepLinearSpeed = 0.1f;
 constexpr float kSleepAngularSpeed = 0.1f;
-
-const WorldObject* HandleOf(const btCollisionObject* object) {
-  return object ? static_cast<const WorldObject*>(object->getUserPointer()) : nullptr;
-}
-
-bool FixedInPlace(const WorldObject& object) { return object.collider && object.collider->fixedInPlace(); }
-
-const BodyState* OwnerOf(const WorldObject& object) { return object.body ? object.body : object.collider->owner; }
-
-uint32_t LayersOf(const WorldObject& object) {
-  return object.body ? object.body->childLayers : 1u << object.collider->layer;
-}
-
-enum class Interaction { None, Whole, PerChild };
-
-// Decides, for every broadphase pair and every step, whether it is simulated at all and whether
-// its contact points must be filtered one by one (bodies whose colliders sit on several layers).
-Interaction Classify(const WorldObject& a, const WorldObject& b) {
-  if (FixedInPlace(a) && FixedInPlace(b)) return Interaction::None;
-  const BodyState* ownerA = OwnerOf(a);
-  if (ownerA && ownerA == OwnerOf(b)) return Interaction::None;
-  const uint32_t layersA = LayersOf(a), layersB = LayersOf(b);
-  bool touches = false;
-  for (uint32_t bits = layersA; bits && !touches; bits &= bits - 1)
-    touches = (LayerCollisionMatrix::CollisionMask(std::countr_zero(bits)) & layersB) != 0;
-  if (!touches) return Interaction::None;
-  return std::popcount(layersA) > 1 || std::popcount(layersB) > 1 ? Interaction::PerChild : Interaction::Whole;
-}
-
-void ForEachManifold(btBroadphasePair& pair, const std::function<void(btPersistentManifold&)>& visit) {
-  if (!pair.m_algorithm) return;
-  btManifoldArray manifolds;
-  pair.m_algorithm->getAllContactManifolds(manifolds);
-  for (int i = 0; i < manifolds.size(); ++i) visit(*manifolds[i]);
-}
-
-void DropFilteredPoints(btPersistentManifold& manifold) {
-  for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
-    const btManifoldPoint& point = manifold.getContactPoint(i);
-    const ColliderState* a = ColliderAt(manifold.getBody0(), point.m_index0);
-    const ColliderState* b = ColliderAt(manifold.getBody1(), point.m_index1);
-    if (!a || !b || !LayerCollisionMatrix::Collides(a->layer, b->layer)) manifold.removeContactPoint(i);
-  }
-}
-
-// Pairs the layer matrix (or the rules of who reports) keeps apart never reach the solver: their
-// old contact points are dropped too, so a layer change takes effect at the next step.
-void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  const WorldObject* a = HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-  const WorldObject* b = HandleOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-  const Interaction interaction = a && b ? Classify(*a, *b) : Interaction::Whole;
-  if (interaction == Interaction::None) {
-    ForEachManifold(pair, [](btPersistentManifold& manifold) { manifold.clearManifold(); });
-    return;
-  }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-  if (interaction == Interaction::PerChild) ForEachManifold(pair, DropFilteredPoints);
-}
-
-// Materials combine by their average.
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getFriction() + b->getFriction()) * btScalar(0.5);
-}
-btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
-}
-
-bool Accepts(const ColliderState& collider, uint32_t layerMask, bool hitTriggers) {
-  return (layerMask >> collider.layer & 1u) && (hitTriggers || !collider.trigger);
-}
-
-bool ProxyAccepts(const btBroadphaseProxy* proxy, uint32_t layerMask, bool hitTriggers) {
-  const WorldObject* handle = HandleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  if (!handle) return false;
-  if (handle->collider) return Accepts(*handle->collider, layerMask, hitTriggers);
-  return (handle->body->childLayers & layerMask) != 0;
-}
-
-// The nearest hit on an accepted collider; hits on colliders that contain the origin are left
-// out, so a ray cast from inside its caster does not report the caster.
-class ClosestFilteredRay final : public btCollisionWorld::RayResultCallback {
- public:
-  ClosestFilteredRay(uint32_t layerMask, bool hitTriggers) : layerMask_(layerMask), hitTriggers_(hitTriggers) {
-    // Bullet's default convex cast is approximate by almost a centimetre on round shapes.
-    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyAccepts(proxy, layerMask_, hitTriggers_);
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderState* collider = ColliderAt(result.m_collisionObject, child);
-    if (!collider || !Accepts(*collider, layerMask_, hitTriggers_) || result.m_hitFraction <= 0)
-      return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    hit = collider;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    return result.m_hitFraction;
-  }
-
-  ColliderState* hit = nullptr;
-  btVector3 normal{0, 0, 0};
-
- private:
-  uint32_t layerMask_;
-  bool hitTriggers_;
-};
-
-class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
- public:
-  OverlapCollector(const btCollisionObject& probe, uint32_t layerMask, bool hitTriggers)
-      : probe_(probe), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyAccepts(proxy, layerMask_, hitTriggers_);
-  }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
-                           const btCollisionObjectWrapper* wrap1, int, int index1) override {
-    if (point.getDistance() > 0) return 0;
-    const bool probeFirst = wrap0->getCollisionObject() == &probe_;
-    const btCollisionObject* other = probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
-    ColliderState* collider = ColliderAt(other, probeFirst ? index1 : index0);
-    if (collider && Accepts(*collider, layerMask_, hitTriggers_)) found.emplace(collider->serial, collider->component);
-    return 0;
-  }
-
-  std::map<uint64_t, Collider*> found;
-
- private:
-  const btCollisionObject& probe_;
-  uint32_t layerMask_;
-  bool hitTriggers_;
-};
 
 ContactSide SideOf(const WorldObject& object) {
   const BodyState* body = OwnerOf(object);
@@ -194,8 +50,7 @@ PhysicsWorld::PhysicsWorld() {
                                                      configuration_.get());
   // Every body carries its own gravity, so bodies that do not use it stay out of it.
   world_->setGravity(btVector3(0, 0, 0));
-  gCalculateCombinedFrictionCallback = &AverageFriction;
-  gCalculateCombinedRestitutionCallback = &AverageRestitution;
+  UseAverageMaterials();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -210,6 +65,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   colliders_.clear();
   bodies_.clear();
+  retiredShapes_.clear();
 }
 
 // --- registration ---------------------------------------------------------------------------
@@ -292,6 +148,7 @@ void PhysicsWorld::Unregister(Collider& component) {
   ColliderState* collider = component.state();
   if (!collider) return;
   Detach(*collider);
+  retiredShapes_.push_back(std::move(collider->shape));
   component.SetState(nullptr);
   std::erase_if(colliders_, [&](const auto& state) { return state.get() == collider; });
 }
@@ -300,8 +157,8 @@ void PhysicsWorld::Unregister(Collider& component) {
 
 BodyState* PhysicsWorld::FindOwner(const Transform& transform) const {
   for (const Transform* node = &transform; node; node = node->parent())
-    for (Rigidbody* body : node->sceneObject().GetComponents<Rigidbody>())
-      if (body->state()) return body->state();
+    for (const auto& component : node->sceneObject().components())
+      if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->state()) return body->state();
   return nullptr;
 }
 
@@ -320,6 +177,7 @@ void PhysicsWorld::Refresh(ColliderState& state) {
   if (stale || !state.placed || owner != state.owner || trigger != state.trigger) {
     Detach(state);
     if (stale) {
+      retiredShapes_.push_back(std::move(state.shape));
       state.shape = collider.BuildShape(scale);
       state.built = true;
       state.builtVersion = collider.shapeVersion();
@@ -476,10 +334,14 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   }
 
   // The body frame sits at the centre of mass along the principal axes; children are placed in it.
+  // A lone primitive's own frame is already that frame.
   btTransform principal = btTransform::getIdentity();
   btVector3 inertia(mass / 6, mass / 6, mass / 6);
   std::unique_ptr<btCompoundShape> compound;
-  if (count > 0) {
+  if (count == 1) {
+    principal = children.front()->localPose;
+    children.front()->shape->shape->calculateLocalInertia(mass, inertia);
+  } else if (count > 1) {
     unshifted->calculatePrincipalAxisTransform(&masses[0], principal, inertia);
     compound = std::make_unique<btCompoundShape>(count > 8);
     const btTransform toBodyFrame = principal.inverse();
@@ -492,7 +354,8 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   if (state.inWorld) WakeTouching(*state.body);
   RemoveFromWorld(state);
   btRigidBody& body = *state.body;
-  body.setCollisionShape(compound.get());
+  state.directShape = count == 1;
+  body.setCollisionShape(state.directShape ? children.front()->shape->shape.get() : compound.get());
   state.compound = std::move(compound);
   state.principal = principal;
   state.childLayers = layers;
@@ -657,6 +520,7 @@ void PhysicsWorld::Step(float dt) {
   RefreshColliders();
   for (auto& body : bodies_) PushBody(*body, dt, true);
   PushStandalones();
+  retiredShapes_.clear();
   world_->stepSimulation(dt, 0, dt);
   PullBodies();
   CollectContacts();
@@ -666,6 +530,7 @@ void PhysicsWorld::SyncTransforms() {
   RefreshColliders();
   for (auto& body : bodies_) PushBody(*body, 0, false);
   PushStandalones();
+  retiredShapes_.clear();
   world_->updateAabbs();
 }
 
@@ -710,41 +575,6 @@ void PhysicsWorld::WakeTouching(const btCollisionObject& object) {
                                                                       : nullptr;
     if (other && !other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
   }
-}
-
-// --- queries ----------------------------------------------------------------------------------
-
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                uint32_t layerMask, bool hitTriggers) {
-  const float length = glm::length(direction);
-  if (!(length > 0) || !(maxDistance > 0)) return std::nullopt;
-  const float distance = std::min(maxDistance, kMaxQueryDistance);
-  const glm::vec3 end = origin + direction / length * distance;
-  ClosestFilteredRay callback(layerMask, hitTriggers);
-  world_->rayTest(ToBt(origin), ToBt(end), callback);
-  if (!callback.hit) return std::nullopt;
-  RaycastHit hit;
-  hit.collider = callback.hit->component;
-  hit.rigidbody = callback.hit->owner ? callback.hit->owner->component : nullptr;
-  hit.distance = callback.m_closestHitFraction * distance;
-  hit.point = origin + direction / length * hit.distance;
-  hit.normal = glm::normalize(ToGlm(callback.normal));
-  return hit;
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
-                                                   bool hitTriggers) {
-  if (!(radius > 0)) return {};
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  OverlapCollector collector(probe, layerMask, hitTriggers);
-  world_->contactTest(&probe, collector);
-  std::vector<Collider*> found;
-  found.reserve(collector.found.size());
-  for (const auto& [serial, collider] : collector.found) found.push_back(collider);
-  return found;
 }
 
 }  // namespace engine::physics

@@ -95,6 +95,8 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<BodyState>> bodies_;
   std::vector<std::unique_ptr<ColliderState>> colliders_;
   ContactTracker contacts_;
+  // Shapes a body may still point at until its compound is rebuilt at the next step.
+  std::vector<std::unique_ptr<BulletShape>> retiredShapes_;
   uint64_t nextSerial_ = 1;
   glm::vec3 appliedGravity_{0};
   bool gravityApplied_ = false;

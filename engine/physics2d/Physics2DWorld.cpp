@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -23,7 +21,6 @@ namespace {
 using physics::LayerCollisionMatrix;
 using physics::PhysicsSettings;
 
-constexpr float kMaxQueryDistance = 1e5f;
 // A resting body's height is held when a step moves it along gravity by no more than this.
 constexpr float kRestTolerance = 1e-4f;
 // How much a contact normal must point against gravity to count as standing on something.
@@ -42,10 +39,6 @@ b2BodyType ToB2(RigidbodyType2D type) {
   }
 }
 
-bool Accepts(const Collider2DState& collider, uint32_t layerMask, bool hitTriggers) {
-  return (layerMask >> collider.layer & 1u) && (hitTriggers || !collider.trigger);
-}
-
 glm::mat4 LocalMatrix(const Transform& node) {
   glm::mat4 local = glm::mat4_cast(node.localRotation());
   local[0] *= node.localScale().x;
@@ -54,52 +47,6 @@ glm::mat4 LocalMatrix(const Transform& node) {
   local[3] = glm::vec4(node.localPosition(), 1);
   return local;
 }
-
-// The nearest accepted hit; shapes containing the origin are not hit, as Box2D casts go.
-class ClosestRay final : public b2RayCastCallback {
- public:
-  ClosestRay(uint32_t layerMask, bool hitTriggers) : layerMask_(layerMask), hitTriggers_(hitTriggers) {}
-
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    Collider2DState* collider = StateOf(fixture);
-    if (!collider || !Accepts(*collider, layerMask_, hitTriggers_)) return -1;
-    if (fraction < this->fraction || (fraction == this->fraction && hit && collider->serial < hit->serial)) {
-      hit = collider;
-      this->point = point;
-      this->normal = normal;
-      this->fraction = fraction;
-    }
-    return fraction;
-  }
-
-  Collider2DState* hit = nullptr;
-  b2Vec2 point{0, 0}, normal{0, 0};
-  float fraction = 2;
-
- private:
-  uint32_t layerMask_;
-  bool hitTriggers_;
-};
-
-class PointQuery final : public b2QueryCallback {
- public:
-  PointQuery(const b2Vec2& point, uint32_t layerMask, bool hitTriggers)
-      : point_(point), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
-
-  bool ReportFixture(b2Fixture* fixture) override {
-    Collider2DState* collider = StateOf(fixture);
-    if (collider && Accepts(*collider, layerMask_, hitTriggers_) && fixture->TestPoint(point_))
-      found.emplace(collider->serial, collider->component);
-    return true;
-  }
-
-  std::map<uint64_t, Collider2D*> found;
-
- private:
-  b2Vec2 point_;
-  uint32_t layerMask_;
-  bool hitTriggers_;
-};
 
 }  // namespace
 
@@ -230,8 +177,8 @@ void Physics2DWorld::Unregister(Collider2D& component) {
 
 Body2DState* Physics2DWorld::FindOwner(const Transform& transform) const {
   for (const Transform* node = &transform; node; node = node->parent())
-    for (Rigidbody2D* body : node->sceneObject().GetComponents<Rigidbody2D>())
-      if (body->state()) return body->state();
+    for (const auto& component : node->sceneObject().components())
+      if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->state()) return body->state();
   return nullptr;
 }
 
@@ -561,63 +508,6 @@ void Physics2DWorld::SyncTransforms() {
   RefreshColliders();
   for (auto& body : bodies_) PushBody(*body, 0, false);
   PushStandalones();
-}
-
-// --- queries ----------------------------------------------------------------------------------
-
-std::optional<RaycastHit2D> Physics2DWorld::Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
-                                                    uint32_t layerMask, bool hitTriggers) {
-  const float length = glm::length(direction);
-  if (!(length > 0) || !(distance > 0)) return std::nullopt;
-  const float reach = std::min(distance, kMaxQueryDistance);
-  const glm::vec2 end = origin + direction / length * reach;
-  ClosestRay callback(layerMask, hitTriggers);
-  world_->RayCast(&callback, ToB2(origin), ToB2(end));
-  if (!callback.hit) return std::nullopt;
-  RaycastHit2D hit;
-  hit.collider = callback.hit->component;
-  hit.rigidbody = callback.hit->owner ? callback.hit->owner->component : nullptr;
-  hit.point = ToGlm(callback.point);
-  hit.normal = ToGlm(callback.normal);
-  hit.fraction = callback.fraction;
-  hit.distance = callback.fraction * reach;
-  return hit;
-}
-
-std::vector<Collider2D*> Physics2DWorld::OverlapPoint(const glm::vec2& point, uint32_t layerMask, bool hitTriggers) {
-  PointQuery query(ToB2(point), layerMask, hitTriggers);
-  b2AABB box;
-  box.lowerBound = ToB2(point) - b2Vec2(b2_epsilon, b2_epsilon);
-  box.upperBound = ToB2(point) + b2Vec2(b2_epsilon, b2_epsilon);
-  world_->QueryAABB(&query, box);
-  std::vector<Collider2D*> found;
-  for (const auto& [serial, collider] : query.found) found.push_back(collider);
-  return found;
-}
-
-std::optional<RaycastHit2D> Physics2DWorld::RayIntersection(const glm::vec3& origin, const glm::vec3& direction,
-                                                            float distance, uint32_t layerMask, bool hitTriggers) {
-  const float length = glm::length(direction);
-  if (!(length > 0) || std::abs(direction.z) < 1e-6f * length) return std::nullopt;
-  const glm::vec3 unit = direction / length;
-  std::optional<RaycastHit2D> best;
-  for (const auto& state : colliders_) {
-    if (state->fixtures.empty() || !Accepts(*state, layerMask, hitTriggers)) continue;
-    // Each collider lies in the plane of its own object's z.
-    const float along = (state->component->transform().position().z - origin.z) / unit.z;
-    if (along < 0 || along > distance || (best && along >= best->distance)) continue;
-    const glm::vec3 point = origin + unit * along;
-    if (!state->component->OverlapPoint(glm::vec2(point))) continue;
-    RaycastHit2D hit;
-    hit.collider = state->component;
-    hit.rigidbody = state->owner ? state->owner->component : nullptr;
-    hit.point = glm::vec2(point);
-    hit.normal = glm::vec2(0);
-    hit.distance = along;
-    hit.fraction = std::isfinite(distance) ? along / distance : 0;
-    best = hit;
-  }
-  return best;
 }
 
 }  // namespace engine::physics2d

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/physics2d/Box2DConvert.h"
@@ -123,6 +124,10 @@ void Rigidbody2D::MovePosition(const glm::vec2& position) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+  if (!state_) {
+    transform().SetRotation(AngleAxis(degrees, glm::vec3(0, 0, 1)));
+    return;
+  }
   move_.hasRotation = true;
   move_.rotation = degrees;
 }

@@ -121,6 +121,34 @@ TEST_F(ContactReportTest, CollidersMovedByCodeRaiseTriggersWithStaticZones) {
   }
 }
 
+TEST_F(ContactReportTest, KinematicBodiesMovedByCodeCollideWithStaticsAndPushDynamicBodies) {
+  SceneObject& wall = Make("Wall", {3, 3, 0}, "Wall");
+  wall.AddComponent<BoxCollider>()->SetSize({1, 1, 4});
+  auto* wallLog = wall.AddComponent<ContactRecorder>();
+  SceneObject& crate = Make("Crate", {0, 0, 0});
+  crate.AddComponent<Rigidbody>()->SetUseGravity(false);
+  crate.AddComponent<BoxCollider>();
+  SceneObject& pusher = Make("Pusher", {-1.2f, 0, 0});
+  auto* body = pusher.AddComponent<Rigidbody>();
+  body->SetKinematic(true);
+  pusher.AddComponent<BoxCollider>();
+  auto* pusherLog = pusher.AddComponent<ContactRecorder>();
+  for (int i = 1; i <= 40; ++i) {
+    body->MovePosition({-1.2f + 0.05f * static_cast<float>(i), 0, 0});
+    Step();
+  }
+  EXPECT_GT(crate.transform().position().x, 0.9f) << "pushed ahead of the pusher";
+  EXPECT_EQ(Condensed(pusherLog->events).front(), "collision enter Crate");
+  // Now the pusher itself, moved by its transform, runs into the static wall.
+  for (int i = 1; i <= 40; ++i) {
+    pusher.transform().SetPosition({0.8f + 0.05f * static_cast<float>(i), 3, 0});
+    Step();
+  }
+  pusher.transform().SetPosition({0, 10, 0});
+  Step();
+  EXPECT_THAT(Condensed(wallLog->events), ElementsAre("collision enter Pusher", "collision stay Pusher", "collision exit Pusher"));
+}
+
 TEST_F(ContactReportTest, TwoCollidersThatNeverMoveSayNothingToEachOther) {
   SceneObject& zone = Zone({0, 0, 0});
   auto* log = zone.AddComponent<ContactRecorder>();

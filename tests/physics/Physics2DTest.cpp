@@ -244,6 +244,22 @@ TEST_F(Physics2DTest, KinematicMovePositionPushesAndEndsExactlyThere) {
   EXPECT_GT(crate.transform().position().x, 1.9f) << "the crate was pushed ahead";
 }
 
+TEST_F(Physics2DTest, KinematicBodiesMoveByTheirOwnVelocityAndGravityIsTheLevels) {
+  SceneObject& platform = Make("Platform", {0, 0, 3});
+  auto* body = platform.AddComponent<Rigidbody2D>();
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  platform.AddComponent<BoxCollider2D>();
+  body->SetVelocity({1, 0});
+  Step(10);
+  EXPECT_NEAR(platform.transform().position().x, 0.2f, 1e-5f);
+  EXPECT_EQ(platform.transform().position().z, 3) << "z is left alone";
+
+  Physics2D::SetGravity({0, -5});
+  SceneObject& drop = Character({5, 10});
+  Step();
+  EXPECT_NEAR(drop.GetComponent<Rigidbody2D>()->velocity().y, -0.1f, 1e-5f);
+}
+
 TEST_F(Physics2DTest, ALayerChangedAtRunTimeFiltersAtTheNextStep) {
   ASSERT_EQ(physics::PhysicsSettings::Load(Json::parse(R"({"layerCollidesOnlyWith": {"Ghost": ["Wall"]}})")), "");
   Floor({0, 0}, {20, 1});

@@ -1,5 +1,6 @@
 // ProjectSettings/Physics.json: what it sets, and how bad documents are turned away.
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,9 +8,13 @@
 #include "PhysicsTestWorld.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsStartup.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics2d/Physics2DSystem.h"
 
 namespace engine::physics {
 namespace {
@@ -78,6 +83,33 @@ TEST_F(PhysicsSettingsTest, TheProjectFileLoadsAndAMissingOneKeepsTheDefaults) {
   Assets::SetRoot(std::filesystem::temp_directory_path() / "ostrak-no-such-assets");
   EXPECT_EQ(PhysicsSettings::LoadProjectFile(), "");
   EXPECT_EQ(Physics::gravity(), glm::vec3(0, -9.81f, 0));
+}
+
+TEST(PhysicsStartupTest, StartsBothWorldsOrNoneWhenTheSettingsAreBad) {
+  World world;
+  Assets::SetRoot(OSTRAK_ASSETS_DIR);
+  // The layer names come first: the physics settings name layers.
+  ASSERT_EQ(Layers::Load(Json::parse(*Assets::ReadText("ProjectSettings/Layers.json"))), "");
+  std::string error = "unset";
+  {
+    PhysicsBackends backends = StartPhysics(world, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(PhysicsSystem::Current(), backends.physics.get());
+    EXPECT_EQ(physics2d::Physics2DSystem::Current(), backends.physics2d.get());
+  }
+  EXPECT_EQ(PhysicsSystem::Current(), nullptr);
+
+  const auto root = std::filesystem::temp_directory_path() / "ostrak-bad-physics-settings";
+  std::filesystem::create_directories(root / "ProjectSettings");
+  std::ofstream(root / "ProjectSettings" / "Physics.json") << R"({"gravity": "down"})";
+  Assets::SetRoot(root);
+  const PhysicsBackends none = StartPhysics(world, error);
+  EXPECT_EQ(error, "ProjectSettings/Physics.json: gravity: expected 3 numbers");
+  EXPECT_FALSE(none.physics);
+  EXPECT_FALSE(none.physics2d);
+  std::filesystem::remove_all(root);
+  PhysicsSettings::Reset();
+  Layers::Reset();
 }
 
 }  // namespace

@@ -202,6 +202,25 @@ TEST_F(RigidbodyTest, CapsuleShapeFollowsItsAxisHeightAndRadius) {
   EXPECT_NEAR(top->point.y, 0.25f, 1e-3f) << "but not its radius";
 }
 
+TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndForcesWakeThem) {
+  SceneObject& ground = Make("Ground", {0, 0, 0});
+  ground.AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+  SceneObject& block = Make("Block", {0, 1.2f, 0});
+  auto* body = block.AddComponent<Rigidbody>();
+  block.AddComponent<BoxCollider>();
+  Step(10);
+  EXPECT_FALSE(body->IsSleeping());
+  Step(200);
+  EXPECT_TRUE(body->IsSleeping());
+  const glm::vec3 asleep = block.transform().position();
+  Step(20);
+  EXPECT_EQ(block.transform().position(), asleep);
+  body->AddForce({0, 0, 50});
+  Step();
+  EXPECT_FALSE(body->IsSleeping());
+  EXPECT_GT(block.transform().position().z, asleep.z);
+}
+
 TEST_F(RigidbodyTest, GlobalGravityCanBeSetAndRestored) {
   const glm::vec3 saved = Physics::gravity();
   Physics::SetGravity({0, -15, 0});
