@@ -1,10 +1,10 @@
 #pragma once
 // A straight two-point line showing a drag: the first point sits where the press began, the second
 // follows the offset of the finger. The line draws in the points' shared local frame.
+#include <glm/glm.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-
-#include <glm/glm.hpp>
 
 namespace engine {
 class LineRenderer;

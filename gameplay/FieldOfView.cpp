@@ -40,8 +40,7 @@ void FieldOfView::SetupFOV(float newRange, float newAngle) {
 
 void FieldOfView::UpdateMesh() {
   if (!meshFilter || count < 1) {
-    Ostrak::Logger::Error("A sight cone needs a mesh filter and at least one segment", "[FieldOfView]",
-                          &sceneObject());
+    Ostrak::Logger::Error("A sight cone needs a mesh filter and at least one segment", "[FieldOfView]", &sceneObject());
     return;
   }
   if (!mesh) {

@@ -2,9 +2,8 @@
 // A horizontal cone of sight along the node's forward axis: a test whether a point is in sight, and
 // a fan mesh that shows the same cone (built while authoring a level; the game only tests). Range
 // is not part of the test: callers check distance themselves. Walls do not cut the cone.
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 

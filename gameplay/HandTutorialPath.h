@@ -4,9 +4,8 @@
 // each segment easing out, fades out at the last point (growing to double size), then waits. The
 // hand sprite and the points root share one local frame in the scene.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"

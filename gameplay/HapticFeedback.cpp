@@ -7,14 +7,22 @@
 namespace {
 const char* Name(UIFeedbackType type) {
   switch (type) {
-    case UIFeedbackType::NONE: return "NONE";
-    case UIFeedbackType::Selection: return "Selection";
-    case UIFeedbackType::ImpactLight: return "ImpactLight";
-    case UIFeedbackType::ImpactMedium: return "ImpactMedium";
-    case UIFeedbackType::ImpactHeavy: return "ImpactHeavy";
-    case UIFeedbackType::Success: return "Success";
-    case UIFeedbackType::Warning: return "Warning";
-    case UIFeedbackType::Error: return "Error";
+    case UIFeedbackType::NONE:
+      return "NONE";
+    case UIFeedbackType::Selection:
+      return "Selection";
+    case UIFeedbackType::ImpactLight:
+      return "ImpactLight";
+    case UIFeedbackType::ImpactMedium:
+      return "ImpactMedium";
+    case UIFeedbackType::ImpactHeavy:
+      return "ImpactHeavy";
+    case UIFeedbackType::Success:
+      return "Success";
+    case UIFeedbackType::Warning:
+      return "Warning";
+    case UIFeedbackType::Error:
+      return "Error";
   }
   return "unknown";
 }

@@ -3,9 +3,8 @@
 // from the last child back to the node; others go back and forth, optionally pausing at each end.
 // Nothing moves by itself: the owner asks GetPosition once per frame and moves what it drives.
 // The route is taken when the component is created and fixed from then on.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 

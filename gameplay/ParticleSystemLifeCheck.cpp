@@ -5,9 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "sdk/Logger.h"
 
-OSTRAK_REGISTER(ParticleSystemLifeCheck, "ParticleSystemLifeCheck") {
-  type.Base<engine::Component>();
-}
+OSTRAK_REGISTER(ParticleSystemLifeCheck, "ParticleSystemLifeCheck") { type.Base<engine::Component>(); }
 
 void ParticleSystemLifeCheck::Awake() {
   effect_ = sceneObject().GetComponent<engine::ParticleSystem>();

@@ -3,10 +3,9 @@
 // in order and round again, or ping-pong (back through the steps mirrored, each end step used
 // twice in a row). The owner calls SetupNextRotation once when the level begins, then GetRotation
 // once per frame, and turns what it drives.
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"

@@ -38,8 +38,8 @@ TEST_F(FieldOfViewTest, APointIsInSightWithinHalfTheOpeningOnEitherSide) {
     float heading, distance;
     bool seen;
   } cases[] = {
-      {0, 1, true},   {44, 1, true},    {-44, 1, true},  {46, 1, false},  {-46, 1, false},
-      {90, 1, false}, {180, 1, false},  {135, 1, false}, {0, 50, true},   {-170, 2, false},
+      {0, 1, true},   {44, 1, true},   {-44, 1, true},  {46, 1, false}, {-46, 1, false},
+      {90, 1, false}, {180, 1, false}, {135, 1, false}, {0, 50, true},  {-170, 2, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(fov->CheckHit(At(guard.transform(), c.heading, c.distance)), c.seen)

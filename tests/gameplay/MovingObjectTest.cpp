@@ -18,8 +18,7 @@ class MovingObjectTest : public ::testing::Test {
  protected:
   // The node at the first point, one child per further point; the flags are set before the
   // component is created, as a scene would have them.
-  MovingObject& Route(const std::vector<glm::vec3>& points, bool loop, bool waitAtTheEnd = false,
-                      float baseSpeed = 1) {
+  MovingObject& Route(const std::vector<glm::vec3>& points, bool loop, bool waitAtTheEnd = false, float baseSpeed = 1) {
     SceneObject& node = *SceneObject::Create("Route");
     node.SetActive(false);
     node.transform().SetPosition(points.front());
@@ -102,9 +101,11 @@ TEST_F(MovingObjectTest, TheTurningFrameKeepsTheTravellerWhereItWas) {
   const std::vector<glm::vec3> positions = Travel(route, 40, route.Path.front());
   std::vector<float> xs;
   for (const glm::vec3& p : positions) xs.push_back(p.x);
-  EXPECT_EQ(std::vector<float>(xs.begin() + 13, xs.begin() + 18), (std::vector<float>{1.75f, 1.875f, 1.875f, 1.875f, 1.75f}));
+  EXPECT_EQ(std::vector<float>(xs.begin() + 13, xs.begin() + 18),
+            (std::vector<float>{1.75f, 1.875f, 1.875f, 1.875f, 1.75f}));
   EXPECT_EQ(xs[23], 1.f);
-  EXPECT_EQ(std::vector<float>(xs.begin() + 29, xs.begin() + 34), (std::vector<float>{0.25f, 0.125f, 0.125f, 0.125f, 0.25f}));
+  EXPECT_EQ(std::vector<float>(xs.begin() + 29, xs.begin() + 34),
+            (std::vector<float>{0.25f, 0.125f, 0.125f, 0.125f, 0.25f}));
 }
 
 TEST_F(MovingObjectTest, WaitingAtTheEndsPausesForTheWaitTimeAtTheLastChildAndAtTheNode) {

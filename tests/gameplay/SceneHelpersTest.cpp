@@ -143,13 +143,14 @@ TEST_F(SceneHelpersTest, AnimationEventsReachTheirCallbacksByName) {
   for (const char* event : {"OnReceiveItemEndEvent", "OnSlappingHit", "OnCatchedEvent", "OnGiveItemEndEvent",
                             "OnThrowEvent", "OnWriteEndEvent"})
     EXPECT_TRUE(character.SendMessage(event)) << event;
-  EXPECT_EQ(raised, (std::vector<std::string>{"human.ReceivingEnd", "human.SlapHit", "solider.Catched",
-                                              "zombie.GiveItemEnd"}))
+  EXPECT_EQ(raised,
+            (std::vector<std::string>{"human.ReceivingEnd", "human.SlapHit", "solider.Catched", "zombie.GiveItemEnd"}))
       << "empty callbacks are skipped, and no human clip raises its throw callback";
 
   raised.clear();
   character.SendMessage("OnDeadEndEvent");
-  EXPECT_EQ(raised, (std::vector<std::string>{"solider.DeadEnd", "zombie.DeadEnd"})) << "a human's death raises nothing";
+  EXPECT_EQ(raised, (std::vector<std::string>{"solider.DeadEnd", "zombie.DeadEnd"}))
+      << "a human's death raises nothing";
   raised.clear();
   character.SendMessage("OnWinEndEvent");
   EXPECT_EQ(raised, (std::vector<std::string>{"human.WinEnd"}));
