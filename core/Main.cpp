@@ -5,7 +5,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/CoreSystems.h"
 #include "engine/app/GameLoop.h"
+#include "engine/app/RunReport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
@@ -36,7 +38,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (auto error = engine::RunReport::Open(options.reportFile); !error.empty()) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+    return 1;
+  }
+
   engine::World world;
+  const auto coreSystems = engine::StartCoreSystems(world);
   if (auto error = engine::LoadProjectSettings(world); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
     return 1;
@@ -48,7 +56,7 @@ int main(int argc, char** argv) {
   }
   std::string error;
   if (!scenes.LoadScene(scenes.GetScenePathByBuildIndex(0), engine::LoadSceneMode::Single, &error)) {
-    std::fprintf(stderr, "ostrak-puzzles: cannot start: %s\n", error.c_str());
+    std::fprintf(stderr, "ostrak-puzzles: cannot start: the boot scene did not load\n");
     return 1;
   }
   return engine::GameLoop(world).Run();

@@ -269,7 +269,10 @@ class TreeWriter final : public WriteContext {
 
  private:
   void Number(const SceneObject& object) {
-    ids_[&object] = static_cast<int64_t>(ids_.size()) + 1;
+    const int64_t id = static_cast<int64_t>(ids_.size()) + 1;
+    ids_[&object] = id;
+    // A reference to a transform is written as its object, which the reader turns back into it.
+    ids_[&object.transform()] = id;
     for (size_t i = 1; i < object.components().size(); ++i)
       ids_[object.components()[i].get()] = static_cast<int64_t>(ids_.size()) + 1;
     for (const Transform* child : object.transform().children()) Number(child->sceneObject());

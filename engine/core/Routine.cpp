@@ -46,13 +46,16 @@ Routine::~Routine() {
 
 Routine::Wait NextFrame() { return {}; }
 
+// Frame times add up with rounding; without the tolerance 0.1 s at 60 fps would end a frame late.
+constexpr double kTimeTolerance = 1e-6;
+
 Routine::Wait WaitForSeconds(float seconds) {
-  const double end = Time::timeAsDouble() + seconds;
+  const double end = Time::timeAsDouble() + seconds - kTimeTolerance;
   return {[end] { return Time::timeAsDouble() >= end; }};
 }
 
 Routine::Wait WaitForSecondsRealtime(float seconds) {
-  const double end = Time::realtimeSinceStartupAsDouble() + seconds;
+  const double end = Time::realtimeSinceStartupAsDouble() + seconds - kTimeTolerance;
   return {[end] { return Time::realtimeSinceStartupAsDouble() >= end; }};
 }
 

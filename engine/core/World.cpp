@@ -162,7 +162,7 @@ void World::Awaken(Component& c) {
 }
 
 void World::GoLive(Component& c) {
-  if (c.live_ || !c.enabled_ || c.destroyPending_) return;
+  if (c.live_ || !c.enabled_ || c.destroyPending_ || c.sceneObject().destroyPending_) return;
   c.live_ = true;
   orderDirty_ = true;
   Invoke(c, [&] { c.OnEnable(); });
@@ -247,7 +247,7 @@ void World::RunPendingStarts() {
   auto batch = std::move(pendingStarts_);
   pendingStarts_.clear();
   for (Component* c : batch) {
-    if (!c->live_ || c->started_ || c->destroyPending_) continue;
+    if (!c->live_ || c->started_ || c->destroyPending_ || c->sceneObject().destroyPending_) continue;
     c->started_ = true;
     Invoke(*c, [c] { c->Start(); });
   }
@@ -268,7 +268,7 @@ const std::vector<Component*>& World::UpdateOrder() {
 void World::RunHook(void (Component::*hook)()) {
   const std::vector<Component*> order = UpdateOrder();
   for (Component* c : order) {
-    if (!c->live_ || !c->started_ || c->destroyPending_) continue;
+    if (!c->live_ || !c->started_ || c->destroyPending_ || c->sceneObject().destroyPending_) continue;
     Invoke(*c, [c, hook] { (c->*hook)(); });
   }
 }
@@ -363,6 +363,8 @@ void World::MarkForDestroy(Object* target, float delaySeconds) {
       return;
     }
     if (component->destroyPending_) return;
+    component->destroyPending_ = true;
+    orderDirty_ = true;
     destroyQueue_.push_back(Ref<Object>(target));
   }
 }

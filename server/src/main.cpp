@@ -1,0 +1,123 @@
+#include "server/src/Content.h"
+#include "server/src/Database.h"
+#include "server/src/Handlers.h"
+#include "server/src/HttpStatus.h"
+#include "server/src/Options.h"
+#include "server/src/Reply.h"
+#include "server/src/Router.h"
+#include "server/src/SignalStopper.h"
+#include "server/src/SqliteStatement.h"
+#include "server/src/Url.h"
+
+#include <httplib.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+using namespace ostrak::devserver;
+
+constexpr std::size_t MAX_BODY_BYTES = 1024 * 1024;  // far above a batch of five events
+constexpr int EXIT_USAGE = 2;
+
+std::string ErrorText(int status)
+{
+    switch (status) {
+    case http_status::NOT_FOUND:
+        return "no such endpoint";
+    case http_status::PAYLOAD_TOO_LARGE:
+        return "the request body is too large";
+    default:
+        return "request refused with HTTP " + std::to_string(status);
+    }
+}
+
+void ConfigureServer(httplib::Server& server)
+{
+    server.set_payload_max_length(MAX_BODY_BYTES);
+    server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        // Path only: queries and bodies may carry player ids and push tokens.
+        std::cerr << "[devserver] " << request.method << ' ' << request.path << ' ' << response.status << '\n';
+    });
+    // Errors that httplib answers itself (unknown path, body too large) get the same JSON shape as
+    // the handlers' own.
+    const httplib::Server::HandlerWithResponse fillEmptyError = [](const httplib::Request&,
+                                                                   httplib::Response& response) {
+        if (!response.body.empty()) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        ReplyError(response, response.status, ErrorText(response.status));
+        return httplib::Server::HandlerResponse::Handled;
+    };
+    server.set_error_handler(fillEmptyError);
+}
+
+void AddAllRoutes(Router& router, const ServiceContext& context)
+{
+    AddIdentityRoutes(router, context);
+    AddConfigRoutes(router, context);
+    AddTrackingRoutes(router, context);
+    AddPromoRoutes(router, context);
+    AddPushRoutes(router, context);
+    AddContentRoutes(router, context);
+}
+
+int Run(const ServerOptions& options)
+{
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        std::cerr << "cannot create the data folder " << options.dataDir << ": " << error.message() << '\n';
+        return EXIT_FAILURE;
+    }
+    Database database(options.dataDir);
+    const Content content(options.contentDir);
+
+    httplib::Server server;
+    SignalStopper stopper([&server] { server.stop(); });
+    ConfigureServer(server);
+    Router router(server, options.token);
+    AddAllRoutes(router, ServiceContext{database, content});
+
+    int port = options.port;
+    if (port == 0) {
+        port = server.bind_to_any_port(options.bindAddress);
+    } else if (!server.bind_to_port(options.bindAddress, port)) {
+        port = -1;
+    }
+    if (port <= 0) {
+        std::cerr << "cannot listen on " << FormatAuthority(options.bindAddress, options.port) << '\n';
+        return EXIT_FAILURE;
+    }
+    // Tests and scripts wait for this line before they send the first request.
+    std::cout << "listening on " << FormatAuthority(options.bindAddress, port) << std::endl;
+    const bool stoppedCleanly = server.listen_after_bind();
+    return stoppedCleanly ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::signal(SIGPIPE, SIG_IGN);  // a client hanging up mid-answer must not end the server
+    const std::string programName = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "ostrak-devserver";
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (parsed.helpRequested) {
+        std::cout << UsageText(programName);
+        return EXIT_SUCCESS;
+    }
+    if (!parsed.options) {
+        std::cerr << programName << ": " << parsed.error << "\n\n" << UsageText(programName);
+        return EXIT_USAGE;
+    }
+    try {
+        return Run(*parsed.options);
+    } catch (const DatabaseError& failure) {
+        std::cerr << programName << ": " << failure.what() << '\n';
+    } catch (const ContentError& failure) {
+        std::cerr << programName << ": " << failure.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Layers.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/World.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Tuning {
+  OSTRAK_RECORD(Tuning)
+  float speed = 1;
+  std::vector<std::string> names;
+};
+
+class Linked : public engine::Component {
+  OSTRAK_OBJECT(Linked)
+
+ public:
+  int value = 0;
+  Tuning tuning;
+  engine::Ref<Linked> partner;
+  engine::Ref<engine::Transform> anchor;
+  bool awokeWithPartner = false;
+  void Awake() override { awokeWithPartner = static_cast<bool>(partner); }
+};
+
+}  // namespace
+
+OSTRAK_REGISTER(Tuning, "SceneLoadingTest.Tuning") {
+  type.Field("speed", &Tuning::speed);
+  type.Field("names", &Tuning::names);
+}
+
+OSTRAK_REGISTER(Linked, "SceneLoadingTest.Linked") {
+  type.Base<engine::Component>();
+  type.Field("value", &Linked::value);
+  type.Field("tuning", &Linked::tuning);
+  type.Field("partner", &Linked::partner);
+  type.Field("anchor", &Linked::anchor);
+}
+
+namespace {
+
+using engine::SceneObject;
+
+constexpr const char* kLevel = R"({"type": "Scene", "objects": [
+  {"id": 1, "name": "A", "layer": "Item", "position": [1, 2, 3],
+   "components": [{"type": "SceneLoadingTest.Linked", "id": 10,
+                   "fields": {"value": 7, "tuning": {"names": ["x"]}, "partner": 20, "anchor": 3}}],
+   "children": [{"id": 3, "name": "Anchor"}]},
+  {"id": 2, "name": "B", "components": [{"type": "SceneLoadingTest.Linked", "id": 20, "fields": {"partner": 1}}]},
+  {"name": "FromTemplate", "template": "Prefabs/Thing.json", "position": [5, 0, 0],
+   "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 99}}]}
+]})";
+
+constexpr const char* kThing = R"({"type": "Template", "object": {"id": 1, "name": "Thing",
+  "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 1, "anchor": 2}}],
+  "children": [{"id": 2, "name": "Handle", "position": [0, 1, 0]}]}})";
+
+class SceneLoadingTest : public ::testing::Test {
+ protected:
+  SceneLoadingTest() {
+    assets.Write("BuildSettings.json", R"({"scenes": ["Scenes/Boot.json", "Scenes/Level.json"]})");
+    assets.Write("Scenes/Boot.json", R"({"type": "Scene", "objects": [{"name": "Root"}]})");
+    assets.Write("Scenes/Level.json", kLevel);
+    assets.Write("Prefabs/Thing.json", kThing);
+    engine::Assets::SetRoot(assets.path());
+    engine::Layers::Load(engine::Json::parse(R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Item"]})"));
+    EXPECT_EQ(world.sceneManager().LoadBuildSettings(), "");
+  }
+  ~SceneLoadingTest() override { engine::Layers::Reset(); }
+
+  std::string LoadError(const std::string& levelText) {
+    assets.Write("Scenes/Level.json", levelText);
+    std::string error;
+    EXPECT_EQ(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive, &error), nullptr);
+    return error;
+  }
+
+  testing_support::TempFolder assets;
+  engine::World world;
+};
+
+TEST_F(SceneLoadingTest, BuildsObjectsWithFieldsReferencesAndTemplatesBeforeTheirCreationHooks) {
+  engine::Scene* scene = world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->buildIndex(), 1);
+  auto linked = world.FindObjectsOfType<Linked>();
+  ASSERT_EQ(linked.size(), 3u);
+  Linked& a = *linked[0];
+  EXPECT_EQ(a.sceneObject().layer(), 8);
+  EXPECT_EQ(a.transform().localPosition(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(a.value, 7);
+  EXPECT_EQ(a.tuning.speed, 1.f) << "members missing from the file keep their defaults";
+  EXPECT_EQ(a.tuning.names, std::vector<std::string>{"x"});
+  EXPECT_EQ(a.partner.get(), linked[1]);
+  EXPECT_EQ(a.anchor->sceneObject().name(), "Anchor");
+  EXPECT_TRUE(a.awokeWithPartner) << "references are resolved before Awake";
+  EXPECT_EQ(linked[1]->partner.get(), &a) << "an object id stands for its component of the wanted type";
+
+  Linked& fromTemplate = *linked[2];
+  EXPECT_EQ(fromTemplate.sceneObject().name(), "FromTemplate");
+  EXPECT_EQ(fromTemplate.value, 99);
+  EXPECT_EQ(fromTemplate.anchor->sceneObject().name(), "Handle");
+  EXPECT_EQ(fromTemplate.transform().position(), glm::vec3(5, 0, 0));
+}
+
+TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+  operation->allowSceneActivation = false;
+  // The file is parsed on a loader thread; give it real time.
+  for (int i = 0; i < 2000 && operation->progress() < 0.9f; ++i) {
+    world.RunFrame(1.0 / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
+  for (int i = 0; i < 5; ++i) world.RunFrame(1.0 / 60);
+  EXPECT_FALSE(operation->isDone());
+  EXPECT_EQ(world.sceneManager().sceneCount(), 0);
+  operation->allowSceneActivation = true;
+  world.RunFrame(1.0 / 60);
+  ASSERT_TRUE(operation->isDone());
+  ASSERT_NE(operation->scene, nullptr);
+  EXPECT_EQ(operation->scene->name(), "Level");
+
+  auto unload = world.sceneManager().UnloadSceneAsync(operation->scene);
+  world.RunFrame(1.0 / 60);
+  EXPECT_TRUE(unload->isDone());
+  EXPECT_EQ(world.sceneManager().sceneCount(), 0);
+  EXPECT_TRUE(world.FindObjectsOfType<Linked>().empty());
+}
+
+struct BadScene {
+  const char* what;
+  std::string text;
+  std::string expected;
+};
+
+TEST_F(SceneLoadingTest, AnUnusableFileIsReportedWithItsNameTheMemberAndTheFault) {
+  const BadScene cases[] = {
+      {"malformed JSON", R"({"type": "Scene", "objects": [)", "Scenes/Level.json: malformed JSON at byte"},
+      {"unknown component", R"({"type": "Scene", "objects": [{"components": [{"type": "Nope"}]}]})",
+       "Scenes/Level.json: objects[0].components[0]: unknown component type \"Nope\""},
+      {"unknown field",
+       R"({"type": "Scene", "objects": [{"components": [{"type": "SceneLoadingTest.Linked", "fields": {"vaule": 1}}]}]})",
+       "Scenes/Level.json: objects[0].components[0] (SceneLoadingTest.Linked): unknown field \"vaule\""},
+      {"wrong value type",
+       R"({"type": "Scene", "objects": [{"components": [{"type": "SceneLoadingTest.Linked", "fields": {"tuning": {"names": [1]}}}]}]})",
+       "Scenes/Level.json: objects[0].components[0] (SceneLoadingTest.Linked): fields.tuning.names[0]: expected a string"},
+      {"missing object",
+       R"({"type": "Scene", "objects": [{"components": [{"type": "SceneLoadingTest.Linked", "fields": {"partner": 42}}]}]})",
+       "fields.partner: refers to object id 42, which this file does not have"},
+      {"missing asset", R"({"type": "Scene", "objects": [{"template": "Prefabs/None.json"}]})",
+       "objects[0].template: Prefabs/None.json: no such asset"},
+      {"unknown layer", R"({"type": "Scene", "objects": [{"layer": "Lava"}]})", "objects[0].layer: no layer \"Lava\""},
+      {"duplicate id", R"({"type": "Scene", "objects": [{"id": 1}, {"id": 1}]})", "objects[1].id: id 1 is used twice"},
+  };
+  for (const BadScene& c : cases) {
+    const std::string error = LoadError(c.text);
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(world.sceneManager().sceneCount(), 0) << c.what << ": nothing of a failed load stays";
+  }
+  EXPECT_EQ(world.sceneManager().LoadScene("Nowhere", engine::LoadSceneMode::Additive), nullptr);
+}
+
+TEST_F(SceneLoadingTest, CopiesOfLiveObjectsKeepFieldsAndPointInsideTheCopy) {
+  world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive);
+  Linked* original = world.FindObjectsOfType<Linked>()[2];
+  original->value = 123;
+  SceneObject* copy = engine::Instantiate(original->sceneObject());
+  auto* copied = copy->GetComponent<Linked>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->value, 123);
+  EXPECT_NE(copied->anchor.get(), original->anchor.get());
+  EXPECT_EQ(copied->anchor->sceneObject().name(), "Handle");
+  EXPECT_TRUE(copied->anchor->IsChildOf(&copy->transform()));
+
+  Linked* a = world.FindObjectsOfType<Linked>()[0];
+  Linked* aCopy = engine::Instantiate(a->sceneObject())->GetComponent<Linked>();
+  EXPECT_EQ(aCopy->partner.get(), a->partner.get()) << "references leaving the copied tree stay as they were";
+
+  auto thing = engine::Assets::Load<engine::Template>("Prefabs/Thing.json");
+  ASSERT_TRUE(thing);
+  SceneObject* placed = engine::Instantiate(*thing, &a->transform());
+  EXPECT_EQ(placed->transform().parent(), &a->transform());
+  EXPECT_EQ(placed->transform().localPosition(), glm::vec3(0, 0, 0)) << "the template's local placement is kept";
+}
+
+TEST(JsonRecordTest, WritesMembersInDeclarationOrderAndReadsPartialRecords) {
+  Tuning tuning;
+  tuning.speed = 2.5f;
+  tuning.names = {"a", "b"};
+  EXPECT_EQ(engine::ToJsonText(tuning), R"({"speed":2.5,"names":["a","b"]})");
+  Tuning read;
+  EXPECT_EQ(engine::FromJsonText(R"({"names": ["z"], "other": 1})", read), std::nullopt);
+  EXPECT_EQ(read.speed, 1.f);
+  EXPECT_EQ(read.names, std::vector<std::string>{"z"});
+  EXPECT_NE(engine::FromJsonText(R"({"speed": "fast"})", read), std::nullopt);
+  EXPECT_EQ(read.names, std::vector<std::string>{"z"}) << "a failed read leaves the record as it was";
+  EXPECT_NE(engine::FromJsonText("{oops", read), std::nullopt);
+}
+
+}  // namespace
