@@ -90,7 +90,6 @@ bool Font::LoadFromMemory(std::string bytes, std::string& error) {
     return false;
   }
   face_ = std::move(face);
-  loadFailed_ = false;
   return true;
 }
 
@@ -110,17 +109,13 @@ std::shared_ptr<Font> Font::Default() {
   return font;
 }
 
-bool Font::EnsureLoaded() const {
-  if (face_) return true;
-  if (loadFailed_ || fontFile_.empty()) return false;
-  std::string error;
+void Font::AfterRead() {
+  if (fontFile_.empty()) throw FieldError("fontFile", "a font asset names its font file");
+  if (fontFile_.find("..") != std::string::npos) throw FieldError("fontFile", "font files stay inside the assets root");
   auto bytes = ReadFile(Assets::FullPath(fontFile_));
-  if (!bytes || !const_cast<Font*>(this)->LoadFromMemory(std::move(*bytes), error)) {
-    loadFailed_ = true;
-    LogSink::Write(LogSeverity::Error, AssetPath() + ": font file " + fontFile_ + " " + (bytes ? error : "cannot be read"));
-    return false;
-  }
-  return true;
+  if (!bytes) throw FieldError("fontFile", "cannot read " + fontFile_);
+  std::string error;
+  if (!LoadFromMemory(std::move(*bytes), error)) throw FieldError("fontFile", fontFile_ + ": " + error);
 }
 
 bool Font::isValid() const { return EnsureLoaded(); }

@@ -68,6 +68,9 @@ class Font final : public Asset {
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
+  // Reads the font file a font asset names.
+  void AfterRead() override;
+
   // This font's own glyph for the character, 0 when it has none.
   int GlyphIndex(char32_t character) const;
   bool HasCharacter(char32_t character) const { return GlyphIndex(character) != 0; }
@@ -84,14 +87,13 @@ class Font final : public Asset {
   const std::vector<std::shared_ptr<Texture2D>>& atlasPages() const;
 
  private:
-  bool EnsureLoaded() const;
+  bool EnsureLoaded() const { return face_ != nullptr; }
   void FindGlyphIn(char32_t character, std::vector<const Font*>& visited, GlyphLookup& found) const;
 
   std::string fontFile_;
   std::vector<std::shared_ptr<Font>> fallbacks_;
   std::shared_ptr<Material> material_;
-  mutable std::unique_ptr<FontFace> face_;
-  mutable bool loadFailed_ = false;
+  std::unique_ptr<FontFace> face_;
 };
 
 }  // namespace engine
