@@ -126,6 +126,12 @@ TEST_F(TextLayoutTest, FallbackLookupWorksBothWaysThroughACircle) {
   EXPECT_EQ(none.font, cjk.get());
   EXPECT_EQ(none.glyph, 0);
   EXPECT_EQ(Layout("a\U0010FFFDb", 500).missingCharacters, 1);
+  // The circle does not keep the two fonts alive.
+  const std::weak_ptr<Font> watchBase = base, watchCjk = cjk;
+  base.reset();
+  cjk.reset();
+  EXPECT_TRUE(watchBase.expired());
+  EXPECT_TRUE(watchCjk.expired());
 }
 
 TEST_F(TextLayoutTest, ShrinkToFitFindsTheLargestSizeThatFits) {
