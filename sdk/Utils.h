@@ -97,8 +97,14 @@ class Utils {
   // and is not called when the bytes are no save of T.
   template <class T>
   static engine::Routine GetStreamingAssetData(std::string dataPath, std::function<void(const T&)> callback) {
-    return ReadPackaged(PackagedAddress(dataPath), [callback = std::move(callback)](const std::vector<std::uint8_t>& bytes) {
-      const T data = ConvertByteArrayToSerializeObject<T>(bytes);
+    const std::string address = PackagedAddress(dataPath);
+    return ReadPackaged(address, [address, callback = std::move(callback)](const std::vector<std::uint8_t>& bytes) {
+      T data;
+      try {
+        data = ConvertByteArrayToSerializeObject<T>(bytes);
+      } catch (const SaveFormatError& error) {
+        throw SaveFormatError(address + ": " + error.what());
+      }
       if (callback) callback(data);
     });
   }

@@ -42,6 +42,7 @@ void ServicesTest::SetUp() {
 
 void ServicesTest::TearDown() {
   EndRun();
+  engine::Reachability::SetForcedOffline(false);
   engine::Reachability::SetForcedReachability(std::nullopt);
   engine::LogSink::SetListener({});
 }

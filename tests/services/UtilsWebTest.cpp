@@ -98,7 +98,7 @@ TEST_F(PackagedFolderTest, SaveFilesArriveAsTheirRecordAndUnreadableOnesAreLogge
   received.reset();
   ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(bad.string(), [&](const Ostrak::GameConfig& c) { received = c; })));
   EXPECT_FALSE(received);
-  EXPECT_TRUE(Logged("[Ostrak]not a binary-formatter stream"));
+  EXPECT_TRUE(Logged("broken.bin: not a binary-formatter stream"));
 
   // A failing consumer is logged, not thrown into the frame loop.
   ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(
