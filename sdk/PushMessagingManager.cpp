@@ -78,8 +78,8 @@ void PushMessagingManager::OnMessageReceived(const Platform::PushMessage& messag
 
 engine::Routine PushMessagingManager::RegistrationRoutine() {
   while (!isSetUp || token.empty()) co_await engine::NextFrame();
-  if (!gameInfo) {
-    Logger::Error("no GameInfo to find the push registration endpoint", TAG);
+  if (!gameInfo || gameInfo->pushServiceCode.empty()) {
+    Logger::Error("no push service code in GameInfo: the token is not registered", TAG);
     co_return;
   }
   const PushRegisterParams params{token, gameInfo->pushServiceCode, ostrakuid,
