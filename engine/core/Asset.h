@@ -15,6 +15,8 @@ class Asset : public Object {
   // The asset path it was loaded from ("Data/GameInfo.json"), empty for assets made at run time.
   const std::string& AssetPath() const { return assetPath_; }
   void SetAssetPath(std::string path) { assetPath_ = std::move(path); }
+  // Checks that span several fields, run once a data asset's fields are read. Throws FieldError.
+  virtual void AfterRead() {}
 
  private:
   std::string assetPath_;

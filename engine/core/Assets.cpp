@@ -57,12 +57,24 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const st
     throw AssetError(assetPath + ": unknown asset type \"" + typeName + "\"");
   std::shared_ptr<Asset> asset(static_cast<Asset*>(type->Create()));
   if (auto fields = document.find("fields"); fields != document.end()) {
+    if (!fields->is_object()) throw AssetError(assetPath + ": fields: expected an object");
+    // A misspelt member would silently keep its default; data assets name only real fields.
+    for (const auto& [name, value] : fields->items()) {
+      bool known = false;
+      type->ForEachField(static_cast<const void*>(nullptr), [&](const FieldInfo& f, const void*) { known |= f.name == name; });
+      if (!known) throw AssetError(assetPath + ": fields: unknown field \"" + name + "\"");
+    }
     AssetReadContext context;
     try {
       ReadRecordFields(*type, asset.get(), *fields, context);
     } catch (const FieldError& error) {
       throw AssetError(assetPath + ": fields." + error.what());
     }
+  }
+  try {
+    asset->AfterRead();
+  } catch (const FieldError& error) {
+    throw AssetError(assetPath + ": fields." + error.what());
   }
   return asset;
 }
@@ -172,6 +184,13 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
   }
   absent[path] = true;
   return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  Assets::UnloadUnused();
+  auto operation = std::make_shared<AsyncOperation>();
+  operation->Complete();
+  return operation;
 }
 
 }  // namespace engine

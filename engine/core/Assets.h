@@ -14,6 +14,7 @@
 #include <typeinfo>
 
 #include "engine/core/Asset.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -56,6 +57,9 @@ class Resources {
   static std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(Load(path));
   }
+  // Releases the cached assets nothing holds any more. Waitable like other asynchronous work; the
+  // release itself is immediate.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-OSTRAK_REGISTER(SceneObject, "SceneObject") {}
+OSTRAK_REGISTER(SceneObject, "SceneObject") { type.Method("SetActive", &SceneObject::SetActive); }
 
 SceneObject::SceneObject() {
   auto transform = std::make_unique<Transform>();

@@ -162,7 +162,7 @@ void World::Awaken(Component& c) {
 }
 
 void World::GoLive(Component& c) {
-  if (c.live_ || !c.enabled_ || c.destroyPending_) return;
+  if (c.live_ || !c.enabled_ || c.destroyPending_ || c.sceneObject().destroyPending_) return;
   c.live_ = true;
   orderDirty_ = true;
   Invoke(c, [&] { c.OnEnable(); });
@@ -247,7 +247,7 @@ void World::RunPendingStarts() {
   auto batch = std::move(pendingStarts_);
   pendingStarts_.clear();
   for (Component* c : batch) {
-    if (!c->live_ || c->started_ || c->destroyPending_) continue;
+    if (!c->live_ || c->started_ || c->destroyPending_ || c->sceneObject().destroyPending_) continue;
     c->started_ = true;
     Invoke(*c, [c] { c->Start(); });
   }

@@ -17,7 +17,11 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string(OSTRAK_BINARY_DIR) + "/ostrak-puzzles " + arguments + " 2>&1";
+  // Appended piece by piece: GCC 12 warns wrongly about the chained operator+ form.
+  std::string command = OSTRAK_BINARY_DIR;
+  command += "/ostrak-puzzles ";
+  command += arguments;
+  command += " 2>&1";
   RunResult result{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

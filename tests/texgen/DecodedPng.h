@@ -1,0 +1,29 @@
+#pragma once
+// Reads the generated pictures back through a real PNG decoder, as the game's loader will.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct DecodedPng {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // rows top to bottom
+
+  std::uint8_t Red(int x, int y) const { return rgba[Offset(x, y)]; }
+  std::uint8_t Alpha(int x, int y) const { return rgba[Offset(x, y) + 3]; }
+  const std::uint8_t* Pixel(int x, int y) const { return &rgba[Offset(x, y)]; }
+
+ private:
+  std::size_t Offset(int x, int y) const {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  }
+};
+
+// Empty `error` on success; otherwise why the bytes are not a PNG picture.
+DecodedPng DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error);
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+
+// The assets root the build generated into, and its texture manifest.
+std::filesystem::path AssetsRoot();
+std::string ReadManifestText();
