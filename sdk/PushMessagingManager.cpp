@@ -52,9 +52,10 @@ void PushMessagingManager::Subscribe() {
   tokenSubscription = Platform::PushMessagingSdk::SubscribeTokenReceived([self](const std::string& receivedToken) {
     if (self) self->OnTokenReceived(receivedToken);
   });
-  messageSubscription = Platform::PushMessagingSdk::SubscribeMessageReceived([self](const Platform::PushMessage& message) {
-    if (self) self->OnMessageReceived(message);
-  });
+  messageSubscription =
+      Platform::PushMessagingSdk::SubscribeMessageReceived([self](const Platform::PushMessage& message) {
+        if (self) self->OnMessageReceived(message);
+      });
 }
 
 void PushMessagingManager::OnDestroy() {

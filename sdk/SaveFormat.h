@@ -89,7 +89,8 @@ class SaveFormat {
     };
     list.read = [element](const ostrak::nrbf::Value& value, void* out) {
       auto& target = *static_cast<std::vector<E>*>(out);
-      const std::vector<ostrak::nrbf::Value> items = ListItems(value, ostrak::nrbf::ListClassName(element.declaredType));
+      const std::vector<ostrak::nrbf::Value> items =
+          ListItems(value, ostrak::nrbf::ListClassName(element.declaredType));
       std::vector<E> result(items.size());
       for (size_t i = 0; i < items.size(); ++i) element.read(items[i], &result[i]);
       target = std::move(result);
@@ -109,6 +110,6 @@ class SaveFormat {
 
 }  // namespace Ostrak
 
-#define OSTRAK_SAVE_RECORD(Type)                                                          \
-  [[maybe_unused]] static const bool OSTRAK_CONCAT(ostrakSaveRecord, __COUNTER__) =       \
+#define OSTRAK_SAVE_RECORD(Type)                                                    \
+  [[maybe_unused]] static const bool OSTRAK_CONCAT(ostrakSaveRecord, __COUNTER__) = \
       ::Ostrak::SaveFormat::RegisterRecord<Type>()

@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Routine.h"
 #include "sdk/Logger.h"
@@ -159,7 +158,8 @@ class Utils {
   static void WriteSaveBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> ReadSaveBytes(const std::filesystem::path& file);
   static std::vector<std::uint8_t> JsonBody(const engine::TypeInfo& type, const void* record);
-  static engine::Routine ReadPackaged(std::string address, std::function<void(const std::vector<std::uint8_t>&)> consume);
+  static engine::Routine ReadPackaged(std::string address,
+                                      std::function<void(const std::vector<std::uint8_t>&)> consume);
 };
 
 }  // namespace Ostrak

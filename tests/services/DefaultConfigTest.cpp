@@ -1,6 +1,5 @@
 // The packaged default configuration and the tool that writes it at build time.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -37,8 +36,8 @@ int RunTool(const std::filesystem::path& source, const std::filesystem::path& ou
 TEST(DefaultConfigTest, ThePackagedDefaultHoldsItsSource) {
   Ostrak::GameConfig fromSource;
   ASSERT_FALSE(engine::FromJsonText(ReadText(DEFAULT_SOURCE), fromSource));
-  const auto packaged =
-      Ostrak::Utils::LoadFileFullPath<Ostrak::GameConfig>(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/Config/data.bin");
+  const auto packaged = Ostrak::Utils::LoadFileFullPath<Ostrak::GameConfig>(std::filesystem::path(OSTRAK_ASSETS_DIR) /
+                                                                            "StreamingAssets/Config/data.bin");
   EXPECT_EQ(packaged, fromSource);
   EXPECT_FALSE(packaged.levelsData.empty());
 }
@@ -54,9 +53,17 @@ TEST(DefaultConfigTest, TheToolRefusesSourcesThatWouldShipDefaultsByAccident) {
     Edit edit;
   };
   const Case cases[] = {
-      {"misspelt member", [](engine::Json& j) { j["reviewlevel"] = j["reviewLevel"]; j.erase("reviewLevel"); }},
+      {"misspelt member",
+       [](engine::Json& j) {
+         j["reviewlevel"] = j["reviewLevel"];
+         j.erase("reviewLevel");
+       }},
       {"forgotten member", [](engine::Json& j) { j.erase("debugCode"); }},
-      {"misspelt ads member", [](engine::Json& j) { j["adsFrequencyDef"]["NumOfRetries"] = 3; j["adsFrequencyDef"].erase("NumOfRetry"); }},
+      {"misspelt ads member",
+       [](engine::Json& j) {
+         j["adsFrequencyDef"]["NumOfRetries"] = 3;
+         j["adsFrequencyDef"].erase("NumOfRetry");
+       }},
       {"no levels", [](engine::Json& j) { j["levelsData"] = engine::Json::array(); }},
       {"an empty level name", [](engine::Json& j) { j["levelsData"].push_back(""); }},
       {"a string for a number", [](engine::Json& j) { j["reviewLevel"] = "5"; }},

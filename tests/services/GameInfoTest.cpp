@@ -34,8 +34,8 @@ TEST_F(GameInfoTest, TheShippedAssetDescribesTheBuildAndTheBackend) {
 }
 
 TEST_F(GameInfoTest, TheGameInfoFileReplacesTheMembersItNames) {
-  const auto file = data_.Write("game-info.json", R"({"apiURL": ")" + Base64("http://127.0.0.1:9000/") +
-                                                      R"(", "ostrakToken": "other-token"})");
+  const auto file = data_.Write(
+      "game-info.json", R"({"apiURL": ")" + Base64("http://127.0.0.1:9000/") + R"(", "ostrakToken": "other-token"})");
   std::string error;
   const auto info = LoadWith(file.string(), error);
   ASSERT_TRUE(info) << error;

@@ -1,6 +1,5 @@
 // The desktop stand-ins of the phone's platform services.
 #include <gtest/gtest.h>
-
 #include <sys/utsname.h>
 
 #include "platform/AdvertisingIdService.h"
@@ -35,8 +34,9 @@ TEST_F(PlatformStandInTest, TheCountryIsTheLocalesTerritory) {
     const char* locale;
     const char* country;
   };
-  for (const Case& c : {Case{"de_DE.UTF-8", "DE"}, Case{"pt_BR", "BR"}, Case{"sr_RS@latin", "RS"}, Case{"en_US.utf8@euro", "US"},
-                        Case{"C", ""}, Case{"C.UTF-8", ""}, Case{"POSIX", ""}, Case{"es_419", ""}, Case{"", ""}})
+  for (const Case& c :
+       {Case{"de_DE.UTF-8", "DE"}, Case{"pt_BR", "BR"}, Case{"sr_RS@latin", "RS"}, Case{"en_US.utf8@euro", "US"},
+        Case{"C", ""}, Case{"C.UTF-8", ""}, Case{"POSIX", ""}, Case{"es_419", ""}, Case{"", ""}})
     EXPECT_EQ(DeviceFacts::CountryFromLocale(c.locale), c.country) << c.locale;
 }
 
@@ -62,7 +62,9 @@ TEST_F(PlatformStandInTest, TheAdvertisingIdAnswersOnTheMainThreadAndHonoursTheS
   std::vector<Answer> answers;
   auto ask = [&] {
     return Platform::AdvertisingIdService::RequestAdvertisingIdentifierAsync(
-        [&](const std::string& id, bool enabled, const std::string&) { answers.push_back({id, enabled}); });
+        [&](const std::string& id, bool enabled, const std::string&) {
+          answers.push_back({id, enabled});
+        });
   };
   ASSERT_TRUE(ask());
   EXPECT_TRUE(answers.empty()) << "not within the request";

@@ -124,7 +124,8 @@ TEST_F(RemoteConfigTest, AFailedDownloadIsRetriedThroughTheProxyWithTheAddressEs
   const std::string documentAddress = "http://127.0.0.1:1/config/game config.json?v=2&host=x#top";
   const GameConfig document = Marked("through-the-proxy");
   ScriptedBackend backend([&](const ScriptedRequest& request) {
-    if (request.method == "POST" && request.path == "/game/config") return ScriptedReply{200, MessageBody(documentAddress)};
+    if (request.method == "POST" && request.path == "/game/config")
+      return ScriptedReply{200, MessageBody(documentAddress)};
     if (request.path == "/game/proxy") return ScriptedReply{200, engine::ToJsonText(document)};
     return ScriptedReply{404, "{}"};
   });
@@ -135,8 +136,9 @@ TEST_F(RemoteConfigTest, AFailedDownloadIsRetriedThroughTheProxyWithTheAddressEs
   std::vector<std::string> proxyTargets;
   for (const auto& request : backend.requests())
     if (request.path == "/game/proxy") proxyTargets.push_back(request.target);
-  EXPECT_EQ(proxyTargets, std::vector<std::string>{"/game/proxy?link=http%3A%2F%2F127.0.0.1%3A1%2Fconfig%2Fgame%20config.json"
-                                                   "%3Fv%3D2%26host%3Dx%23top"});
+  EXPECT_EQ(proxyTargets,
+            std::vector<std::string>{"/game/proxy?link=http%3A%2F%2F127.0.0.1%3A1%2Fconfig%2Fgame%20config.json"
+                                     "%3Fv%3D2%26host%3Dx%23top"});
 }
 
 TEST_F(RemoteConfigTest, WhenTheProxyFailsTooTheOfflineChainRunsWithTheBuildsChoice) {
@@ -145,7 +147,8 @@ TEST_F(RemoteConfigTest, WhenTheProxyFailsTooTheOfflineChainRunsWithTheBuildsCho
     const char* lastRunBuild;
     bool packagedDefault;
   };
-  for (const Case& c : {Case{"same build: the cache", "1", false}, Case{"new build: the packaged default", "0", true}}) {
+  for (const Case& c :
+       {Case{"same build: the cache", "1", false}, Case{"new build: the packaged default", "0", true}}) {
     SCOPED_TRACE(c.name);
     Restart();
     delivered.clear();
@@ -168,7 +171,8 @@ TEST_F(RemoteConfigTest, TheDevelopmentBackendsProxyAnswersTheRetry) {
   DevServer server(dataDir());
   LoadConfig(GameInfoFor(server.BaseAddress()));
   delivered.clear();
-  ASSERT_TRUE(RunRoutine(remote().LoadOnlineConfig("http://127.0.0.1:1/config/0123456789abcdef/GameConfig.json", Collect(), true)));
+  ASSERT_TRUE(RunRoutine(
+      remote().LoadOnlineConfig("http://127.0.0.1:1/config/0123456789abcdef/GameConfig.json", Collect(), true)));
   EXPECT_TRUE(Logged("[ProxyRetry-RemoteConfig]HTTP/1.1 403")) << "a malformed proxy request would be answered 400";
   EXPECT_EQ(delivered, std::vector<GameConfig>{PackagedDefault()});
 }

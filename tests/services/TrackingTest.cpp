@@ -45,7 +45,8 @@ class TrackingTest : public ServicesTest {
   // The identity step of the boot: the backend's id, then sending is released.
   void Identify() {
     std::string id;
-    ASSERT_TRUE(RunRoutine(Ostrak::DeviceInfo::Instance().RequestingOstrakUID(gameInfo, [&](const std::string& uid) { id = uid; })));
+    ASSERT_TRUE(RunRoutine(
+        Ostrak::DeviceInfo::Instance().RequestingOstrakUID(gameInfo, [&](const std::string& uid) { id = uid; })));
     ASSERT_FALSE(id.empty());
     tracking->SetOstrakUID(id);
   }
@@ -160,7 +161,8 @@ TEST_F(TrackingTest, TheQueueIsKeptAcrossARestart) {
   Identify();
   ASSERT_TRUE(WaitUntilStored(3));
   EXPECT_EQ(server->EventNames(), Names(3));
-  EXPECT_EQ(server->Query("SELECT DISTINCT session_id FROM events"), (std::vector<std::vector<std::string>>{{firstSession}}));
+  EXPECT_EQ(server->Query("SELECT DISTINCT session_id FROM events"),
+            (std::vector<std::vector<std::string>>{{firstSession}}));
 }
 
 TEST_F(TrackingTest, ABatchOnItsWayWhenTheGameEndsIsKept) {
@@ -234,13 +236,14 @@ TEST_F(TrackingTest, EventsCarryTheirSessionConfigurationAndVersion) {
   Raise(4);
   ASSERT_TRUE(WaitUntilStored(5));
   const auto rows = server->Query(
-      "SELECT event_name, value, session_id, cfg_id, app_version, bundle_id, platform, ostrak_uid, sdk_version, time_ms "
+      "SELECT event_name, value, session_id, cfg_id, app_version, bundle_id, platform, ostrak_uid, sdk_version, "
+      "time_ms "
       "FROM events ORDER BY id LIMIT 2");
   ASSERT_EQ(rows.size(), 2u);
   const Ostrak::DeviceInfo& device = Ostrak::DeviceInfo::Instance();
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"level_attempts_3", "PinPull_2", tracking->SessionId(), "cfg-of-last-run",
-                                                "1.0.0-1", "com.ostrak.puzzles", "Android", device.OstrakUID(), "0.1.4",
-                                                rows[0][9]}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"level_attempts_3", "PinPull_2", tracking->SessionId(),
+                                               "cfg-of-last-run", "1.0.0-1", "com.ostrak.puzzles", "Android",
+                                               device.OstrakUID(), "0.1.4", rows[0][9]}));
   EXPECT_EQ(rows[1][3], "dev-config-1");
   EXPECT_GE(std::stoll(rows[0][9]), before);
   EXPECT_LE(std::stoll(rows[0][9]), Ostrak::Utils::GetTimeStamp());
@@ -283,8 +286,8 @@ TEST_F(TrackingTest, TheSocialSdkGetsEveryEventOnceItIsUp) {
   tracking->SendCrossPromoEvent(Ostrak::EventsDef::CLICKED_CROSS_PROMO, "campaign-7");
   tracking->SendSocialEvent(Ostrak::EventsDef::PRESS_RATING);
   EXPECT_EQ(Platform::SocialSdk::LoggedEvents(),
-            (std::vector<Platform::SocialAppEvent>{{"loading_end", 3.25f}, {"clicked_cross_promo", std::nullopt},
-                                                   {"press_rating", std::nullopt}}));
+            (std::vector<Platform::SocialAppEvent>{
+                {"loading_end", 3.25f}, {"clicked_cross_promo", std::nullopt}, {"press_rating", std::nullopt}}));
   EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"before", "loading_end"}));
 }
 
