@@ -19,6 +19,7 @@
 #include "sdk/SaveFormat.h"
 
 namespace engine {
+class Texture2D;
 class Transform;
 class TypeInfo;
 class WebRequest;
@@ -107,6 +108,10 @@ class Utils {
       if (callback) callback(data);
     });
   }
+  // Downloads a PNG or JPEG picture. A network or HTTP error, or bytes that are no picture, are
+  // logged as "[Load Texture Error]" with the reason, and the callback is not called.
+  static engine::Routine GetTextureFromURL(std::string url,
+                                           std::function<void(const std::shared_ptr<engine::Texture2D>&)> callback);
   // The packaged folder's file as a file:// address (an address with a scheme stays as it is).
   static std::string PackagedAddress(const std::filesystem::path& path);
 
