@@ -14,6 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsStartup.h"
 #include "engine/render/GraphicsRuntime.h"
+#include "platform/MainThreadQueue.h"
+#include "sdk/GameInfo.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
 
   engine::World world;
   const auto coreSystems = engine::StartCoreSystems(world);
+  // The phone SDK stand-ins answer on the main thread, through this queue.
+  const auto platformQueue = Platform::StartMainThreadQueue(world);
   // Window, renderer (the null one when headless), input, UI events and tweens.
   std::string graphicsError;
   const auto graphics = engine::StartGraphics(world, options, graphicsError);
@@ -69,6 +73,13 @@ int main(int argc, char** argv) {
   }
   const auto audio = engine::audio::StartAudio(world);
   const auto pointerRaycaster = engine::StartPhysicsPointerEvents();
+
+  // A --game-info file that cannot be used stops the run before anything talks to a backend.
+  std::string gameInfoError;
+  if (!Ostrak::GameInfo::LoadForRun(gameInfoError)) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", gameInfoError.c_str());
+    return 1;
+  }
 
   engine::SceneManager& scenes = world.sceneManager();
   if (scenes.sceneCountInBuildSettings() == 0) {

@@ -76,7 +76,9 @@ TEST_F(ServiceWrappersTest, AttributionReportsAppOpensWhileOnline) {
 
 TEST_F(ServiceWrappersTest, AttributionWithoutAUsableKeyStaysOff) {
   auto* tracker = Ostrak::AttributionTracker::Instance();
-  tracker->Init(*GameInfoFor("http://127.0.0.1:1/"));  // the shipped asset names no key
+  auto info = GameInfoFor("http://127.0.0.1:1/");
+  info->attributionAPIKey = "";
+  tracker->Init(*info);
   EXPECT_FALSE(tracker->getAttributionInstance());
   EXPECT_TRUE(Logged("[AttributionSdk] refused API key"));
 }
