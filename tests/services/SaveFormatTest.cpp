@@ -51,7 +51,7 @@ OSTRAK_SAVE_RECORD(services_test::UnsavableProbe);
 namespace services_test {
 namespace {
 
-namespace nrbf = ostrak::nrbf;
+namespace nrbf = engine::nrbf;
 using Ostrak::SaveFormat;
 using Ostrak::SaveFormatError;
 
