@@ -9,7 +9,7 @@
 #include "engine/serialization/NrbfWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace ostrak::nrbf;
+  using namespace engine::nrbf;
   const auto read = Read(std::span<const uint8_t>(data, size));
   if (!read) return 0;
   const auto written = Write(*read);

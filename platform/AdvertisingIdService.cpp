@@ -25,7 +25,8 @@ void Keep(std::string_view file, std::string_view text) {
   try {
     DeviceStorage::Write(file, text);
   } catch (const std::exception& error) {
-    engine::LogSink::Write(engine::LogSeverity::Error, std::string("[AdvertisingId] setting not kept: ") + error.what());
+    engine::LogSink::Write(engine::LogSeverity::Error,
+                           std::string("[AdvertisingId] setting not kept: ") + error.what());
   }
 }
 
@@ -42,7 +43,8 @@ bool AdvertisingIdService::RequestAdvertisingIdentifierAsync(Answer answer) {
   if (!State().available || !answer) return false;
   const bool limited = LimitAdTracking();
   const std::string id = limited ? std::string(LIMITED_ID) : DeviceAdvertisingId();
-  MainThreadQueue::Post([answer = std::move(answer), id, limited, error = State().answerError] { answer(id, !limited, error); });
+  MainThreadQueue::Post(
+      [answer = std::move(answer), id, limited, error = State().answerError] { answer(id, !limited, error); });
   return true;
 }
 

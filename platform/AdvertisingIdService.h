@@ -14,7 +14,8 @@ class AdvertisingIdService {
 
   static constexpr const char* LIMITED_ID = "00000000-0000-0000-0000-000000000000";
 
-  using Answer = std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMessage)>;
+  using Answer =
+      std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMessage)>;
 
   // False when the device offers no advertising-id service: the answer never comes. Otherwise the
   // answer arrives on the main thread (MainThreadQueue) at the start of a later frame.

@@ -17,8 +17,9 @@ std::map<std::string, std::unique_ptr<AttributionSdk>>& Instances() {
 }  // namespace
 
 bool AttributionSdk::IsValidApiKey(const std::string& apiKey) {
-  return apiKey.size() == API_KEY_LENGTH &&
-         std::all_of(apiKey.begin(), apiKey.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+  return apiKey.size() == API_KEY_LENGTH && std::all_of(apiKey.begin(), apiKey.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+         });
 }
 
 AttributionSdk* AttributionSdk::GetInstance(const std::string& apiKey) {

@@ -61,7 +61,8 @@ std::string DeviceFacts::DeviceUniqueIdentifier() {
   try {
     DeviceStorage::Write(DEVICE_ID_FILE, id);
   } catch (const std::exception& error) {
-    engine::LogSink::Write(engine::LogSeverity::Error, std::string("[DeviceFacts] device id not kept: ") + error.what());
+    engine::LogSink::Write(engine::LogSeverity::Error,
+                           std::string("[DeviceFacts] device id not kept: ") + error.what());
   }
   return id;
 }
@@ -82,8 +83,8 @@ std::string DeviceFacts::CountryFromLocale(std::string_view locale) {
   if (separator == std::string_view::npos) return "";
   std::string_view territory = locale.substr(separator + 1);
   territory = territory.substr(0, territory.find_first_of(".@"));
-  const bool letters = territory.size() == 2 &&
-                       std::all_of(territory.begin(), territory.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+  const bool letters = territory.size() == 2 && std::all_of(territory.begin(), territory.end(),
+                                                            [](unsigned char c) { return std::isalpha(c) != 0; });
   return letters ? std::string(territory) : "";
 }
 

@@ -44,7 +44,8 @@ void MainThreadQueue::RunPending() {
     try {
       task();
     } catch (const std::exception& error) {
-      engine::LogSink::Write(engine::LogSeverity::Error, std::string("[Exception Catched] platform notification: ") + error.what());
+      engine::LogSink::Write(engine::LogSeverity::Error,
+                             std::string("[Exception Catched] platform notification: ") + error.what());
     }
   }
 }

@@ -24,7 +24,8 @@ namespace {
     (Logger::SetUserIdProvider([] { return DeviceInfo::Instance().OstrakUID(); }), true);
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 

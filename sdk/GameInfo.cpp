@@ -24,7 +24,9 @@ OSTRAK_REGISTER(GameInfo, "GameInfo") {
   type.Field("pushServiceCode", &GameInfo::pushServiceCode);
 }
 
-std::string GameInfo::APIAddress(std::string_view path) const { return Utils::DecodeBase64(apiURL) + std::string(path); }
+std::string GameInfo::APIAddress(std::string_view path) const {
+  return Utils::DecodeBase64(apiURL) + std::string(path);
+}
 
 std::optional<std::string> GameInfo::ApplyOverrides(std::string_view jsonText) {
   const engine::Json overrides = engine::Json::parse(jsonText, nullptr, false);

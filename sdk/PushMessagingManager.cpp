@@ -52,9 +52,10 @@ void PushMessagingManager::Subscribe() {
   tokenSubscription = Platform::PushMessagingSdk::SubscribeTokenReceived([self](const std::string& receivedToken) {
     if (self) self->OnTokenReceived(receivedToken);
   });
-  messageSubscription = Platform::PushMessagingSdk::SubscribeMessageReceived([self](const Platform::PushMessage& message) {
-    if (self) self->OnMessageReceived(message);
-  });
+  messageSubscription =
+      Platform::PushMessagingSdk::SubscribeMessageReceived([self](const Platform::PushMessage& message) {
+        if (self) self->OnMessageReceived(message);
+      });
 }
 
 void PushMessagingManager::OnDestroy() {
@@ -78,8 +79,8 @@ void PushMessagingManager::OnMessageReceived(const Platform::PushMessage& messag
 
 engine::Routine PushMessagingManager::RegistrationRoutine() {
   while (!isSetUp || token.empty()) co_await engine::NextFrame();
-  if (!gameInfo) {
-    Logger::Error("no GameInfo to find the push registration endpoint", TAG);
+  if (!gameInfo || gameInfo->pushServiceCode.empty()) {
+    Logger::Error("no push service code in GameInfo: the token is not registered", TAG);
     co_return;
   }
   const PushRegisterParams params{token, gameInfo->pushServiceCode, ostrakuid,

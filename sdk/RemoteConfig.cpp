@@ -35,8 +35,8 @@ std::string PercentEncode(std::string_view text) {
   std::string encoded;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                            byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
     if (unreserved) {
       encoded += c;
     } else {
@@ -87,8 +87,8 @@ engine::Routine RemoteConfig::StartLoadingConfig(std::shared_ptr<const GameInfo>
   backend = gameInfo;
   const bool forceLoadDefault = OfflineData::GetString(SaveString::BUILD_NUMBER, "") != gameInfo->buildNumber;
   DeviceInfo& device = DeviceInfo::Instance();
-  const RemoteConfigRequestInfo info{::Platform::DeviceFacts::PackageIdentifier(), device.OstrakUID(), device.Platform(),
-                                     BuildNumberOf(*gameInfo)};
+  const RemoteConfigRequestInfo info{::Platform::DeviceFacts::PackageIdentifier(), device.OstrakUID(),
+                                     device.Platform(), BuildNumberOf(*gameInfo)};
   auto request = Utils::GetRequest(gameInfo->APIAddress(gameInfo->remoteConfigAPI), "POST", gameInfo->ostrakToken,
                                    Utils::GetBodyRawFromSerializeClass(info));
   request->SendWebRequest();
@@ -150,7 +150,8 @@ engine::Routine RemoteConfig::LoadOnlineConfig(std::string url, ConfigCallback c
   co_await engine::NextFrame();
 }
 
-engine::Routine RemoteConfig::RetryingWithProxyURL(std::string URL, std::function<void(const std::string&)> callbackDone) {
+engine::Routine RemoteConfig::RetryingWithProxyURL(std::string URL,
+                                                   std::function<void(const std::string&)> callbackDone) {
   if (!backend) {
     Logger::Error("no backend known to retry through", PROXY_TAG);
     if (callbackDone) callbackDone("");
@@ -194,7 +195,8 @@ engine::Routine RemoteConfig::LoadStreamingAssetConfig(ConfigCallback callbackRe
   });
 }
 
-engine::Routine RemoteConfig::StartCheckingNewConfig(std::shared_ptr<const GameInfo> gameInfo, ConfigCallback callbackRes) {
+engine::Routine RemoteConfig::StartCheckingNewConfig(std::shared_ptr<const GameInfo> gameInfo,
+                                                     ConfigCallback callbackRes) {
   if (isOnlineConfigLoaded) co_return;
   co_await StartLoadingConfig(std::move(gameInfo), std::move(callbackRes));
 }

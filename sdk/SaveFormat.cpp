@@ -9,7 +9,7 @@
 namespace Ostrak {
 namespace {
 
-namespace nrbf = ostrak::nrbf;
+namespace nrbf = engine::nrbf;
 
 std::map<std::type_index, SaveFormat::Codec>& Codecs() {
   static std::map<std::type_index, SaveFormat::Codec> codecs;

@@ -41,10 +41,10 @@ class SaveFormat {
 
   // How values of one C++ type are held in a graph.
   struct Codec {
-    ostrak::nrbf::MemberType declaredType;
-    std::function<ostrak::nrbf::Value(const void* value)> write;
+    engine::nrbf::MemberType declaredType;
+    std::function<engine::nrbf::Value(const void* value)> write;
     // Throws SaveFormatError when the value is of another kind.
-    std::function<void(const ostrak::nrbf::Value& value, void* out)> read;
+    std::function<void(const engine::nrbf::Value& value, void* out)> read;
   };
 
   template <class T>
@@ -56,11 +56,11 @@ class SaveFormat {
 
   // Throws SaveFormatError.
   template <class T>
-  static ostrak::nrbf::ClassValue ToGraph(const T& data) {
+  static engine::nrbf::ClassValue ToGraph(const T& data) {
     return ToGraph(typeid(T), &data);
   }
   template <class T>
-  static T FromGraph(const ostrak::nrbf::ClassValue& graph) {
+  static T FromGraph(const engine::nrbf::ClassValue& graph) {
     T data{};
     FromGraph(typeid(T), graph, &data);
     return data;
@@ -74,22 +74,23 @@ class SaveFormat {
     return FromGraph<T>(ReadGraph(bytes));
   }
 
-  static std::vector<std::uint8_t> WriteGraph(const ostrak::nrbf::ClassValue& graph);
-  static ostrak::nrbf::ClassValue ReadGraph(std::span<const std::uint8_t> bytes);
+  static std::vector<std::uint8_t> WriteGraph(const engine::nrbf::ClassValue& graph);
+  static engine::nrbf::ClassValue ReadGraph(std::span<const std::uint8_t> bytes);
 
   // A List<E> of elements held by the element codec.
   template <class E>
   static Codec ListCodec(const Codec& element) {
     Codec list;
-    list.declaredType = ostrak::nrbf::ListType(element.declaredType);
+    list.declaredType = engine::nrbf::ListType(element.declaredType);
     list.write = [element](const void* value) {
-      std::vector<ostrak::nrbf::Value> items;
+      std::vector<engine::nrbf::Value> items;
       for (const E& item : *static_cast<const std::vector<E>*>(value)) items.push_back(element.write(&item));
-      return ostrak::nrbf::Value(ostrak::nrbf::MakeList(element.declaredType, std::move(items)));
+      return engine::nrbf::Value(engine::nrbf::MakeList(element.declaredType, std::move(items)));
     };
-    list.read = [element](const ostrak::nrbf::Value& value, void* out) {
+    list.read = [element](const engine::nrbf::Value& value, void* out) {
       auto& target = *static_cast<std::vector<E>*>(out);
-      const std::vector<ostrak::nrbf::Value> items = ListItems(value, ostrak::nrbf::ListClassName(element.declaredType));
+      const std::vector<engine::nrbf::Value> items =
+          ListItems(value, engine::nrbf::ListClassName(element.declaredType));
       std::vector<E> result(items.size());
       for (size_t i = 0; i < items.size(); ++i) element.read(items[i], &result[i]);
       target = std::move(result);
@@ -102,13 +103,13 @@ class SaveFormat {
   static const Codec& CodecFor(std::type_index type);
   static Codec RecordCodec(const engine::TypeInfo& type);
   // The live items of a list of the named class; a null list has none.
-  static std::vector<ostrak::nrbf::Value> ListItems(const ostrak::nrbf::Value& value, const std::string& listClassName);
-  static ostrak::nrbf::ClassValue ToGraph(std::type_index type, const void* data);
-  static void FromGraph(std::type_index type, const ostrak::nrbf::ClassValue& graph, void* out);
+  static std::vector<engine::nrbf::Value> ListItems(const engine::nrbf::Value& value, const std::string& listClassName);
+  static engine::nrbf::ClassValue ToGraph(std::type_index type, const void* data);
+  static void FromGraph(std::type_index type, const engine::nrbf::ClassValue& graph, void* out);
 };
 
 }  // namespace Ostrak
 
-#define OSTRAK_SAVE_RECORD(Type)                                                          \
-  [[maybe_unused]] static const bool OSTRAK_CONCAT(ostrakSaveRecord, __COUNTER__) =       \
+#define OSTRAK_SAVE_RECORD(Type)                                                    \
+  [[maybe_unused]] static const bool OSTRAK_CONCAT(ostrakSaveRecord, __COUNTER__) = \
       ::Ostrak::SaveFormat::RegisterRecord<Type>()

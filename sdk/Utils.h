@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,13 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Routine.h"
 #include "sdk/Logger.h"
 #include "sdk/SaveFormat.h"
 
 namespace engine {
+class Texture2D;
 class Transform;
 class TypeInfo;
 class WebRequest;
@@ -97,11 +97,21 @@ class Utils {
   // and is not called when the bytes are no save of T.
   template <class T>
   static engine::Routine GetStreamingAssetData(std::string dataPath, std::function<void(const T&)> callback) {
-    return ReadPackaged(PackagedAddress(dataPath), [callback = std::move(callback)](const std::vector<std::uint8_t>& bytes) {
-      const T data = ConvertByteArrayToSerializeObject<T>(bytes);
+    const std::string address = PackagedAddress(dataPath);
+    return ReadPackaged(address, [address, callback = std::move(callback)](const std::vector<std::uint8_t>& bytes) {
+      T data;
+      try {
+        data = ConvertByteArrayToSerializeObject<T>(bytes);
+      } catch (const SaveFormatError& error) {
+        throw SaveFormatError(address + ": " + error.what());
+      }
       if (callback) callback(data);
     });
   }
+  // Downloads a PNG or JPEG picture. A network or HTTP error, or bytes that are no picture, are
+  // logged as "[Load Texture Error]" with the reason, and the callback is not called.
+  static engine::Routine GetTextureFromURL(std::string url,
+                                           std::function<void(const std::shared_ptr<engine::Texture2D>&)> callback);
   // The packaged folder's file as a file:// address (an address with a scheme stays as it is).
   static std::string PackagedAddress(const std::filesystem::path& path);
 
@@ -153,7 +163,8 @@ class Utils {
   static void WriteSaveBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
   static std::vector<std::uint8_t> ReadSaveBytes(const std::filesystem::path& file);
   static std::vector<std::uint8_t> JsonBody(const engine::TypeInfo& type, const void* record);
-  static engine::Routine ReadPackaged(std::string address, std::function<void(const std::vector<std::uint8_t>&)> consume);
+  static engine::Routine ReadPackaged(std::string address,
+                                      std::function<void(const std::vector<std::uint8_t>&)> consume);
 };
 
 }  // namespace Ostrak

@@ -25,7 +25,8 @@ void Utils::RemoveAllChildren(engine::Transform& parent, bool paramInstant) {
 }
 
 void Utils::DestroyChildren(engine::Transform& parent) {
-  for (engine::Transform* child : std::vector<engine::Transform*>(parent.children())) engine::Destroy(&child->sceneObject());
+  for (engine::Transform* child : std::vector<engine::Transform*>(parent.children()))
+    engine::Destroy(&child->sceneObject());
 }
 
 }  // namespace Ostrak

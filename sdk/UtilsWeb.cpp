@@ -27,10 +27,10 @@ std::string Utils::DecodeBase64(std::string_view encodeStr) {
   EVP_DecodeInit(context);
   int length = 0;
   int tail = 0;
-  const bool ok =
-      EVP_DecodeUpdate(context, reinterpret_cast<unsigned char*>(decoded.data()), &length,
-                       reinterpret_cast<const unsigned char*>(encodeStr.data()), static_cast<int>(encodeStr.size())) >= 0 &&
-      EVP_DecodeFinal(context, reinterpret_cast<unsigned char*>(decoded.data()) + length, &tail) >= 0;
+  const bool ok = EVP_DecodeUpdate(context, reinterpret_cast<unsigned char*>(decoded.data()), &length,
+                                   reinterpret_cast<const unsigned char*>(encodeStr.data()),
+                                   static_cast<int>(encodeStr.size())) >= 0 &&
+                  EVP_DecodeFinal(context, reinterpret_cast<unsigned char*>(decoded.data()) + length, &tail) >= 0;
   EVP_ENCODE_CTX_free(context);
   if (!ok) {
     Logger::Error("DecodeBase64: the text is not Base64");
@@ -68,13 +68,15 @@ std::string Utils::PackagedAddress(const std::filesystem::path& path) {
   return engine::FileUrlFromPath(path);
 }
 
-engine::Routine Utils::ReadPackaged(std::string address, std::function<void(const std::vector<std::uint8_t>&)> consume) {
+engine::Routine Utils::ReadPackaged(std::string address,
+                                    std::function<void(const std::vector<std::uint8_t>&)> consume) {
   auto request = engine::WebRequest::Get(address);
   request->SendWebRequest();
   co_await request;
   try {
     // A failed read is not told apart: the consumer gets what arrived, which is nothing.
-    const auto received = request->downloadHandler() ? request->downloadHandler()->data() : std::span<const std::uint8_t>();
+    const auto received =
+        request->downloadHandler() ? request->downloadHandler()->data() : std::span<const std::uint8_t>();
     consume(std::vector<std::uint8_t>(received.begin(), received.end()));
   } catch (const std::exception& error) {
     Logger::Error(error.what());

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
@@ -137,4 +137,4 @@ Result<std::vector<Value>> ListItems(const ClassValue& list) {
   return Items::Ok(std::vector<Value>(slots.begin(), slots.begin() + count));
 }
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

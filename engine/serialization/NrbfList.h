@@ -16,7 +16,7 @@
 #include "engine/serialization/NrbfResult.h"
 #include "engine/serialization/NrbfValue.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 
 // "System.String, mscorlib, ...", "TrackingEvent, Assembly-CSharp, ...": a type as generic argument.
 std::string AssemblyQualifiedName(const MemberType& type);
@@ -38,4 +38,4 @@ Value::ClassRef MakeClassList(const std::string& className, const std::vector<Va
 // the class is not a usable list.
 Result<std::vector<Value>> ListItems(const ClassValue& list);
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -9,7 +9,7 @@
 
 #include "engine/serialization/NrbfWire.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 using wire::ByteReader;
@@ -457,4 +457,4 @@ Result<ClassValue> Read(std::span<const uint8_t> bytes, const ReadLimits& limits
   }
 }
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -10,7 +10,7 @@
 #include "engine/serialization/NrbfResult.h"
 #include "engine/serialization/NrbfValue.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 
 // Far above what any of our saves needs (the largest, a full tracking queue, is about 3000 records),
 // and low enough that a hostile file costs at most some tens of megabytes.
@@ -30,4 +30,4 @@ struct ReadLimits {
 // truncation keeps the older, longer tail of its previous content.
 Result<ClassValue> Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 
 template <typename T>
 class Result {
@@ -50,4 +50,4 @@ class Result {
   std::string error_;
 };
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -1,6 +1,6 @@
 #include "engine/serialization/NrbfValue.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 struct PrimitiveKind {
@@ -128,4 +128,4 @@ const Value* ClassValue::Find(std::string_view memberName) const {
   return member ? &member->value : nullptr;
 }
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 
 // Library names exactly as the .NET runtime spells them in library records and generic arguments.
 inline constexpr std::string_view kGameLibrary =
@@ -155,4 +155,4 @@ struct ArrayValue {
   bool operator==(const ArrayValue&) const = default;
 };
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -3,7 +3,7 @@
 #include <bit>
 #include <limits>
 
-namespace ostrak::nrbf::wire {
+namespace engine::nrbf::wire {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -257,4 +257,4 @@ std::u16string ByteReader::Chars(size_t count) {
   return units;
 }
 
-}  // namespace ostrak::nrbf::wire
+}  // namespace engine::nrbf::wire

@@ -12,7 +12,7 @@
 
 #include "engine/serialization/NrbfValue.h"
 
-namespace ostrak::nrbf::wire {
+namespace engine::nrbf::wire {
 
 enum class RecordType : uint8_t {
   SerializedStreamHeader = 0,
@@ -101,4 +101,4 @@ class ByteReader {
   size_t offset_ = 0;
 };
 
-}  // namespace ostrak::nrbf::wire
+}  // namespace engine::nrbf::wire

@@ -10,7 +10,7 @@
 
 #include "engine/serialization/NrbfWire.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 using wire::RecordType;
@@ -322,4 +322,4 @@ std::vector<uint8_t> Write(const ClassValue& root) {
   }
 }
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

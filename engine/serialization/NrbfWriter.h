@@ -10,7 +10,7 @@
 
 #include "engine/serialization/NrbfValue.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 
 // The graph cannot be written: a value that does not fit its member's declared type, an array of
 // arrays, a lone surrogate as a char, or a size beyond the format's 32-bit counts.
@@ -23,4 +23,4 @@ class WriteError : public std::runtime_error {
 // are written as the references they are.
 std::vector<uint8_t> Write(const ClassValue& root);
 
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

@@ -8,7 +8,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/nrbf/NrbfFixtures.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 using fixtures::Bytes;
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Nrbf, FormatterBytes,
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

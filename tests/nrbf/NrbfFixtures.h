@@ -12,7 +12,7 @@
 #include "engine/serialization/NrbfList.h"
 #include "engine/serialization/NrbfValue.h"
 
-namespace ostrak::nrbf::fixtures {
+namespace engine::nrbf::fixtures {
 
 inline MemberType Int32Type() { return MemberType::Primitive(PrimitiveType::Int32); }
 inline MemberType BoolType() { return MemberType::Primitive(PrimitiveType::Boolean); }
@@ -192,4 +192,4 @@ inline std::string Hex(const std::vector<uint8_t>& bytes) {
   return out.str();
 }
 
-}  // namespace ostrak::nrbf::fixtures
+}  // namespace engine::nrbf::fixtures

@@ -6,7 +6,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/nrbf/NrbfFixtures.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 using fixtures::Bytes;
@@ -198,4 +198,4 @@ TEST(NrbfHostileInput, RepeatedReferencesToALongStringAreBounded) {
 }
 
 }  // namespace
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

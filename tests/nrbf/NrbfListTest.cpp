@@ -5,7 +5,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/nrbf/NrbfFixtures.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 TEST(NrbfList, CapacityGrowsAsRepeatedAddsGrowIt) {
@@ -91,4 +91,4 @@ TEST(NrbfList, BrokenListsAreReportedNotTrusted) {
 }
 
 }  // namespace
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

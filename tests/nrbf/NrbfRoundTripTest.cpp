@@ -9,7 +9,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/nrbf/NrbfFixtures.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 using fixtures::Bytes;
@@ -121,4 +121,4 @@ TEST(NrbfRead, FuzzSeedsAreValidStreams) {
 }
 
 }  // namespace
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

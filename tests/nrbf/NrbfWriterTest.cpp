@@ -4,7 +4,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "tests/nrbf/NrbfFixtures.h"
 
-namespace ostrak::nrbf {
+namespace engine::nrbf {
 namespace {
 
 using fixtures::Bytes;
@@ -113,4 +113,4 @@ TEST(NrbfWrite, LongChainsAreWrittenAndRefusedOnReadingForTheirDepth) {
 }
 
 }  // namespace
-}  // namespace ostrak::nrbf
+}  // namespace engine::nrbf

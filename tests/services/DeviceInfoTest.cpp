@@ -71,8 +71,10 @@ class LocaleOverride {
     setenv("LC_ALL", locale, 1);
   }
   ~LocaleOverride() {
-    if (saved_) setenv("LC_ALL", saved_->c_str(), 1);
-    else unsetenv("LC_ALL");
+    if (saved_)
+      setenv("LC_ALL", saved_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
   }
 
  private:
@@ -146,7 +148,7 @@ TEST_F(DeviceInfoTest, TheIdentityIsObtainedStoredAndKeptAcrossRuns) {
   const auto players = server.Query("SELECT developer_device_id, bundle_id, platform, advertising_id FROM players");
   ASSERT_EQ(players.size(), 1u);
   EXPECT_EQ(players[0], (std::vector<std::string>{device().DeveloperDeviceID(), "com.ostrak.puzzles", "Android",
-                                                   device().AdvertisingID()}));
+                                                  device().AdvertisingID()}));
   // From now on every line names the player.
   Ostrak::Logger::Error("after identity");
   EXPECT_TRUE(Logged("[Ostrak][" + id + "]after identity"));

@@ -51,7 +51,7 @@ OSTRAK_SAVE_RECORD(services_test::UnsavableProbe);
 namespace services_test {
 namespace {
 
-namespace nrbf = ostrak::nrbf;
+namespace nrbf = engine::nrbf;
 using Ostrak::SaveFormat;
 using Ostrak::SaveFormatError;
 
@@ -71,7 +71,8 @@ class Bytes {
     return Raw(text);
   }
   Bytes& Int32(std::int32_t value) {
-    for (int i = 0; i < 4; ++i) data_.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+      data_.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
     return *this;
   }
   std::vector<std::uint8_t> data() const { return data_; }
@@ -89,26 +90,26 @@ constexpr std::string_view STRING_LIST =
 // items = new List<string> { "x", "y" } }: the list's array has grown to 4 slots and its version
 // counts the two Adds. Object ids run through the root, the library and each string in order.
 std::vector<std::uint8_t> FormatterBytesOfSaveProbe() {
-  return Bytes()({0x00}).Int32(1).Int32(-1).Int32(1).Int32(0)  // header: root id 1, version 1.0
-      ({0x0C}).Int32(2).Text(GAME_LIBRARY)                      // the game's library, id 2
-      ({0x05}).Int32(1).Text("SaveProbe").Int32(4)              // ClassWithMembersAndTypes, id 1
-      .Text("name").Text("count").Text("enabled").Text("items")
-      ({0x01, 0x00, 0x00, 0x03})                 // String, Primitive, Primitive, SystemClass
-      ({0x08, 0x01}).Text(STRING_LIST)           // Int32, Boolean, the list's class
-      .Int32(2)                                  // in library 2
-      ({0x06}).Int32(3).Text("ab")               // name: BinaryObjectString id 3
-      .Int32(7)                                  // count
-      ({0x01})                                   // enabled
-      ({0x09}).Int32(4)                          // items: MemberReference to id 4
-      ({0x04}).Int32(4).Text(STRING_LIST).Int32(3)  // SystemClassWithMembersAndTypes, id 4
-      .Text("_items").Text("_size").Text("_version")
-      ({0x06, 0x00, 0x00, 0x08, 0x08})  // StringArray, Primitive Int32, Primitive Int32
-      ({0x09}).Int32(5).Int32(2).Int32(2)  // _items: reference to id 5; _size 2; _version 2
-      ({0x11}).Int32(5).Int32(4)           // ArraySingleString id 5, four slots
-      ({0x06}).Int32(6).Text("x")({0x06}).Int32(7).Text("y")
-      ({0x0D, 0x02})  // two null slots
-      ({0x0B})        // MessageEnd
-      .data();
+  Bytes bytes;
+  bytes({0x00}).Int32(1).Int32(-1).Int32(1).Int32(0);  // header: root id 1, version 1.0
+  bytes({0x0C}).Int32(2).Text(GAME_LIBRARY);           // the game's library, id 2
+  // ClassWithMembersAndTypes, id 1: names; String, Primitive, Primitive, SystemClass; Int32,
+  // Boolean, the list's class; library 2.
+  bytes({0x05}).Int32(1).Text("SaveProbe").Int32(4).Text("name").Text("count").Text("enabled").Text("items");
+  bytes({0x01, 0x00, 0x00, 0x03})({0x08, 0x01}).Text(STRING_LIST).Int32(2);
+  bytes({0x06}).Int32(3).Text("ab");  // name: BinaryObjectString id 3
+  bytes.Int32(7);                     // count
+  bytes({0x01});                      // enabled
+  bytes({0x09}).Int32(4);             // items: MemberReference to id 4
+  // SystemClassWithMembersAndTypes, id 4: StringArray, Primitive Int32, Primitive Int32.
+  bytes({0x04}).Int32(4).Text(STRING_LIST).Int32(3).Text("_items").Text("_size").Text("_version");
+  bytes({0x06, 0x00, 0x00, 0x08, 0x08});
+  bytes({0x09}).Int32(5).Int32(2).Int32(2);  // _items: reference to id 5; _size 2; _version 2
+  bytes({0x11}).Int32(5).Int32(4);           // ArraySingleString id 5, four slots
+  bytes({0x06}).Int32(6).Text("x")({0x06}).Int32(7).Text("y");
+  bytes({0x0D, 0x02});  // two null slots
+  bytes({0x0B});        // MessageEnd
+  return bytes.data();
 }
 
 SaveProbe SampleProbe() { return SaveProbe{"ab", 7, true, {"x", "y"}}; }
@@ -149,7 +150,8 @@ TEST(SaveFormatTest, EverySavedRecordReadsBackUnchanged) {
   EXPECT_EQ(SaveFormat::Read<Ostrak::GameConfig>(SaveFormat::Write(defaults)), defaults);
   for (int count : {0, 1, 5, 17}) {
     const auto queue = SampleQueue(count);
-    EXPECT_EQ(SaveFormat::Read<std::vector<Ostrak::TrackingEvent>>(SaveFormat::Write(queue)), queue) << count << " events";
+    EXPECT_EQ(SaveFormat::Read<std::vector<Ostrak::TrackingEvent>>(SaveFormat::Write(queue)), queue)
+        << count << " events";
   }
 }
 
@@ -160,7 +162,7 @@ TEST(SaveFormatTest, RecordsAreClassesOfTheGamesLibraryNamedAfterTheirType) {
   std::vector<std::string> names;
   for (const auto& member : graph.members) names.push_back(member.name);
   EXPECT_EQ(names, (std::vector<std::string>{"cfgId", "pushNotificationMinLevel", "debugCode", "reviewLevel",
-                                              "showCrossPromote", "levelsData", "adsFrequencyDef"}));
+                                             "showCrossPromote", "levelsData", "adsFrequencyDef"}));
   EXPECT_EQ(graph.FindMember("reviewLevel")->type, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32));
   EXPECT_EQ(graph.FindMember("levelsData")->type, nrbf::ListType(nrbf::MemberType::String()));
   EXPECT_EQ(graph.FindMember("adsFrequencyDef")->type, nrbf::MemberType::Class("Ostrak.AdsFrequencyDef"));
@@ -169,7 +171,8 @@ TEST(SaveFormatTest, RecordsAreClassesOfTheGamesLibraryNamedAfterTheirType) {
 }
 
 TEST(SaveFormatTest, ASaveOfAnotherTypeIsRefused) {
-  EXPECT_THROW(SaveFormat::Read<std::vector<Ostrak::TrackingEvent>>(SaveFormat::Write(SampleConfig())), SaveFormatError);
+  EXPECT_THROW(SaveFormat::Read<std::vector<Ostrak::TrackingEvent>>(SaveFormat::Write(SampleConfig())),
+               SaveFormatError);
   EXPECT_THROW(SaveFormat::Read<Ostrak::GameConfig>(SaveFormat::Write(SampleQueue(2))), SaveFormatError);
   EXPECT_THROW(SaveFormat::Read<Ostrak::GameConfig>(SaveFormat::Write(SampleProbe())), SaveFormatError);
   // An empty list of strings is still no list of events.

@@ -1,14 +1,15 @@
 #include "services/ScriptedBackend.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace services_test {
 
-ScriptedBackend::ScriptedBackend(Script script) : script_(std::move(script)), server_(std::make_unique<httplib::Server>()) {
+ScriptedBackend::ScriptedBackend(Script script)
+    : script_(std::move(script)), server_(std::make_unique<httplib::Server>()) {
   const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
     const ScriptedRequest seen{request.method, request.path, request.target, request.body};
     {

@@ -29,8 +29,9 @@ namespace services_test {
 
 std::string Base64(const std::string& text) {
   std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   encoded.resize(static_cast<size_t>(length));
   return encoded;
 }
@@ -42,6 +43,7 @@ void ServicesTest::SetUp() {
 
 void ServicesTest::TearDown() {
   EndRun();
+  engine::Reachability::SetForcedOffline(false);
   engine::Reachability::SetForcedReachability(std::nullopt);
   engine::LogSink::SetListener({});
 }
@@ -101,7 +103,9 @@ bool ServicesTest::RunUntil(const std::function<bool()>& done, std::chrono::mill
   return true;
 }
 
-engine::RoutineHandle ServicesTest::StartRoutine(engine::Routine routine) { return host_->StartRoutine(std::move(routine)); }
+engine::RoutineHandle ServicesTest::StartRoutine(engine::Routine routine) {
+  return host_->StartRoutine(std::move(routine));
+}
 
 bool ServicesTest::RunRoutine(engine::Routine routine, std::chrono::milliseconds limit) {
   const engine::RoutineHandle handle = StartRoutine(std::move(routine));

@@ -34,6 +34,9 @@ class ServicesTest : public ::testing::Test {
   // process-wide services back at their first state, as a new process would have them.
   void Restart();
 
+  // The application going to the background (true) and coming back (false).
+  void Pause(bool paused) { world_->BroadcastApplicationPause(paused); }
+
   void RunFrames(int count);
   // Frames until done() holds; false when the real-time limit passes first. Only while a web
   // request is out does it pause between frames, to give the server time.

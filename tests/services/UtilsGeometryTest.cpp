@@ -19,7 +19,8 @@ TEST(UtilsGeometryTest, ClampAngleReducesIntoOneTurn) {
   struct Case {
     float angle, expected;
   };
-  for (const Case& c : {Case{-30, 330}, Case{360, 0}, Case{0, 0}, Case{725, 5}, Case{-720, 0}, Case{-1e-7f, 0}, Case{359.5f, 359.5f}})
+  for (const Case& c :
+       {Case{-30, 330}, Case{360, 0}, Case{0, 0}, Case{725, 5}, Case{-720, 0}, Case{-1e-7f, 0}, Case{359.5f, 359.5f}})
     EXPECT_FLOAT_EQ(Utils::ClampAngle(c.angle), c.expected) << c.angle;
 }
 

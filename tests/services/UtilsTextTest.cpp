@@ -16,8 +16,8 @@ TEST(UtilsTextTest, TimeStringsShowMinutesBelowAnHourAndHoursAbove) {
     double seconds;
     const char* expected;
   };
-  for (const Case& c : {Case{59, "0:59"}, Case{0, "0:00"}, Case{61.9, "1:01"}, Case{3599, "59:59"}, Case{3600, "1:00:00"},
-                        Case{3661, "1:01:01"}, Case{90061, "25:01:01"}})
+  for (const Case& c : {Case{59, "0:59"}, Case{0, "0:00"}, Case{61.9, "1:01"}, Case{3599, "59:59"},
+                        Case{3600, "1:00:00"}, Case{3661, "1:01:01"}, Case{90061, "25:01:01"}})
     EXPECT_EQ(Utils::GetTimeString(c.seconds), c.expected) << c.seconds;
 }
 
@@ -49,9 +49,13 @@ TEST(UtilsTextTest, OnlyTheExactFormOfARealDateParses) {
 }
 
 TEST(UtilsTextTest, TimeStampIsMillisecondsSinceTheEpoch) {
-  const auto before = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto before =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const std::int64_t stamp = Utils::GetTimeStamp();
-  const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto after =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   EXPECT_GE(stamp, before);
   EXPECT_LE(stamp, after);
 }

@@ -45,7 +45,8 @@ TEST(UtilsRequestTest, BodiesAreTheRecordsFieldsInDeclarationOrder) {
 }
 
 TEST(UtilsRequestTest, JsonArraysReadThroughTheirWrapper) {
-  const auto configs = Ostrak::JsonHelper::getJsonArray<Ostrak::ResponseData>(R"([{"message": "a"}, {"message": "b"}])");
+  const auto configs =
+      Ostrak::JsonHelper::getJsonArray<Ostrak::ResponseData>(R"([{"message": "a"}, {"message": "b"}])");
   ASSERT_EQ(configs.size(), 2u);
   EXPECT_EQ(configs[1].message, "b");
   EXPECT_TRUE(Ostrak::JsonHelper::getJsonArray<Ostrak::ResponseData>("[]").empty());
@@ -69,18 +70,21 @@ class PackagedFolderTest : public ServicesTest {
 TEST_F(PackagedFolderTest, TextAndBytesArriveThroughTheCallback) {
   Packaged("Localizations/EN.txt", "hello|Hello\n");
   std::optional<std::string> text;
-  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetText("Localizations/EN.txt", [&](const std::string& t) { text = t; })));
+  ASSERT_TRUE(
+      RunRoutine(Utils::GetStreamingAssetText("Localizations/EN.txt", [&](const std::string& t) { text = t; })));
   EXPECT_EQ(text, "hello|Hello\n");
 
   std::optional<std::vector<std::uint8_t>> bytes;
-  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData("Localizations/EN.txt", [&](const std::vector<std::uint8_t>& b) { bytes = b; })));
+  ASSERT_TRUE(RunRoutine(
+      Utils::GetStreamingAssetData("Localizations/EN.txt", [&](const std::vector<std::uint8_t>& b) { bytes = b; })));
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size(), 12u);
 }
 
 TEST_F(PackagedFolderTest, AMissingFileArrivesEmpty) {
   std::optional<std::string> text;
-  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetText("Localizations/XX.txt", [&](const std::string& t) { text = t; })));
+  ASSERT_TRUE(
+      RunRoutine(Utils::GetStreamingAssetText("Localizations/XX.txt", [&](const std::string& t) { text = t; })));
   EXPECT_EQ(text, "");
 }
 
@@ -92,13 +96,15 @@ TEST_F(PackagedFolderTest, SaveFilesArriveAsTheirRecordAndUnreadableOnesAreLogge
   const auto bad = Packaged("Config/broken.bin", "not a save");
 
   std::optional<Ostrak::GameConfig> received;
-  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(good.string(), [&](const Ostrak::GameConfig& c) { received = c; })));
+  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(
+      good.string(), [&](const Ostrak::GameConfig& c) { received = c; })));
   EXPECT_EQ(received, config);
 
   received.reset();
-  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(bad.string(), [&](const Ostrak::GameConfig& c) { received = c; })));
+  ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(
+      bad.string(), [&](const Ostrak::GameConfig& c) { received = c; })));
   EXPECT_FALSE(received);
-  EXPECT_TRUE(Logged("[Ostrak]not a binary-formatter stream"));
+  EXPECT_TRUE(Logged("broken.bin: not a binary-formatter stream"));
 
   // A failing consumer is logged, not thrown into the frame loop.
   ASSERT_TRUE(RunRoutine(Utils::GetStreamingAssetData<Ostrak::GameConfig>(

@@ -8,7 +8,8 @@ namespace configgen {
 namespace {
 
 // Names the first member that is missing from or unknown to the record, if any.
-std::optional<std::string> MemberMismatch(const engine::TypeInfo& type, const engine::Json& object, const std::string& where) {
+std::optional<std::string> MemberMismatch(const engine::TypeInfo& type, const engine::Json& object,
+                                          const std::string& where) {
   if (!object.is_object()) return where + " must be a JSON object";
   std::set<std::string> fields;
   for (const engine::FieldInfo& field : type.OwnFields()) fields.insert(field.name);
@@ -31,7 +32,8 @@ std::optional<Ostrak::GameConfig> ReadDefaultConfig(std::string_view jsonText, s
     error = *mismatch;
     return std::nullopt;
   }
-  if (auto mismatch = MemberMismatch(Ostrak::AdsFrequencyDef::StaticType(), source["adsFrequencyDef"], "adsFrequencyDef")) {
+  if (auto mismatch =
+          MemberMismatch(Ostrak::AdsFrequencyDef::StaticType(), source["adsFrequencyDef"], "adsFrequencyDef")) {
     error = *mismatch;
     return std::nullopt;
   }
