@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/PointerHandlers.h"
@@ -45,7 +46,7 @@ class SimulatedFullscreenAd final : public engine::Component, public engine::IPo
   engine::Ref<engine::Text> rewardNote;
   std::function<void()> onClick_;
   std::function<void()> onClose_;
-  int closeListener_ = 0;
+  engine::ListenerToken closeListener_;
 };
 
 }  // namespace Platform

@@ -143,7 +143,7 @@ void NativeAd::ReleaseViews() {
   mediaView_ = nullptr;
   iconView_ = nullptr;
   callToActionButton_ = nullptr;
-  callToActionListener_ = 0;
+  callToActionListener_ = {};
 }
 
 void NativeAd::CheckImpression() {

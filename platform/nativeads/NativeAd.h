@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ class NativeAd : public std::enable_shared_from_this<NativeAd> {
   std::shared_ptr<engine::Texture2D> media_, icon_;
   engine::Ref<engine::SceneObject> mediaView_, iconView_;
   engine::Ref<engine::Button> callToActionButton_;
-  int callToActionListener_ = 0;
+  engine::ListenerToken callToActionListener_;
   engine::Ref<const engine::Camera> camera_;
 };
 
