@@ -220,13 +220,16 @@ void SimulatedAdNetwork::ShowFullscreen(AdFormat format, const std::string& adUn
   FormatSlot& state = slot(format);
   const bool rewarded = format == AdFormat::RewardedVideo;
   std::optional<std::string> failure;
-  if (slot(AdFormat::Interstitial).showing || slot(AdFormat::RewardedVideo).showing) failure = "Another ad is showing";
-  else if (!state.loaded || state.loaded->adUnitId != adUnitId) failure = "No ad is loaded for " + adUnitId;
-  else if (rewarded && !scripted_ &&
-           std::uniform_real_distribution<float>(0.0f, 1.0f)(random_) < AdSimulation::Current()->playFailureRate)
+  if (slot(AdFormat::Interstitial).showing || slot(AdFormat::RewardedVideo).showing) {
+    failure = "Another ad is showing";
+  } else if (!state.loaded || state.loaded->adUnitId != adUnitId) {
+    failure = "No ad is loaded for " + adUnitId;
+  } else if (rewarded && !scripted_ &&
+             std::uniform_real_distribution<float>(0.0f, 1.0f)(random_) < AdSimulation::Current()->playFailureRate) {
     failure = "Video failed to play";
+    state.loaded.reset();  // a video that failed to play is used up
+  }
   if (failure) {
-    if (rewarded) state.loaded.reset();
     Log(std::string(ToString(format)) + " " + adUnitId + " cannot show: " + *failure);
     MainThreadQueue::Post([rewarded, adUnitId, failure] {
       if (rewarded) AdMediationSdk::OnRewardedVideoFailedToPlayEvent.Raise(adUnitId, *failure);
