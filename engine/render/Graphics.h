@@ -1,0 +1,44 @@
+#pragma once
+// Drawing outside renderers: meshes drawn for the current frame only (brush stamps into a canvas,
+// aiming dots), and copies into render textures.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+
+struct ImmediateDraw {
+  std::shared_ptr<Mesh> mesh;
+  glm::mat4 matrix{1};
+  std::shared_ptr<Material> material;
+  int layer = 0;
+  const Camera* camera = nullptr;  // none: every camera that sees the layer
+  int subMesh = 0;
+  uint64_t frame = 0;
+};
+
+class Graphics {
+ public:
+  // Queues mesh for this frame's cameras that see layer (or only camera, when given). Draws queued
+  // after this frame's rendering are dropped with the next frame's first draw.
+  static void DrawMesh(std::shared_ptr<Mesh> mesh, const glm::mat4& matrix, std::shared_ptr<Material> material,
+                       int layer, const Camera* camera = nullptr, int subMesh = 0);
+  // Copies source into target now, stretched to its size, through material when given.
+  static void Blit(const Texture& source, const RenderTexture& target, const Material* material = nullptr);
+  static void ClearRenderTexture(const RenderTexture& target, const Color& color);
+
+  // --- used by the render pipeline ---
+  static std::vector<ImmediateDraw> TakeDrawsForFrame(uint64_t frame);
+};
+
+}  // namespace engine

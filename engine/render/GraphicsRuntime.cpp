@@ -1,0 +1,103 @@
+#include "engine/render/GraphicsRuntime.h"
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/CanvasRendering.h"
+
+namespace engine {
+namespace {
+GraphicsRuntime* running = nullptr;
+}
+
+GraphicsRuntime::GraphicsRuntime(World& world) : world_(world) {}
+
+GraphicsRuntime::~GraphicsRuntime() {
+  world_.RemoveSystem(this);
+  if (running == this) running = nullptr;
+  GraphicsDevice::SetCurrent(nullptr);
+  // The device goes while its window's context still exists.
+  pipeline_.reset();
+  ownDevice_.reset();
+  window_.reset();
+}
+
+GraphicsRuntime* GraphicsRuntime::current() { return running; }
+
+GraphicsDevice& GraphicsRuntime::device() const { return GraphicsDevice::Current(); }
+
+std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error) {
+  std::unique_ptr<GraphicsRuntime> runtime(new GraphicsRuntime(world));
+  if (options.headless) {
+    Screen::Configure(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    GraphicsDevice::SetCurrent(nullptr);
+    if (!options.screenshotFile.empty())
+      LogSink::Write(LogSeverity::Warning, "--screenshot needs a window; headless runs draw nothing");
+  } else {
+    runtime->window_ = Window::Open("Ostrak Puzzles", error);
+    if (!runtime->window_) return nullptr;
+    runtime->ownDevice_ = std::make_unique<gl::GlDevice>();
+    GraphicsDevice::SetCurrent(runtime->ownDevice_.get());
+    LogSink::Write(LogSeverity::Info, "drawing with " + gl::GlDevice::Description());
+    runtime->screenshotFile_ = options.screenshotFile;
+    runtime->screenshotFrame_ = options.screenshotFrame.value_or(0);
+  }
+  runtime->canvases_ = std::make_unique<CanvasRendering>();
+  runtime->raycaster_ = std::make_unique<CanvasRaycaster>();
+  runtime->pipeline_ = std::make_unique<RenderPipeline>(GraphicsDevice::Current());
+  runtime->pipeline_->SetCanvasSource(runtime->canvases_.get());
+  runtime->input_ = std::make_unique<InputSystem>();
+  runtime->events_ = std::make_unique<EventSystem>();
+  runtime->events_->SetUIRaycaster(runtime->raycaster_.get());
+  runtime->tweens_ = std::make_unique<TweenSystem>();
+  if (!options.inputScript.empty()) {
+    InputScript script;
+    if (!InputScript::Load(options.inputScript, script, error)) return nullptr;
+    runtime->input_->PlayScript(std::move(script), 0);
+  }
+  running = runtime.get();
+  world.AddSystem(runtime.get());
+  return runtime;
+}
+
+void GraphicsRuntime::BeginFrame() {
+  if (window_) window_->PumpEvents();
+  input_->BeginFrame();
+  events_->Process();
+  tweens_->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+}
+
+void GraphicsRuntime::Render() { pipeline_->RenderFrame(); }
+
+bool GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  if (!GraphicsDevice::Current().ReadScreen(width, height, pixels)) {
+    error = "nothing is drawn to capture";
+    return false;
+  }
+  return ImageCodec::WritePng(file, width, height, pixels, error);
+}
+
+void GraphicsRuntime::EndFrame() {
+  if (!screenshotFile_.empty() && Time::frameCount() == screenshotFrame_) {
+    std::string error;
+    if (SaveScreenshot(screenshotFile_, error)) LogSink::Write(LogSeverity::Info, "screenshot written to " + screenshotFile_.string());
+    else LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
+  }
+  if (window_) window_->Swap();
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// The window, the graphics device, input, pointer events and tweens, plugged into the frame loop.
+// StartGraphics makes the SDL window and the OpenGL device, or the null device when headless
+// (same logic, no pixels), and plays --input-script. Per frame: window events, input, pointer
+// events and tweens when the frame begins; the render pipeline after the after-frame hooks; the
+// --screenshot capture and the buffer swap at the end of the frame.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+struct CommandLine;
+class CanvasRaycaster;
+class CanvasRendering;
+class EventSystem;
+class GraphicsDevice;
+class InputSystem;
+class RenderPipeline;
+class TweenSystem;
+class Window;
+class World;
+
+class GraphicsRuntime final : public EngineSystem {
+ public:
+  ~GraphicsRuntime() override;
+  GraphicsRuntime(const GraphicsRuntime&) = delete;
+  GraphicsRuntime& operator=(const GraphicsRuntime&) = delete;
+
+  // The running one, if any.
+  static GraphicsRuntime* current();
+
+  GraphicsDevice& device() const;
+  RenderPipeline& pipeline() const { return *pipeline_; }
+  InputSystem& input() const { return *input_; }
+  EventSystem& events() const { return *events_; }
+  TweenSystem& tweens() const { return *tweens_; }
+  // None when headless.
+  Window* window() const { return window_.get(); }
+
+  // Writes the frame drawn last to a PNG; false (with the reason) when nothing is drawn.
+  bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+
+  void BeginFrame() override;
+  void Render() override;
+  void EndFrame() override;
+
+ private:
+  friend std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
+  explicit GraphicsRuntime(World& world);
+
+  World& world_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GraphicsDevice> ownDevice_;
+  std::unique_ptr<CanvasRendering> canvases_;
+  std::unique_ptr<CanvasRaycaster> raycaster_;
+  std::unique_ptr<RenderPipeline> pipeline_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<TweenSystem> tweens_;
+  std::filesystem::path screenshotFile_;
+  uint64_t screenshotFrame_ = 0;
+};
+
+// Opens the window (or the null device when headless), adds the runtime to the world's systems
+// and returns it; none, with the reason, when the window cannot open or the input script is bad.
+std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
+
+}  // namespace engine

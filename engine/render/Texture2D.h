@@ -1,0 +1,92 @@
+#pragma once
+// A picture kept on the CPU and copied to the graphics device when it changes. Pixels are read
+// and written on the CPU at any time (GetPixel/SetPixel, then Apply to show the change).
+//
+// Pixel origin: (0, 0) is the lower-left pixel and row 0 is the bottom row of the picture, which
+// is where texture coordinate (0, 0) samples in every shader. Pictures decoded from files are
+// turned accordingly, so pixel (x, y) of a stencil lines up with what a material shows at
+// UV (x / width, y / height).
+//
+// Files: ".png" and ".jpg" assets load as a Texture2D (bilinear, clamped, with mipmaps). An
+// optional "<file>.meta" JSON beside the picture changes that: {"wrapMode": "Repeat" | "Clamp",
+// "filterMode": "Point" | "Bilinear", "mipmaps": true | false}.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Sprite;
+
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(const Color32&, const Color32&) = default;
+};
+
+Color32 ToColor32(const Color& c);
+Color ToColor(const Color32& c);
+
+enum class TextureFormat { RGBA32, R8 };
+
+class Texture2D final : public Texture {
+  OSTRAK_OBJECT(Texture2D)
+
+ public:
+  Texture2D() = default;
+  // Transparent black pixels of the given size.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
+
+  static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& file, std::string& error);
+  // Decodes PNG or JPEG bytes into this texture, which takes the picture's size and RGBA32
+  // format. On failure the texture is unchanged and the reason is given.
+  bool LoadImage(std::string_view bytes, std::string* error = nullptr);
+  // New size and format; every pixel transparent black.
+  void Reinitialize(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+  TextureFormat format() const { return format_; }
+  int bytesPerPixel() const { return format_ == TextureFormat::RGBA32 ? 4 : 1; }
+  bool mipmaps() const { return mipmaps_; }
+  void SetMipmaps(bool mipmaps);
+
+  // Coordinates outside the picture are clamped or wrapped by the wrap mode. An R8 texture reads
+  // as (r, 0, 0, 1), as shaders sample it.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  // Writes outside the picture are ignored.
+  void SetPixel(int x, int y, const Color& color);
+  void SetPixel32(int x, int y, Color32 color);
+  // Bilinear sample at a texture coordinate.
+  Color GetPixelBilinear(float u, float v) const;
+  // All pixels, bottom row first, row by row.
+  std::vector<Color32> GetPixels32() const;
+  // Replaces all pixels; the list must hold width x height entries.
+  bool SetPixels32(const std::vector<Color32>& pixels);
+  void Fill(Color32 color);
+
+  // The raw bytes, bottom row first (for bulk writers such as the glyph atlas; call Apply after).
+  const std::vector<uint8_t>& data() const { return data_; }
+  std::vector<uint8_t>& mutableData() { return data_; }
+
+  // Makes the CPU changes visible: the device refreshes its copy before the next draw.
+  void Apply() { MarkChanged(); }
+
+  // The sprite showing the whole texture, made on first use (100 pixels per unit, centred pivot).
+  std::shared_ptr<Sprite> wholeSprite(const std::shared_ptr<Texture2D>& self) const;
+
+ private:
+  size_t Offset(int x, int y) const;
+  bool Resolve(int& x, int& y) const;
+
+  TextureFormat format_ = TextureFormat::RGBA32;
+  bool mipmaps_ = false;
+  std::vector<uint8_t> data_;
+  mutable std::weak_ptr<Sprite> wholeSprite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// The OpenGL 3.3 core device: compiles the built-in shaders per keyword set, keeps device copies
+// of meshes, textures and render textures (refreshed when their version moves on), draws passes
+// with the shaders' blend, depth and cull state, renders the directional light's shadow map and
+// reads the frame back for screenshots. Needs a current context when made and while used.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+struct ShaderInfo;
+}
+
+namespace engine::gl {
+
+class GlDevice final : public GraphicsDevice {
+ public:
+  GlDevice();
+  ~GlDevice() override;
+
+  bool drawsFrames() const override { return true; }
+  void BeginFrame(int screenWidth, int screenHeight) override;
+  void RenderShadowMap(const ShadowSetup& setup, const std::vector<DrawCommand>& casters) override;
+  void BeginPass(const PassSetup& setup) override;
+  void Draw(const DrawCommand& command) override;
+  void EndPass() override;
+  void Blit(const Texture& source, const RenderTexture& target, const Material* material) override;
+  void ClearRenderTexture(const RenderTexture& target, const Color& color) override;
+  bool ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  void EndFrame() override {}
+
+  // The renderer's and version strings of the context (for the log).
+  static std::string Description();
+
+ private:
+  struct Program;
+  Program& ProgramFor(const std::string& shaderName, const std::vector<std::string>& keywords);
+  unsigned BindTarget(const RenderTexture* target);
+  unsigned TextureName(const Texture& texture);
+  void DrawMesh(const Mesh& mesh, int subMesh);
+  void DrawScreenQuad();
+  void ApplyState(const ShaderInfo& shader);
+
+  std::map<std::string, std::unique_ptr<Program>> programs_;
+  Mesh screenQuad_;
+  unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  PassSetup pass_;
+  bool inPass_ = false;
+};
+
+}  // namespace engine::gl
