@@ -8,8 +8,10 @@
 #include "engine/app/CoreSystems.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/RunReport.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsStartup.h"
 
 namespace {
 
@@ -49,6 +51,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
     return 1;
   }
+  // Physics reads the layer matrix, so it starts after the project settings.
+  std::string physicsError;
+  const engine::physics::PhysicsBackends physics = engine::physics::StartPhysics(world, physicsError);
+  if (!physicsError.empty()) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", physicsError.c_str());
+    return 1;
+  }
+  const auto audio = engine::audio::StartAudio(world);
+
   engine::SceneManager& scenes = world.sceneManager();
   if (scenes.sceneCountInBuildSettings() == 0) {
     std::fprintf(stderr, "ostrak-puzzles: the build list has no boot scene\n");

@@ -65,7 +65,10 @@ glm::vec3 Transform::TransformVector(const glm::vec3& local) const {
 }
 
 void Transform::Translate(const glm::vec3& offset, Space space) {
-  SetPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+  const glm::vec3 world = space == Space::Self ? TransformDirection(offset) : offset;
+  // Added in local space: an axis the offset leaves alone keeps its value bit for bit, which the
+  // walkers' exact height comparisons rely on.
+  localPosition_ += parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 0)) : world;
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {

@@ -1,0 +1,260 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/ListenerDelivery.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::physics {
+namespace {
+
+// A collider's own object and, when it moves with a body elsewhere, the body's object.
+std::vector<SceneObject*> TriggerListeners(Collider& collider) {
+  std::vector<SceneObject*> objects{&collider.sceneObject()};
+  if (Rigidbody* body = collider.attachedRigidbody()) objects.push_back(&body->sceneObject());
+  return objects;
+}
+
+SceneObject* HomeObject(Rigidbody* body, Collider* collider) {
+  if (body) return &body->sceneObject();
+  return collider ? &collider->sceneObject() : nullptr;
+}
+
+std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
+  std::vector<SceneObject*> objects;
+  for (const auto& ref : refs)
+    if (SceneObject* object = ref.get()) objects.push_back(object);
+  return objects;
+}
+
+}  // namespace
+
+void ContactTracker::BeginStep() {
+  for (auto& [key, pair] : triggers_) pair.seen = false;
+  for (auto& [key, pair] : collisions_) {
+    pair.seen = false;
+    pair.samples.clear();
+  }
+}
+
+void ContactTracker::ObserveTrigger(uint64_t serialA, Collider& a, uint64_t serialB, Collider& b) {
+  const bool swap = serialB < serialA;
+  const Key key = swap ? Key(serialB, serialA) : Key(serialA, serialB);
+  TriggerPair& pair = triggers_[key];
+  if (!pair.a) {
+    pair.a = swap ? &b : &a;
+    pair.b = swap ? &a : &b;
+  }
+  pair.seen = true;
+}
+
+void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample sample) {
+  if (b.serial < a.serial) {
+    std::swap(a, b);
+    std::swap(sample.colliderA, sample.colliderB);
+    sample.normalOnB = -sample.normalOnB;
+  }
+  CollisionPair& pair = collisions_[Key(a.serial, b.serial)];
+  if (!pair.seen) {
+    pair.bodyA = a.body;
+    pair.bodyB = b.body;
+    pair.colliderA = a.collider;
+    pair.colliderB = b.collider;
+    pair.velocityA = a.velocity;
+    pair.velocityB = b.velocity;
+    pair.lastOtherOfA = sample.colliderB;
+    pair.lastOtherOfB = sample.colliderA;
+    pair.seen = true;
+  }
+  pair.samples.push_back(sample);
+}
+
+void ContactTracker::EndStep() {
+  std::vector<Key> keys;
+  keys.reserve(triggers_.size());
+  for (const auto& [key, pair] : triggers_) keys.push_back(key);
+  for (const Key& key : keys) {
+    auto it = triggers_.find(key);
+    if (it == triggers_.end()) continue;
+    if (!it->second.seen) {
+      TriggerPair ended = it->second;
+      triggers_.erase(it);
+      if (ended.entered) ReportExits({ended}, {});
+      continue;
+    }
+    const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
+    it->second.entered = true;
+    ++reporting_;
+    ReportTrigger(key, phase);
+    --reporting_;
+    FlushDeferredExits();
+  }
+
+  keys.clear();
+  for (const auto& [key, pair] : collisions_) keys.push_back(key);
+  for (const Key& key : keys) {
+    auto it = collisions_.find(key);
+    if (it == collisions_.end()) continue;
+    if (!it->second.seen) {
+      std::vector<CollisionPair> ended;
+      ended.push_back(std::move(it->second));
+      collisions_.erase(it);
+      if (ended.front().entered) ReportExits({}, std::move(ended));
+      continue;
+    }
+    const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
+    it->second.entered = true;
+    ++reporting_;
+    ReportCollision(key, phase);
+    --reporting_;
+    FlushDeferredExits();
+  }
+}
+
+void ContactTracker::Forget(uint64_t serial) {
+  std::vector<TriggerPair> endedTriggers;
+  for (auto it = triggers_.begin(); it != triggers_.end();) {
+    if (it->first.first == serial || it->first.second == serial) {
+      if (it->second.entered) endedTriggers.push_back(it->second);
+      it = triggers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::vector<CollisionPair> endedCollisions;
+  for (auto it = collisions_.begin(); it != collisions_.end();) {
+    if (it->first.first == serial || it->first.second == serial) {
+      if (it->second.entered) {
+        endedCollisions.push_back(std::move(it->second));
+        endedCollisions.back().samples.clear();
+      }
+      it = collisions_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ReportExits(std::move(endedTriggers), std::move(endedCollisions));
+}
+
+void ContactTracker::ReportExits(std::vector<TriggerPair> triggers, std::vector<CollisionPair> collisions) {
+  for (TriggerPair& pair : triggers) deferredTriggerExits_.push_back(std::move(pair));
+  for (CollisionPair& pair : collisions) deferredCollisionExits_.push_back(std::move(pair));
+  FlushDeferredExits();
+}
+
+void ContactTracker::FlushDeferredExits() {
+  while (reporting_ == 0 && (!deferredTriggerExits_.empty() || !deferredCollisionExits_.empty())) {
+    const std::vector<TriggerPair> triggers = std::move(deferredTriggerExits_);
+    std::vector<CollisionPair> collisions = std::move(deferredCollisionExits_);
+    deferredTriggerExits_.clear();
+    deferredCollisionExits_.clear();
+    ++reporting_;
+    for (const TriggerPair& pair : triggers) ReportTriggerExit(pair);
+    for (CollisionPair& pair : collisions) ReportCollisionExit(pair);
+    --reporting_;
+  }
+}
+
+void ContactTracker::Drop(uint64_t serial) {
+  std::erase_if(triggers_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
+  std::erase_if(collisions_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
+}
+
+void ContactTracker::Clear() {
+  triggers_.clear();
+  collisions_.clear();
+  deferredTriggerExits_.clear();
+  deferredCollisionExits_.clear();
+}
+
+void ContactTracker::ReportTrigger(const Key& key, Phase phase) {
+  for (int side = 0; side < 2; ++side) {
+    auto it = triggers_.find(key);
+    if (it == triggers_.end()) return;
+    Collider* self = (side == 0 ? it->second.a : it->second.b).get();
+    Collider* other = (side == 0 ? it->second.b : it->second.a).get();
+    if (!self || !other) return;
+    NotifyListeners<CollisionListener>(TriggerListeners(*self), [&](CollisionListener& listener) {
+      if (phase == Phase::Enter) listener.OnTriggerEnter(*other);
+      else listener.OnTriggerStay(*other);
+    });
+  }
+}
+
+void ContactTracker::ReportTriggerExit(const TriggerPair& pair) {
+  Collider* a = pair.a.get();
+  Collider* b = pair.b.get();
+  if (!a || !b) return;
+  NotifyListeners<CollisionListener>(TriggerListeners(*a), [&](CollisionListener& listener) { listener.OnTriggerExit(*b); });
+  if (!pair.a || !pair.b) return;
+  NotifyListeners<CollisionListener>(TriggerListeners(*b), [&](CollisionListener& listener) { listener.OnTriggerExit(*a); });
+}
+
+namespace {
+
+Collision BuildCollision(const std::vector<ContactSample>& samples, bool sideA, const glm::vec3& relativeVelocity,
+                         Rigidbody* otherBody, Collider* otherStandalone, Collider* lastOther) {
+  Collision collision;
+  collision.rigidbody = otherBody;
+  collision.collider = lastOther;
+  collision.sceneObject = HomeObject(otherBody, otherStandalone ? otherStandalone : lastOther);
+  collision.relativeVelocity = relativeVelocity;
+  collision.contacts.reserve(samples.size());
+  for (const ContactSample& sample : samples) {
+    ContactPoint contact;
+    contact.point = sample.point;
+    contact.normal = sideA ? sample.normalOnB : -sample.normalOnB;
+    contact.separation = sample.separation;
+    contact.thisCollider = sideA ? sample.colliderA : sample.colliderB;
+    contact.otherCollider = sideA ? sample.colliderB : sample.colliderA;
+    collision.impulse += contact.normal * sample.impulse;
+    collision.contacts.push_back(contact);
+  }
+  if (!collision.contacts.empty()) collision.collider = collision.contacts.front().otherCollider;
+  return collision;
+}
+
+}  // namespace
+
+void ContactTracker::ReportCollision(const Key& key, Phase phase) {
+  for (int side = 0; side < 2; ++side) {
+    auto it = collisions_.find(key);
+    if (it == collisions_.end()) return;
+    CollisionPair& pair = it->second;
+    const bool sideA = side == 0;
+    Rigidbody* selfBody = (sideA ? pair.bodyA : pair.bodyB).get();
+    Collider* selfStandalone = (sideA ? pair.colliderA : pair.colliderB).get();
+    std::vector<SceneObject*> objects{HomeObject(selfBody, selfStandalone)};
+    for (const ContactSample& sample : pair.samples)
+      if (Collider* own = sideA ? sample.colliderA : sample.colliderB) objects.push_back(&own->sceneObject());
+    auto& heard = sideA ? pair.heardA : pair.heardB;
+    heard.clear();
+    for (SceneObject* object : objects)
+      if (object) heard.emplace_back(object);
+    if (!AnyListener<CollisionListener>(objects)) continue;
+    const glm::vec3 relative = sideA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
+    const Collision collision =
+        BuildCollision(pair.samples, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),
+                       (sideA ? pair.colliderB : pair.colliderA).get(), (sideA ? pair.lastOtherOfA : pair.lastOtherOfB).get());
+    NotifyListeners<CollisionListener>(objects, [&](CollisionListener& listener) {
+      if (phase == Phase::Enter) listener.OnCollisionEnter(collision);
+      else listener.OnCollisionStay(collision);
+    });
+  }
+}
+
+void ContactTracker::ReportCollisionExit(CollisionPair& pair) {
+  for (int side = 0; side < 2; ++side) {
+    const bool sideA = side == 0;
+    const std::vector<SceneObject*> objects = Resolve(sideA ? pair.heardA : pair.heardB);
+    if (!AnyListener<CollisionListener>(objects)) continue;
+    const glm::vec3 relative = sideA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
+    const Collision collision =
+        BuildCollision({}, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),
+                       (sideA ? pair.colliderB : pair.colliderA).get(), (sideA ? pair.lastOtherOfA : pair.lastOtherOfB).get());
+    NotifyListeners<CollisionListener>(objects, [&](CollisionListener& listener) { listener.OnCollisionExit(collision); });
+  }
+}
+
+}  // namespace engine::physics
