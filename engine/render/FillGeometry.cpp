@@ -8,11 +8,6 @@
 namespace engine {
 namespace {
 
-glm::vec2 UvAt(const Rect& rect, const Rect& uvRect, glm::vec2 p) {
-  const glm::vec2 t((p.x - rect.x) / std::max(rect.width, 1e-12f), (p.y - rect.y) / std::max(rect.height, 1e-12f));
-  return uvRect.min() + t * uvRect.size();
-}
-
 // Where a ray from inside the rectangle leaves it.
 glm::vec2 BoundaryPoint(const Rect& rect, glm::vec2 centre, float angle) {
   const glm::vec2 d(std::cos(angle), std::sin(angle));
@@ -25,12 +20,14 @@ glm::vec2 BoundaryPoint(const Rect& rect, glm::vec2 centre, float angle) {
 }
 
 // A fan around centre from startAngle through sweep (radians; negative is clockwise), following
-// the rectangle's edge and passing through the corners it meets.
+// the unit square's edge and passing through the corners it meets. Working in the unit square
+// makes the filled share of any rectangle equal the fill amount, as a progress ring should.
 FilledShape Sector(const Rect& rect, const Rect& uvRect, glm::vec2 centre, float startAngle, float sweep) {
   FilledShape shape;
   if (std::abs(sweep) < 1e-6f) return shape;
+  const Rect unit{0, 0, 1, 1};
   std::vector<float> angles{startAngle};
-  const glm::vec2 corners[4] = {rect.min(), {rect.xMax(), rect.yMin()}, rect.max(), {rect.xMin(), rect.yMax()}};
+  const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   std::vector<float> inside;
   for (const glm::vec2& corner : corners) {
     const glm::vec2 d = corner - centre;
@@ -47,9 +44,12 @@ FilledShape Sector(const Rect& rect, const Rect& uvRect, glm::vec2 centre, float
   for (float offset : inside) angles.push_back(startAngle + offset);
   angles.push_back(startAngle + sweep);
 
-  shape.positions.push_back(centre);
-  for (float a : angles) shape.positions.push_back(BoundaryPoint(rect, centre, a));
-  for (const glm::vec2& p : shape.positions) shape.uv.push_back(UvAt(rect, uvRect, p));
+  std::vector<glm::vec2> unitPoints{centre};
+  for (float a : angles) unitPoints.push_back(BoundaryPoint(unit, centre, a));
+  for (const glm::vec2& p : unitPoints) {
+    shape.positions.push_back(rect.min() + p * rect.size());
+    shape.uv.push_back(uvRect.min() + p * uvRect.size());
+  }
   for (uint32_t i = 1; i + 1 < shape.positions.size(); ++i) {
     // A clockwise sweep already winds clockwise; a counter-clockwise one is turned round.
     if (sweep < 0) shape.triangles.insert(shape.triangles.end(), {0, i, i + 1});
@@ -95,14 +95,13 @@ FilledShape BuildFilledRect(const Rect& rect, const Rect& uvRect, const FillSett
       return BuildQuad(part, uvPart);
     }
     case FillMethod::Radial90: {
-      const glm::vec2 corners[4] = {rect.min(), {rect.xMin(), rect.yMax()}, rect.max(), {rect.xMax(), rect.yMin()}};
+      const glm::vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       const float clockwiseStart = quarter * static_cast<float>(1 - origin);
       const float start = fill.clockwise ? clockwiseStart : clockwiseStart - quarter;
       return Sector(rect, uvRect, corners[origin], start, (fill.clockwise ? -quarter : quarter) * amount);
     }
     case FillMethod::Radial180: {
-      const glm::vec2 c = rect.center();
-      const glm::vec2 edges[4] = {{c.x, rect.yMin()}, {rect.xMin(), c.y}, {c.x, rect.yMax()}, {rect.xMax(), c.y}};
+      const glm::vec2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
       const float clockwiseStart = quarter * static_cast<float>(2 - origin);
       const float start = fill.clockwise ? clockwiseStart : clockwiseStart - 2 * quarter;
       return Sector(rect, uvRect, edges[origin], start, (fill.clockwise ? -2 : 2) * quarter * amount);
@@ -110,7 +109,7 @@ FilledShape BuildFilledRect(const Rect& rect, const Rect& uvRect, const FillSett
     case FillMethod::Radial360: {
       const float start = quarter * static_cast<float>(origin - 1);
       if (amount >= 1.f) return BuildQuad(rect, uvRect);
-      return Sector(rect, uvRect, rect.center(), start, (fill.clockwise ? -4 : 4) * quarter * amount);
+      return Sector(rect, uvRect, {0.5f, 0.5f}, start, (fill.clockwise ? -4 : 4) * quarter * amount);
     }
   }
   return BuildQuad(rect, uvRect);

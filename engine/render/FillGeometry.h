@@ -5,6 +5,8 @@
 // Origins, as in the usual engines: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
 // Radial90 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right (the corner it turns around);
 // Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom, 1 right, 2 top, 3 left.
+// Radial fills sweep in the rectangle's normalised space, so the filled share of the picture
+// equals the amount whatever the rectangle's shape.
 #include <cstdint>
 #include <vector>
 

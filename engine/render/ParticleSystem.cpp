@@ -220,6 +220,9 @@ void ParticleSystem::Simulate(float dt) {
     }
     if (step > 0) {
       const float cycleLength = std::max(duration_, 1e-3f);
+      // Settings may have changed since the effect began playing.
+      burstDone_.resize(bursts_.size(), false);
+      cycleTime_ = std::min(cycleTime_, cycleLength);
       float remaining = step;
       do {
         const float advance = std::min(remaining, cycleLength - cycleTime_);

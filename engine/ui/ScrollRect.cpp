@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -174,6 +175,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 void ScrollRect::LateUpdate() {
   RectTransform* content = content_.get();
   if (!content) return;
+  // The ends are measured on this frame's layout, not on the last one.
+  if (Canvas* canvas = Canvas::RootOf(transform())) CanvasLayout::Update(*canvas);
   const float dt = Time::unscaledDeltaTime();
   if (dt <= 0) return;
   const glm::vec2 offset = CalculateOffset(glm::vec2(0));

@@ -1,0 +1,128 @@
+// CPU-readable textures: row 0 is the bottom row of the picture (as texture coordinate 0 is in
+// shaders), pixels are read and written with clamping or wrapping, undecodable bytes leave the
+// texture alone, and loading from the assets root honours the import settings beside a picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// A 2 x 2 PNG as files store it, top row first: red, green above blue, half-transparent white.
+const unsigned char kPicture[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+    0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x13, 0x49,
+    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x0c, 0x81, 0x34, 0x08, 0x34, 0x00, 0x00, 0x49,
+    0x49, 0x09, 0x78, 0x28, 0xa0, 0xdb, 0x77, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+std::string_view PictureBytes() { return {reinterpret_cast<const char*>(kPicture), sizeof(kPicture)}; }
+
+TEST(Texture, RowZeroIsTheBottomOfThePicture) {
+  Texture2D texture;
+  std::string error;
+  ASSERT_TRUE(texture.LoadImage(PictureBytes(), &error)) << error;
+  ASSERT_EQ(texture.width(), 2);
+  ASSERT_EQ(texture.height(), 2);
+  EXPECT_EQ(texture.GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(texture.GetPixel32(1, 0), (Color32{255, 255, 255, 128}));
+  EXPECT_EQ(texture.GetPixel32(0, 1), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(texture.GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
+  // The pixel list runs the same way, bottom row first.
+  EXPECT_EQ(texture.GetPixels32().front(), (Color32{0, 0, 255, 255}));
+  // Bilinear samples at the texel centres give the texels.
+  const Color top = texture.GetPixelBilinear(0.25f, 0.75f);
+  EXPECT_NEAR(top.r, 1, 1e-5f);
+  EXPECT_NEAR(top.b, 0, 1e-5f);
+}
+
+TEST(Texture, PngRoundTripKeepsRowsInPlace) {
+  Texture2D texture(3, 2);
+  texture.SetPixel32(0, 0, {10, 20, 30, 255});
+  texture.SetPixel32(2, 1, {200, 100, 50, 255});
+  const auto file = std::filesystem::temp_directory_path() / "ostrak-texture-roundtrip.png";
+  std::string error;
+  ASSERT_TRUE(ImageCodec::WritePng(file, 3, 2, texture.data(), error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D loaded;
+  ASSERT_TRUE(loaded.LoadImage(bytes, &error)) << error;
+  EXPECT_EQ(loaded.GetPixel32(0, 0), (Color32{10, 20, 30, 255}));
+  EXPECT_EQ(loaded.GetPixel32(2, 1), (Color32{200, 100, 50, 255}));
+}
+
+TEST(Texture, ReadsOutsideClampOrWrapAndWritesOutsideAreIgnored) {
+  Texture2D texture(4, 4);
+  texture.SetPixel32(3, 0, {9, 9, 9, 9});
+  texture.SetPixel32(4, 0, {1, 1, 1, 1});
+  texture.SetPixel32(-1, 0, {1, 1, 1, 1});
+  EXPECT_EQ(texture.GetPixel32(10, -3), (Color32{9, 9, 9, 9}));
+  texture.SetWrapMode(TextureWrapMode::Repeat);
+  EXPECT_EQ(texture.GetPixel32(-1, 4), (Color32{9, 9, 9, 9}));
+  EXPECT_EQ(texture.GetPixel32(0, 0), Color32{});
+  EXPECT_FALSE(texture.SetPixels32({Color32{}}));
+}
+
+TEST(Texture, ApplyAndChangesMoveTheVersionOnForTheDevice) {
+  Texture2D texture(2, 2);
+  const uint64_t before = texture.version();
+  texture.SetPixel(0, 0, Color::White());
+  EXPECT_EQ(texture.version(), before);  // CPU edits show after Apply
+  texture.Apply();
+  EXPECT_GT(texture.version(), before);
+}
+
+TEST(Texture, BytesThatAreNoPictureLeaveTheTextureAsItWas) {
+  Texture2D texture(2, 2);
+  texture.SetPixel32(1, 1, {1, 2, 3, 4});
+  std::string error;
+  EXPECT_FALSE(texture.LoadImage("not a picture", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(texture.GetPixel32(1, 1), (Color32{1, 2, 3, 4}));
+  EXPECT_FALSE(texture.LoadImage(PictureBytes().substr(0, 40), &error));
+}
+
+class TextureAssets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / "ostrak-texture-assets";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Textures");
+    std::ofstream(root / "Textures/Dash.png", std::ios::binary).write(reinterpret_cast<const char*>(kPicture), sizeof(kPicture));
+    std::ofstream(root / "Textures/Dash.png.meta") << R"({"wrapMode": "Repeat", "filterMode": "Point", "mipmaps": false})";
+    std::ofstream(root / "Textures/Broken.png") << "garbage";
+    Assets::SetRoot(root);
+  }
+  void TearDown() override { Assets::ClearCache(); }
+  std::filesystem::path root;
+};
+
+TEST_F(TextureAssets, PicturesLoadWithTheirImportSettings) {
+  auto texture = Assets::Load<Texture2D>("Textures/Dash.png");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->wrapMode(), TextureWrapMode::Repeat);
+  EXPECT_EQ(texture->filterMode(), FilterMode::Point);
+  EXPECT_FALSE(texture->mipmaps());
+  std::string error;
+  EXPECT_FALSE(Assets::TryLoad("Textures/Broken.png", error));
+  EXPECT_NE(error.find("Broken.png"), std::string::npos) << error;
+}
+
+TEST_F(TextureAssets, SpriteAssetsCutTheirAreaFromTheTexture) {
+  std::ofstream(root / "Textures/Cell.json")
+      << R"({"type": "Sprite", "fields": {"texture": "Textures/Dash.png", "rect": [1, 0, 1, 2], "pixelsPerUnit": 2}})";
+  auto sprite = Assets::Load<Sprite>("Textures/Cell.json");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->uvRect(), (Rect{0.5f, 0, 0.5f, 1}));
+  EXPECT_EQ(sprite->worldSize(), glm::vec2(0.5f, 1));
+  EXPECT_TRUE(Sprite::Builtin("RoundedRect"));
+  EXPECT_FALSE(Sprite::Builtin("Nothing"));
+}
+
+}  // namespace
+}  // namespace engine
