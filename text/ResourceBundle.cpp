@@ -41,6 +41,13 @@ std::shared_ptr<engine::Asset> ReadDataAsset(const ResourceBundleEntry& entry) {
   std::shared_ptr<engine::Asset> asset(static_cast<engine::Asset*>(type->Create()));
   if (auto fields = document.find("fields"); fields != document.end()) {
     if (!fields->is_object()) throw std::runtime_error("fields: expected an object");
+    // As in the assets folder: a misspelt member would silently keep its default.
+    for (const auto& [name, value] : fields->items()) {
+      bool known = false;
+      type->ForEachField(static_cast<const void*>(nullptr),
+                         [&](const engine::FieldInfo& field, const void*) { known |= field.name == name; });
+      if (!known) throw std::runtime_error("fields: unknown field \"" + name + "\"");
+    }
     BundleReadContext context;
     try {
       engine::ReadRecordFields(*type, asset.get(), *fields, context);
