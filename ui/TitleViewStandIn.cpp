@@ -12,9 +12,9 @@ OSTRAK_REGISTER(TitleViewStandIn, "TitleViewStandIn") {
 void TitleViewStandIn::Start() { StartRoutine(ShowTitle()); }
 
 engine::Routine TitleViewStandIn::ShowTitle() {
-  if (Localization* localization = Localization::Instance()) {
+  if (engine::Ref<Localization> localization = Localization::Instance()) {
     localization->Initialize();
-    co_await engine::WaitWhile([localization] { return localization->IsLoading(); });
+    co_await engine::WaitWhile([localization] { return localization && localization->IsLoading(); });
   }
   if (UIManager* manager = UIManager::Instance()) manager->PushView(viewPath, UILayer::FOREGROUND);
 }
