@@ -12,9 +12,12 @@ OSTRAK_REGISTER(TitleViewStandIn, "TitleViewStandIn") {
 void TitleViewStandIn::Start() { StartRoutine(ShowTitle()); }
 
 engine::Routine TitleViewStandIn::ShowTitle() {
-  if (engine::Ref<Localization> localization = Localization::Instance()) {
+  // A plain loop: GCC 12 destroys a temporary of a co_await expression twice, so a waiting
+  // predicate must not own anything.
+  const engine::Ref<Localization> localization = Localization::Instance();
+  if (localization) {
     localization->Initialize();
-    co_await engine::WaitWhile([localization] { return localization && localization->IsLoading(); });
+    while (localization && localization->IsLoading()) co_await engine::NextFrame();
   }
   if (UIManager* manager = UIManager::Instance()) manager->PushView(viewPath, UILayer::FOREGROUND);
 }
