@@ -7,11 +7,13 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/CoreSystems.h"
 #include "engine/app/GameLoop.h"
+#include "engine/app/PhysicsPointerRaycaster.h"
 #include "engine/app/RunReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsStartup.h"
+#include "engine/render/GraphicsRuntime.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ int main(int argc, char** argv) {
 
   engine::World world;
   const auto coreSystems = engine::StartCoreSystems(world);
+  // Window, renderer (the null one when headless), input, UI events and tweens.
+  std::string graphicsError;
+  const auto graphics = engine::StartGraphics(world, options, graphicsError);
+  if (!graphics) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", graphicsError.c_str());
+    return 1;
+  }
   if (auto error = engine::LoadProjectSettings(world); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
     return 1;
@@ -59,6 +68,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto audio = engine::audio::StartAudio(world);
+  const auto pointerRaycaster = engine::StartPhysicsPointerEvents();
 
   engine::SceneManager& scenes = world.sceneManager();
   if (scenes.sceneCountInBuildSettings() == 0) {

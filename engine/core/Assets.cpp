@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ struct AssetState {
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
   std::map<std::string, Assets::Loader, std::less<>> loaders;
   std::map<std::string, bool, std::less<>> absentResources;
+  std::set<std::string, std::less<>> loading;  // paths being loaded now, to catch reference loops
 };
 
 AssetState& State() {
@@ -117,6 +119,15 @@ std::shared_ptr<Asset> Assets::TryLoad(const std::string& assetPath, std::string
     return nullptr;
   }
   const std::string extension = file.extension().string();
+  if (!state.loading.insert(assetPath).second) {
+    error = assetPath + ": refers back to itself through other assets";
+    return nullptr;
+  }
+  struct LoadingMark {
+    AssetState& state;
+    const std::string& path;
+    ~LoadingMark() { state.loading.erase(path); }
+  } mark{state, assetPath};
   try {
     std::shared_ptr<Asset> asset;
     if (extension == ".json") {

@@ -170,17 +170,31 @@ struct JsonCodec<T> {
   }
 };
 
+// The untyped owner pointers of a description: for engine objects a pointer to the Object part
+// (whatever other bases a component has), for plain records a pointer to the record itself.
+template <class T>
+T* OwnerAs(void* owner) {
+  if constexpr (std::is_base_of_v<Object, T>)
+    return static_cast<T*>(static_cast<Object*>(owner));
+  else
+    return static_cast<T*>(owner);
+}
+template <class T>
+const T* OwnerAs(const void* owner) {
+  return OwnerAs<T>(const_cast<void*>(owner));
+}
+
 template <class Owner, class M>
 class MemberFieldAccess final : public FieldAccess {
  public:
   explicit MemberFieldAccess(M Owner::*member) : member_(member) {}
   void Read(void* owner, const Json& value, ReadContext& context) const override {
-    JsonCodec<M>::Read(static_cast<Owner*>(owner)->*member_, value, context);
+    JsonCodec<M>::Read(OwnerAs<Owner>(owner)->*member_, value, context);
   }
   void Write(const void* owner, Json& value, WriteContext& context) const override {
-    JsonCodec<M>::Write(static_cast<const Owner*>(owner)->*member_, value, context);
+    JsonCodec<M>::Write(OwnerAs<Owner>(owner)->*member_, value, context);
   }
-  void* Address(void* owner) const override { return &(static_cast<Owner*>(owner)->*member_); }
+  void* Address(void* owner) const override { return &(OwnerAs<Owner>(owner)->*member_); }
   const std::type_info& ValueType() const override { return typeid(M); }
 
  private:
@@ -212,7 +226,12 @@ class TypeBuilder {
   void Base() {
     static_assert(std::is_base_of_v<B, T>);
     info_.base_ = &B::StaticType();
-    info_.toBase_ = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    // Engine objects are always addressed through their Object part, so the base needs no
+    // conversion; plain records are addressed exactly.
+    if constexpr (std::is_base_of_v<Object, T>)
+      info_.toBase_ = [](void* p) -> void* { return p; };
+    else
+      info_.toBase_ = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
   }
 
   template <class M>
@@ -224,14 +243,14 @@ class TypeBuilder {
   template <class R>
   void Method(std::string name, R (T::*method)()) {
     info_.methods_.push_back({std::move(name), [method](void* owner, const MessageArg&) {
-                                (static_cast<T*>(owner)->*method)();
+                                (OwnerAs<T>(owner)->*method)();
                               }});
   }
   template <class R, class A>
   void Method(std::string name, R (T::*method)(A)) {
     using Arg = std::remove_cvref_t<A>;
     info_.methods_.push_back({std::move(name), [method](void* owner, const MessageArg& arg) {
-                                (static_cast<T*>(owner)->*method)(MessageArgAs<Arg>(arg));
+                                (OwnerAs<T>(owner)->*method)(MessageArgAs<Arg>(arg));
                               }});
   }
 

@@ -14,7 +14,7 @@ OSTRAK_REGISTER(EventTrigger, "EventTrigger") {
   type.Field("triggers", &EventTrigger::triggers_);
 }
 
-BoundEvent& EventTrigger::Get(const std::string& eventType) {
+CallbackList<>& EventTrigger::Get(const std::string& eventType) {
   for (EventTriggerEntry& entry : triggers_)
     if (entry.eventType == eventType) return entry.callbacks;
   triggers_.push_back({eventType, {}});
@@ -23,10 +23,10 @@ BoundEvent& EventTrigger::Get(const std::string& eventType) {
 
 void EventTrigger::Fire(const char* eventType) const {
   // Copies: a callback may add entries through Get.
-  std::vector<BoundEvent> matching;
+  std::vector<CallbackList<>> matching;
   for (const EventTriggerEntry& entry : triggers_)
     if (entry.eventType == eventType) matching.push_back(entry.callbacks);
-  for (const BoundEvent& callbacks : matching) callbacks.Invoke();
+  for (CallbackList<>& callbacks : matching) callbacks.Invoke();
 }
 
 }  // namespace engine

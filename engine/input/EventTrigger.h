@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
-#include "engine/input/BoundEvent.h"
+#include "engine/core/CallbackList.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace engine {
 struct EventTriggerEntry {
   OSTRAK_RECORD(EventTriggerEntry)
   std::string eventType;
-  BoundEvent callbacks;
+  CallbackList<> callbacks;
 };
 
 class EventTrigger final : public Component,
@@ -32,7 +32,7 @@ class EventTrigger final : public Component,
 
  public:
   // The callbacks of an event type, made on first request (for code that adds listeners).
-  BoundEvent& Get(const std::string& eventType);
+  CallbackList<>& Get(const std::string& eventType);
 
   void OnPointerDown(PointerEventData&) override { Fire("PointerDown"); }
   void OnPointerUp(PointerEventData&) override { Fire("PointerUp"); }

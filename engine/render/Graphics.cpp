@@ -20,7 +20,8 @@ void Graphics::DrawMesh(std::shared_ptr<Mesh> mesh, const glm::mat4& matrix, std
   if (!mesh || !material) return;
   const uint64_t frame = Time::frameCount();
   auto& queue = Queue();
-  std::erase_if(queue, [&](const ImmediateDraw& d) { return d.frame != frame; });
+  // Draws no frame took (nothing is rendering) go, so the queue cannot grow without end.
+  std::erase_if(queue, [&](const ImmediateDraw& d) { return d.frame + 1 < frame; });
   queue.push_back({std::move(mesh), matrix, std::move(material), layer, camera, subMesh, frame});
 }
 
@@ -28,7 +29,7 @@ std::vector<ImmediateDraw> Graphics::TakeDrawsForFrame(uint64_t frame) {
   std::vector<ImmediateDraw> taken;
   auto& queue = Queue();
   for (ImmediateDraw& d : queue)
-    if (d.frame == frame) taken.push_back(std::move(d));
+    if (d.frame + 1 >= frame) taken.push_back(std::move(d));
   queue.clear();
   return taken;
 }

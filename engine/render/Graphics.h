@@ -29,8 +29,8 @@ struct ImmediateDraw {
 
 class Graphics {
  public:
-  // Queues mesh for this frame's cameras that see layer (or only camera, when given). Draws queued
-  // after this frame's rendering are dropped with the next frame's first draw.
+  // Queues mesh for the next drawing of the cameras that see layer (or only camera, when given):
+  // this frame's when asked before it is drawn, else the next frame's. Each draw is drawn once.
   static void DrawMesh(std::shared_ptr<Mesh> mesh, const glm::mat4& matrix, std::shared_ptr<Material> material,
                        int layer, const Camera* camera = nullptr, int subMesh = 0);
   // Copies source into target now, stretched to its size, through material when given.

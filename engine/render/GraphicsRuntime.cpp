@@ -97,7 +97,9 @@ void GraphicsRuntime::EndFrame() {
     if (SaveScreenshot(screenshotFile_, error)) LogSink::Write(LogSeverity::Info, "screenshot written to " + screenshotFile_.string());
     else LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
   }
-  if (window_) window_->Swap();
+  if (!window_) return;
+  for (const auto& draw : overlays_) draw();
+  window_->Swap();
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 // --screenshot capture and the buffer swap at the end of the frame.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 
@@ -41,6 +43,10 @@ class GraphicsRuntime final : public EngineSystem {
   // None when headless.
   Window* window() const { return window_.get(); }
 
+  // Drawn over each finished frame in window mode, after the --screenshot capture and before the
+  // buffers swap (the debug console's window).
+  void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
+
   // Writes the frame drawn last to a PNG; false (with the reason) when nothing is drawn.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
 
@@ -61,12 +67,14 @@ class GraphicsRuntime final : public EngineSystem {
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<TweenSystem> tweens_;
+  std::vector<std::function<void()>> overlays_;
   std::filesystem::path screenshotFile_;
   uint64_t screenshotFrame_ = 0;
 };
 
 // Opens the window (or the null device when headless), adds the runtime to the world's systems
 // and returns it; none, with the reason, when the window cannot open or the input script is bad.
+// The runtime must go before the world does.
 std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
 
 }  // namespace engine

@@ -24,10 +24,6 @@ OSTRAK_REGISTER(LineRenderer, "LineRenderer") {
   type.Field("numCapVertices", &LineRenderer::numCapVertices_);
 }
 
-Color LerpColor(const Color& a, const Color& b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 const std::shared_ptr<Material>& LineRenderer::DefaultMaterial() const { return DefaultMaterialFor("Line"); }
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(count, 0)), glm::vec3(0)); }

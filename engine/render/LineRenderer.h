@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/render/ColorBlend.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StripGeometry.h"
@@ -82,8 +83,5 @@ class LineRenderer final : public Renderer {
   int numCapVertices_ = 0;
   Mesh strip_;
 };
-
-// Colour blended between a and b.
-Color LerpColor(const Color& a, const Color& b, float t);
 
 }  // namespace engine

@@ -117,12 +117,11 @@ Material::Material(std::string_view shaderName) {
 }
 
 Material::Material(const Material& other)
-    : Asset(), shaderName_(other.shaderName_), keywords_(other.keywords_), renderQueue_(other.renderQueue_) {
-  other.FoldShortcuts();
-  properties_ = other.properties_;
-}
+    : Asset(), shaderName_(other.shaderName_), properties_(other.properties_), keywords_(other.keywords_),
+      renderQueue_(other.renderQueue_) {}
 
-void Material::FoldShortcuts() const {
+void Material::AfterRead() {
+  if (!Shader::Find(shaderName_)) throw FieldError("shader", "no shader \"" + shaderName_ + "\"");
   if (colorShortcut_.set) {
     const Color& c = colorShortcut_.value;
     properties_.vectors["_Color"] = {c.r, c.g, c.b, c.a};
@@ -134,15 +133,7 @@ void Material::FoldShortcuts() const {
   }
 }
 
-const ShaderInfo& Material::shader() const {
-  const ShaderInfo* found = Shader::Find(shaderName_);
-  if (!found) {
-    LogSink::Write(LogSeverity::Error, AssetPath() + ": no shader \"" + shaderName_ + "\"; drawing with SimpleLit");
-    const_cast<Material*>(this)->shaderName_ = "SimpleLit";
-    return Shader::Get("SimpleLit");
-  }
-  return *found;
-}
+const ShaderInfo& Material::shader() const { return Shader::Get(shaderName_); }
 
 bool Material::SetShader(std::string_view name) {
   if (!Shader::Find(name)) {
@@ -154,7 +145,6 @@ bool Material::SetShader(std::string_view name) {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-  FoldShortcuts();
   return shader().FindProperty(name) || properties_.floats.count(name) || properties_.vectors.count(name) ||
          properties_.textures.count(name);
 }
@@ -167,12 +157,10 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetVector(std::string_view name, const glm::vec4& value) {
-  FoldShortcuts();
   properties_.vectors.insert_or_assign(std::string(name), value);
 }
 
 glm::vec4 Material::GetVector(std::string_view name) const {
-  FoldShortcuts();
   if (auto it = properties_.vectors.find(name); it != properties_.vectors.end()) return it->second;
   if (const ShaderProperty* p = shader().FindProperty(name); p && p->type != ShaderPropertyType::Texture)
     return p->defaultValue;
@@ -180,12 +168,10 @@ glm::vec4 Material::GetVector(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-  FoldShortcuts();
   properties_.floats.insert_or_assign(std::string(name), value);
 }
 
 float Material::GetFloat(std::string_view name) const {
-  FoldShortcuts();
   if (auto it = properties_.floats.find(name); it != properties_.floats.end()) return it->second;
   if (const ShaderProperty* p = shader().FindProperty(name); p && p->type == ShaderPropertyType::Float)
     return p->defaultValue.x;
@@ -193,12 +179,10 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-  FoldShortcuts();
   properties_.textures.insert_or_assign(std::string(name), std::move(texture));
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
-  FoldShortcuts();
   auto it = properties_.textures.find(name);
   return it != properties_.textures.end() ? it->second : nullptr;
 }
@@ -248,15 +232,12 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 int Material::renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader().renderQueue; }
 
 void Material::CopyPropertiesFrom(const Material& other) {
-  other.FoldShortcuts();
-  FoldShortcuts();
   properties_ = other.properties_;
   keywords_ = other.keywords_;
   renderQueue_ = other.renderQueue_;
 }
 
 glm::vec4 Material::ValueFor(const ShaderProperty& property) const {
-  FoldShortcuts();
   if (property.type == ShaderPropertyType::Float) {
     auto it = properties_.floats.find(property.name);
     return it != properties_.floats.end() ? glm::vec4(it->second, 0, 0, 0) : property.defaultValue;
@@ -266,7 +247,6 @@ glm::vec4 Material::ValueFor(const ShaderProperty& property) const {
 }
 
 const Texture* Material::TextureFor(const ShaderProperty& property) const {
-  FoldShortcuts();
   auto it = properties_.textures.find(property.name);
   return it != properties_.textures.end() ? it->second.get() : nullptr;
 }

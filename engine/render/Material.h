@@ -32,7 +32,7 @@ struct MaterialProperties {
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;  // none: cleared on purpose
 };
 
-// The "color" and "mainTexture" members of material files, folded into the properties on first use.
+// The "color" and "mainTexture" members of material files, folded into the properties once read.
 struct MaterialColorShortcut {
   bool set = false;
   Color value;
@@ -101,13 +101,14 @@ class Material final : public Asset {
   // The texture drawn for a texture property: this material's, or none for the default.
   const Texture* TextureFor(const ShaderProperty& property) const;
 
- private:
-  void FoldShortcuts() const;
+  // Folds the file's shortcuts into the properties and refuses unknown shaders.
+  void AfterRead() override;
 
+ private:
   std::string shaderName_ = "SimpleLit";
-  mutable MaterialColorShortcut colorShortcut_;
-  mutable MaterialTextureShortcut textureShortcut_;
-  mutable MaterialProperties properties_;
+  MaterialColorShortcut colorShortcut_;
+  MaterialTextureShortcut textureShortcut_;
+  MaterialProperties properties_;
   std::vector<std::string> keywords_;
   int renderQueue_ = -1;
 };

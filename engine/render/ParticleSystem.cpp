@@ -12,7 +12,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/ColorBlend.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 
@@ -58,8 +58,6 @@ OSTRAK_REGISTER(ParticleSystem, "ParticleSystem") {
 namespace {
 
 constexpr float kGravity = 9.81f;
-
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
@@ -358,7 +356,7 @@ void ParticleSystem::CollectDraws(RenderContext& context) {
       right = (cameraRight * std::cos(a) + cameraUp * std::sin(a)) * half;
       up = (cameraUp * std::cos(a) - cameraRight * std::sin(a)) * half;
     }
-    const Color color = Multiply(p.color, LifetimeColor(t));
+    const Color color = MultiplyColor(p.color, LifetimeColor(t));
     const uint32_t first = static_cast<uint32_t>(positions.size());
     positions.insert(positions.end(), {item.position - right - up, item.position - right + up, item.position + right + up,
                                        item.position + right - up});

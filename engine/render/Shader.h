@@ -17,8 +17,9 @@
 //   "ParticlesAdditive" additive particles                        _Color _MainTex
 //   "Line"           line and trail renderers                     _Color _MainTex _MainTex_ST
 //   "Paint"          a painted canvas: paint where _MainTex       _PaintColor _MainTex _MaskTex
-//                    is painted and the mask is open
+//                    is painted (alpha) and the mask is open
 //   "Stencil"        a stencil card, open where the mask is       _Color _PaintColor _MaskTex
+//                    (masks are open where red x alpha is 1)
 //   "Brush"          a brush stamp (alpha from the texture)       _Color _MainTex
 //   "BlobShadow"     a soft round shadow on the ground            _Color
 // An unknown property name set on a material is kept and ignored by its shader.

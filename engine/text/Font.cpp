@@ -24,7 +24,7 @@ namespace engine {
 OSTRAK_REGISTER(Font, "Font") {
   type.Base<Asset>();
   type.Field("fontFile", &Font::fontFile_);
-  type.Field("fallbackFonts", &Font::fallbacks_);
+  type.Field("fallbackFonts", &Font::fallbackFiles_);
   type.Field("material", &Font::material_);
 }
 
@@ -90,7 +90,6 @@ bool Font::LoadFromMemory(std::string bytes, std::string& error) {
     return false;
   }
   face_ = std::move(face);
-  loadFailed_ = false;
   return true;
 }
 
@@ -110,24 +109,48 @@ std::shared_ptr<Font> Font::Default() {
   return font;
 }
 
-bool Font::EnsureLoaded() const {
-  if (face_) return true;
-  if (loadFailed_ || fontFile_.empty()) return false;
-  std::string error;
+void Font::AfterRead() {
+  if (fontFile_.empty()) throw FieldError("fontFile", "a font asset names its font file");
+  if (fontFile_.find("..") != std::string::npos) throw FieldError("fontFile", "font files stay inside the assets root");
   auto bytes = ReadFile(Assets::FullPath(fontFile_));
-  if (!bytes || !const_cast<Font*>(this)->LoadFromMemory(std::move(*bytes), error)) {
-    loadFailed_ = true;
-    LogSink::Write(LogSeverity::Error, AssetPath() + ": font file " + fontFile_ + " " + (bytes ? error : "cannot be read"));
-    return false;
-  }
-  return true;
+  if (!bytes) throw FieldError("fontFile", "cannot read " + fontFile_);
+  std::string error;
+  if (!LoadFromMemory(std::move(*bytes), error)) throw FieldError("fontFile", fontFile_ + ": " + error);
+  SetFallbackFonts(std::move(fallbackFiles_));
+  fallbackFiles_.clear();
 }
 
 bool Font::isValid() const { return EnsureLoaded(); }
 
+bool Font::HoldsOnTo(const Font* target) const {
+  std::vector<const Font*> pending{this}, seen;
+  while (!pending.empty()) {
+    const Font* font = pending.back();
+    pending.pop_back();
+    if (font == target) return true;
+    if (std::find(seen.begin(), seen.end(), font) != seen.end()) continue;
+    seen.push_back(font);
+    for (const Fallback& f : font->fallbacks_)
+      if (f.strong) pending.push_back(f.strong.get());
+  }
+  return false;
+}
+
 void Font::SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts) {
-  fallbacks_ = std::move(fonts);
+  fallbacks_.clear();
+  for (auto& font : fonts) {
+    if (!font) continue;
+    if (font.get() == this || font->HoldsOnTo(this)) fallbacks_.push_back({nullptr, font});
+    else fallbacks_.push_back({std::move(font), {}});
+  }
   ++generation;
+}
+
+std::vector<std::shared_ptr<Font>> Font::fallbackFonts() const {
+  std::vector<std::shared_ptr<Font>> fonts;
+  for (const Fallback& f : fallbacks_)
+    if (auto font = f.get()) fonts.push_back(std::move(font));
+  return fonts;
 }
 
 uint64_t Font::fallbackGeneration() { return generation; }
@@ -147,8 +170,8 @@ void Font::FindGlyphIn(char32_t character, std::vector<const Font*>& visited, Gl
     found = {this, glyph};
     return;
   }
-  for (const auto& fallback : fallbacks_)
-    if (fallback) fallback->FindGlyphIn(character, visited, found);
+  for (const Fallback& fallback : fallbacks_)
+    if (auto font = fallback.get()) font->FindGlyphIn(character, visited, found);
 }
 
 GlyphLookup Font::FindGlyph(char32_t character) const {

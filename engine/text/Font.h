@@ -61,12 +61,18 @@ class Font final : public Asset {
   static std::shared_ptr<Font> Default();
 
   bool isValid() const;
-  const std::vector<std::shared_ptr<Font>>& fallbackFonts() const { return fallbacks_; }
+  // The fonts asked, in order, for characters this one lacks.
+  std::vector<std::shared_ptr<Font>> fallbackFonts() const;
+  // A fallback that leads back to this font (the CJK font and the base font falling back to each
+  // other) is held weakly, so such circles do not keep both fonts alive for ever.
   void SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts);
   // Moves on whenever any font's fallbacks change (cached text layouts are stale then).
   static uint64_t fallbackGeneration();
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+  // Reads the font file a font asset names.
+  void AfterRead() override;
 
   // This font's own glyph for the character, 0 when it has none.
   int GlyphIndex(char32_t character) const;
@@ -84,14 +90,21 @@ class Font final : public Asset {
   const std::vector<std::shared_ptr<Texture2D>>& atlasPages() const;
 
  private:
-  bool EnsureLoaded() const;
+  struct Fallback {
+    std::shared_ptr<Font> strong;
+    std::weak_ptr<Font> weak;
+    std::shared_ptr<Font> get() const { return strong ? strong : weak.lock(); }
+  };
+  bool EnsureLoaded() const { return face_ != nullptr; }
+  // Whether this font reaches target through the fallbacks it holds strongly.
+  bool HoldsOnTo(const Font* target) const;
   void FindGlyphIn(char32_t character, std::vector<const Font*>& visited, GlyphLookup& found) const;
 
   std::string fontFile_;
-  std::vector<std::shared_ptr<Font>> fallbacks_;
+  std::vector<std::shared_ptr<Font>> fallbackFiles_;  // as the font asset lists them
+  std::vector<Fallback> fallbacks_;
   std::shared_ptr<Material> material_;
-  mutable std::unique_ptr<FontFace> face_;
-  mutable bool loadFailed_ = false;
+  std::unique_ptr<FontFace> face_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/input/BoundEvent.h"
+#include "engine/core/CallbackList.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class Button final : public Component,
   OSTRAK_OBJECT(Button)
 
  public:
-  BoundEvent& onClick() { return onClick_; }
+  CallbackList<>& onClick() { return onClick_; }
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   // Its own flag and every canvas group above it allow interaction.
@@ -53,7 +53,7 @@ class Button final : public Component,
   Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
   float fadeDuration_ = 0.1f;
-  BoundEvent onClick_;
+  CallbackList<> onClick_;
   bool pressed_ = false, hovered_ = false;
 };
 

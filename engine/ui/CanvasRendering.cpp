@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorBlend.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -29,8 +30,6 @@ struct Batch {
   std::vector<Color> colors;
   std::vector<uint32_t> triangles;
 };
-
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 glm::ivec4 PixelRect(const Rect& r) {
   const int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
@@ -55,7 +54,7 @@ void CanvasRendering::BuildCanvas(Canvas& canvas, std::vector<DrawCommand>& comm
     graphic->PopulateMesh(pieces);
     const glm::mat4 toWorld = graphic->transform().localToWorldMatrix();
     for (const UIMesh& piece : pieces) {
-      const Color color = Multiply(piece.color, tint);
+      const Color color = MultiplyColor(piece.color, tint);
       if (color.a <= 0.f || piece.triangles.empty()) continue;
       const Material* material = piece.material ? piece.material : &graphic->materialForRendering();
       const Texture* texture = piece.texture ? piece.texture : BuiltinTextures::White().get();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -32,22 +33,6 @@ namespace {
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
   return (1.f - 1.f / (std::abs(overStretching) * 0.55f / viewSize + 1.f)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
-}
-
-// Critically damped approach to target; velocity is kept by the caller.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.f / smoothTime, x = omega * dt;
-  const float e = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float output = target + (change + temp) * e;
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = 0;
-  }
-  return output;
 }
 
 }  // namespace
@@ -185,7 +170,7 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType_ == ScrollMovement::Elastic && offset[axis] != 0) {
         float speed = velocity_[axis];
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, dt);
+        position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, dt);
         velocity_[axis] = std::abs(speed) < 1.f ? 0.f : speed;
       } else if (inertia_) {
         velocity_[axis] *= std::pow(decelerationRate_, dt);

@@ -212,3 +212,38 @@ TEST(JsonRecordTest, WritesMembersInDeclarationOrderAndReadsPartialRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+class Chained : public engine::Asset {
+  OSTRAK_OBJECT(Chained)
+
+ public:
+  std::shared_ptr<Chained> next;
+};
+
+}  // namespace
+
+OSTRAK_REGISTER(Chained, "SceneLoadingTest.Chained") {
+  type.Base<engine::Asset>();
+  type.Field("next", &Chained::next);
+}
+
+namespace {
+
+TEST(AssetLoadingTest, AssetsThatReferToEachOtherAreRefusedInsteadOfRecursingForever) {
+  testing_support::TempFolder assets;
+  assets.Write("A.json", R"({"type": "SceneLoadingTest.Chained", "fields": {"next": "B.json"}})");
+  assets.Write("B.json", R"({"type": "SceneLoadingTest.Chained", "fields": {"next": "A.json"}})");
+  assets.Write("C.json", R"({"type": "SceneLoadingTest.Chained", "fields": {"next": "B2.json"}})");
+  assets.Write("B2.json", R"({"type": "SceneLoadingTest.Chained", "fields": {"next": null}})");
+  engine::Assets::SetRoot(assets.path());
+  std::string error;
+  EXPECT_EQ(engine::Assets::TryLoad("A.json", error), nullptr);
+  EXPECT_NE(error.find("refers back to itself"), std::string::npos) << error;
+  auto chain = engine::Assets::Load<Chained>("C.json");
+  ASSERT_TRUE(chain);
+  EXPECT_TRUE(chain->next) << "a chain without a loop loads";
+}
+
+}  // namespace

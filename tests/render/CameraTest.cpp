@@ -138,7 +138,7 @@ TEST_F(Cameras, CullingMaskChoosesTheLayersDrawn) {
   EXPECT_TRUE(device.passes[1].draws.empty());
 }
 
-TEST_F(Cameras, OneFrameDrawsReachOnlyTheirLayersCamerasAndOnlyThatFrame) {
+TEST_F(Cameras, OneFrameDrawsReachOnlyTheirLayersCamerasOnce) {
   Camera& main = MakeCamera("Main", {0, 0, -10}, false);
   main.SetCullingMask({~(1u << kBrushLayer)});
   Camera& canvas = MakeCamera("Canvas", {0, 0, -10}, true);
@@ -156,8 +156,17 @@ TEST_F(Cameras, OneFrameDrawsReachOnlyTheirLayersCamerasAndOnlyThatFrame) {
   EXPECT_TRUE(device.passes[1].draws.empty());
   pipeline.RenderFrame();  // the same frame drawn again: the stamps were taken
   EXPECT_TRUE(device.passes[0].draws.empty());
+  // Queued after the frame was drawn: drawn with the next frame, and only then.
   Graphics::DrawMesh(Primitives::Get(PrimitiveType::Quad), glm::mat4(1), brush, kBrushLayer);
-  world.RunFrame(1.0 / 60);  // a stamp queued after a frame's drawing is gone by the next
+  world.RunFrame(1.0 / 60);
+  pipeline.RenderFrame();
+  EXPECT_EQ(device.passes[0].draws.size(), 1u);
+  pipeline.RenderFrame();
+  EXPECT_TRUE(device.passes[0].draws.empty());
+  // Queued while nothing draws: gone after a frame without drawing.
+  Graphics::DrawMesh(Primitives::Get(PrimitiveType::Quad), glm::mat4(1), brush, kBrushLayer);
+  world.RunFrame(1.0 / 60);
+  world.RunFrame(1.0 / 60);
   pipeline.RenderFrame();
   EXPECT_TRUE(device.passes[0].draws.empty());
 }

@@ -2,9 +2,6 @@
 // instances that leave the shared asset alone; render queues; and unusable files refused.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -12,21 +9,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 class Materials : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() / "ostrak-material-assets";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Materials");
-    Assets::SetRoot(root);
-  }
+  void SetUp() override { Assets::SetRoot(folder.path()); }
   void TearDown() override { Assets::ClearCache(); }
-  void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
-  std::filesystem::path root;
+  void Write(const std::string& path, const std::string& text) { folder.Write(path, text); }
+  testing_support::TempFolder folder;
 };
 
 TEST_F(Materials, FileValuesAreReadByName) {
@@ -120,6 +113,9 @@ TEST_F(Materials, UnusableFilesAreRefusedWithTheMemberNamed) {
   EXPECT_NE(error.find("_MaskTex"), std::string::npos) << error;
   Write("Materials/Odd.json", R"({"type": "Material", "fields": {"properties": {"_Color": true}}})");
   EXPECT_FALSE(Assets::TryLoad("Materials/Odd.json", error));
+  Write("Materials/Lost.json", R"({"type": "Material", "fields": {"shader": "Shiny"}})");
+  EXPECT_FALSE(Assets::TryLoad("Materials/Lost.json", error));
+  EXPECT_NE(error.find("no shader \"Shiny\""), std::string::npos) << error;
   Material material;
   EXPECT_FALSE(material.SetShader("NoSuchShader"));
   EXPECT_EQ(material.shaderName(), "SimpleLit");

@@ -2,9 +2,6 @@
 // and bounds, mesh assets load, and line renderers bake into meshes in their own space.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Primitives.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -77,11 +75,10 @@ TEST(RunTimeMesh, NormalsAndBoundsFollowTheVertices) {
 }
 
 TEST(RunTimeMesh, MeshAssetsLoadWithSubMeshes) {
-  const auto root = std::filesystem::temp_directory_path() / "ostrak-mesh-assets";
-  std::filesystem::create_directories(root);
-  std::ofstream(root / "Fan.json") << R"({"type": "Mesh", "fields": {"vertices": [[0,0,0],[0,1,0],[1,1,0],[1,0,0]],
-      "uv": [[0,0],[0,1],[1,1],[1,0]], "subMeshes": [[0, 1, 2], [0, 2, 3]]}})";
-  Assets::SetRoot(root);
+  testing_support::TempFolder folder;
+  folder.Write("Fan.json", R"({"type": "Mesh", "fields": {"vertices": [[0,0,0],[0,1,0],[1,1,0],[1,0,0]],
+      "uv": [[0,0],[0,1],[1,1],[1,0]], "subMeshes": [[0, 1, 2], [0, 2, 3]]}})");
+  Assets::SetRoot(folder.path());
   auto mesh = Assets::Load<Mesh>("Fan.json");
   ASSERT_TRUE(mesh);
   EXPECT_EQ(mesh->subMeshCount(), 2);

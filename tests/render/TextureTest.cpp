@@ -10,6 +10,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ TEST(Texture, PngRoundTripKeepsRowsInPlace) {
   Texture2D texture(3, 2);
   texture.SetPixel32(0, 0, {10, 20, 30, 255});
   texture.SetPixel32(2, 1, {200, 100, 50, 255});
-  const auto file = std::filesystem::temp_directory_path() / "ostrak-texture-roundtrip.png";
+  testing_support::TempFolder folder;
+  const auto file = folder.path() / "roundtrip.png";
   std::string error;
   ASSERT_TRUE(ImageCodec::WritePng(file, 3, 2, texture.data(), error)) << error;
   std::ifstream in(file, std::ios::binary);
@@ -90,16 +92,13 @@ TEST(Texture, BytesThatAreNoPictureLeaveTheTextureAsItWas) {
 class TextureAssets : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / "ostrak-texture-assets";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Textures");
-    std::ofstream(root / "Textures/Dash.png", std::ios::binary).write(reinterpret_cast<const char*>(kPicture), sizeof(kPicture));
-    std::ofstream(root / "Textures/Dash.png.meta") << R"({"wrapMode": "Repeat", "filterMode": "Point", "mipmaps": false})";
-    std::ofstream(root / "Textures/Broken.png") << "garbage";
-    Assets::SetRoot(root);
+    folder.Write("Textures/Dash.png", std::string(PictureBytes()));
+    folder.Write("Textures/Dash.png.meta", R"({"wrapMode": "Repeat", "filterMode": "Point", "mipmaps": false})");
+    folder.Write("Textures/Broken.png", "garbage");
+    Assets::SetRoot(folder.path());
   }
   void TearDown() override { Assets::ClearCache(); }
-  std::filesystem::path root;
+  testing_support::TempFolder folder;
 };
 
 TEST_F(TextureAssets, PicturesLoadWithTheirImportSettings) {
@@ -114,8 +113,8 @@ TEST_F(TextureAssets, PicturesLoadWithTheirImportSettings) {
 }
 
 TEST_F(TextureAssets, SpriteAssetsCutTheirAreaFromTheTexture) {
-  std::ofstream(root / "Textures/Cell.json")
-      << R"({"type": "Sprite", "fields": {"texture": "Textures/Dash.png", "rect": [1, 0, 1, 2], "pixelsPerUnit": 2}})";
+  folder.Write("Textures/Cell.json",
+               R"({"type": "Sprite", "fields": {"texture": "Textures/Dash.png", "rect": [1, 0, 1, 2], "pixelsPerUnit": 2}})");
   auto sprite = Assets::Load<Sprite>("Textures/Cell.json");
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->uvRect(), (Rect{0.5f, 0, 0.5f, 1}));

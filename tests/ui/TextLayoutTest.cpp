@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* kBaseFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// The fallback font above has no hangul; Korean needs its own (package fonts-nanum).
+constexpr const char* kKoreanFont = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
 std::shared_ptr<Font> Load(const char* file) {
   std::string error;
@@ -126,6 +129,12 @@ TEST_F(TextLayoutTest, FallbackLookupWorksBothWaysThroughACircle) {
   EXPECT_EQ(none.font, cjk.get());
   EXPECT_EQ(none.glyph, 0);
   EXPECT_EQ(Layout("a\U0010FFFDb", 500).missingCharacters, 1);
+  // The circle does not keep the two fonts alive.
+  const std::weak_ptr<Font> watchBase = base, watchCjk = cjk;
+  base.reset();
+  cjk.reset();
+  EXPECT_TRUE(watchBase.expired());
+  EXPECT_TRUE(watchCjk.expired());
 }
 
 TEST_F(TextLayoutTest, ShrinkToFitFindsTheLargestSizeThatFits) {
@@ -163,6 +172,28 @@ TEST_F(TextLayoutTest, GlyphsAreBakedAsDistanceFieldsOnlyWhenDrawing) {
   EXPECT_GT(highest, 128);
   EXPECT_LT(page.GetPixel32(x0, y0).r, 128);
   EXPECT_EQ(base->Glyph(glyph).page, 0);
+}
+
+TEST_F(TextLayoutTest, TheGamesLanguagesNeedNoOtherFont) {
+  base->SetFallbackFonts({Load(kCjkFont)});
+  const char* samples[] = {"Level 12: Pull the pin!", "Nächstes Level – Größe", "¡Siguiente nivel, señor!",
+                           "Próximo nível, ação", "Màn tiếp theo, Tiếng Việt", "次のレベルへ進む", "下一关，继续",
+                           "Уровень пройден"};
+  for (const char* sample : samples) EXPECT_EQ(Layout(sample, 2000).missingCharacters, 0) << sample;
+}
+
+TEST_F(TextLayoutTest, KoreanComesFromItsOwnFallback) {
+  if (!std::filesystem::exists(kKoreanFont)) GTEST_SKIP() << "no Korean font; install fonts-nanum";
+  auto korean = Load(kKoreanFont);
+  base->SetFallbackFonts({Load(kCjkFont)});
+  EXPECT_EQ(Layout("다음 레벨로 이동", 2000).missingCharacters, 7);
+  // The Korean font falls back to the base font for what it lacks, as the language setup does.
+  korean->SetFallbackFonts({base});
+  TextLayoutSettings settings;
+  settings.font = korean.get();
+  settings.fontSize = 40;
+  settings.area = {0, 0, 2000, 400};
+  EXPECT_EQ(LayoutText(DecodeUtf8("다음 레벨 12 – Größe ✓"), settings).missingCharacters, 0);
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {

@@ -191,7 +191,8 @@ uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;
 void main() {
   float paint = texture(_MainTex, v_UV).a;
-  float open = texture(_MaskTex, v_UV).r;
+  vec4 mask = texture(_MaskTex, v_UV);
+  float open = mask.r * mask.a;
   o_Color = vec4(_PaintColor.rgb, _PaintColor.a * paint * open * v_Color.a);
 }
 )";
@@ -201,7 +202,8 @@ uniform vec4 _Color;
 uniform vec4 _PaintColor;
 uniform sampler2D _MaskTex;
 void main() {
-  float open = texture(_MaskTex, v_UV).r;
+  vec4 mask = texture(_MaskTex, v_UV);
+  float open = mask.r * mask.a;
   vec4 card = vec4(_Color.rgb, _Color.a);
   vec4 hint = vec4(_PaintColor.rgb, 0.18 * _PaintColor.a);
   vec4 color = mix(card, hint, open);

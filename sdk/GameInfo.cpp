@@ -1,0 +1,85 @@
+#include "sdk/GameInfo.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Assets.h"
+#include "engine/core/TypeRegistration.h"
+#include "sdk/Utils.h"
+
+namespace Ostrak {
+
+OSTRAK_REGISTER(GameInfo, "GameInfo") {
+  type.Base<engine::Asset>();
+  type.Field("apiURL", &GameInfo::apiURL);
+  type.Field("remoteConfigAPI", &GameInfo::remoteConfigAPI);
+  type.Field("trackingEventAPI", &GameInfo::trackingEventAPI);
+  type.Field("playerAuthAPI", &GameInfo::playerAuthAPI);
+  type.Field("ostrakToken", &GameInfo::ostrakToken);
+  type.Field("buildNumber", &GameInfo::buildNumber);
+  type.Field("buildVersion", &GameInfo::buildVersion);
+  type.Field("attributionAPIKey", &GameInfo::attributionAPIKey);
+  type.Field("adInsightsAppKey", &GameInfo::adInsightsAppKey);
+  type.Field("pushServiceCode", &GameInfo::pushServiceCode);
+}
+
+std::string GameInfo::APIAddress(std::string_view path) const {
+  return Utils::DecodeBase64(apiURL) + std::string(path);
+}
+
+std::optional<std::string> GameInfo::ApplyOverrides(std::string_view jsonText) {
+  const engine::Json overrides = engine::Json::parse(jsonText, nullptr, false);
+  if (overrides.is_discarded()) return "malformed JSON";
+  if (!overrides.is_object()) return "expected a JSON object of GameInfo members";
+  const engine::TypeInfo& type = StaticType();
+  for (const auto& member : overrides.items()) {
+    bool known = false;
+    type.ForEachField(static_cast<const void*>(this), [&](const engine::FieldInfo& field, const void*) {
+      known = known || field.name == member.key();
+    });
+    if (!known) return "unknown GameInfo member \"" + member.key() + "\"";
+  }
+  // Read into a scratch copy first, so a bad value leaves this asset as it was.
+  engine::PlainContext context;
+  engine::Json current = engine::Json::object();
+  engine::WriteRecordFields(type, this, current, context);
+  current.update(overrides);
+  GameInfo scratch;
+  try {
+    engine::ReadRecordFields(type, &scratch, current, context);
+  } catch (const engine::FieldError& error) {
+    return std::string(error.what());
+  }
+  engine::ReadRecordFields(type, this, current, context);
+  return std::nullopt;
+}
+
+std::optional<std::string> GameInfo::ApplyOverridesFromFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot read " + file.string();
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (auto error = ApplyOverrides(text.str())) return file.string() + ": " + *error;
+  return std::nullopt;
+}
+
+std::shared_ptr<GameInfo> GameInfo::LoadForRun(std::string& error) {
+  std::string loadError;
+  auto asset = engine::Assets::TryLoad(ASSET_PATH, loadError);
+  auto info = std::dynamic_pointer_cast<GameInfo>(asset);
+  if (!info) {
+    error = loadError.empty() ? std::string(ASSET_PATH) + " is no GameInfo" : loadError;
+    return nullptr;
+  }
+  const std::string& overrideFile = engine::Application::commandLine().gameInfoFile;
+  if (!overrideFile.empty()) {
+    if (auto overrideError = info->ApplyOverridesFromFile(overrideFile)) {
+      error = "--game-info " + *overrideError;
+      return nullptr;
+    }
+  }
+  return info;
+}
+
+}  // namespace Ostrak

@@ -1,0 +1,95 @@
+#pragma once
+// Collects named game events, stamps them (time, session, configuration, application version) and
+// posts them in batches of five to the maker's backend. The main queue survives restarts in
+// "tracking.bin"; cross-promotion events travel in a second, memory-only queue to their own
+// endpoint. Every event is also handed to the social SDK as an app event.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "sdk/SingletonPersistentAutoCreate.h"
+#include "sdk/TrackingEvent.h"
+
+namespace Ostrak {
+
+class GameInfo;
+
+class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
+  OSTRAK_OBJECT(TrackingManager)
+
+ public:
+  static constexpr std::size_t MAX_EVENTS = 5;
+  static constexpr std::size_t MAX_QUEUE = 3000;
+  static constexpr float WAITING_TIME = 10.0f;
+  static constexpr double MAX_SESSION_INTERRUPTED_TIME = 60.0;
+  static constexpr const char* TRACKING_SAVE = "tracking.bin";
+  static constexpr const char* xPromoEndpoint = "tracking/xpromo";
+  static constexpr const char* OSTRAK_SDK_VERSION = "0.1.4";
+
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  // The desktop can close without a pause first; the queue is kept the same way.
+  void OnApplicationQuit() override;
+
+  void Initialize(std::shared_ptr<const GameInfo> info) { SetGameInfo(std::move(info)); }
+  void SetGameInfo(std::shared_ptr<const GameInfo> info) { gameInfo = std::move(info); }
+  // Releases sending, which waits for the id, and sends both queues.
+  void SetOstrakUID(const std::string& uid);
+  void SetCFGID(const std::string& configurationId) { cfgId = configurationId; }
+
+  void SendEvent(const std::string& eventName, const std::string& eventValue = "");
+  void SendCrossPromoEvent(const std::string& eventName, const std::string& eventValue = "");
+  void SendSocialEvent(const std::string& eventName, const std::string& eventValue = "");
+  void SocialAppActive(std::function<void()> callback = {});
+
+  // Sends now when a batch is full (or when forced), else starts the countdown to sending.
+  void StartCheckSendEvents(bool forceSendAll = false);
+  void StartCheckSendXPromoEvents(bool forceSendAll = false);
+
+  const std::string& SessionId() const { return id; }
+  // The main queue, head first (loaded from "tracking.bin" on first use).
+  const std::deque<TrackingEvent>& QueuedEvents();
+  const std::deque<TrackingEvent>& QueuedCrossPromoEvents() const { return xPromoChannel.queue; }
+  bool IsSendingEvent() const { return gameChannel.isSending; }
+  bool IsSendingXPromoEvent() const { return xPromoChannel.isSending; }
+  bool IsCountingDown() const { return static_cast<bool>(gameChannel.waitingRoutine); }
+
+  // Stamped on every event; the boot controller assigns it when a configuration arrives.
+  std::string cfgId;
+
+ private:
+  // One queue with its sending routine and countdown; the two queues differ only in the endpoint
+  // and in the main queue's size limit and file.
+  struct Channel {
+    bool isCrossPromo = false;
+    std::deque<TrackingEvent> queue;
+    std::vector<TrackingEvent> inFlight;  // the batch being posted
+    bool isSending = false;
+    engine::RoutineHandle waitingRoutine;
+  };
+
+  Channel& MainChannel();
+  void GenerateUID();
+  TrackingEvent MakeEvent(const std::string& eventName, const std::string& eventValue) const;
+  void StartCheck(Channel& channel, bool forceSendAll);
+  engine::Routine Countdown(Channel& channel);
+  engine::Routine SendingRoutine(Channel& channel);
+  engine::Routine PostRoutine(Channel& channel);
+  void LoadQueue();
+  void SaveQueue();
+
+  Channel gameChannel;
+  Channel xPromoChannel{true};
+  bool queueLoaded = false;
+  std::string ostrakUID;
+  std::string id;
+  std::shared_ptr<const GameInfo> gameInfo;
+  // Real time (seconds since start-up) of the last pause or new session; far in the past at first.
+  double startPauseTime = -1e300;
+};
+
+}  // namespace Ostrak
