@@ -13,7 +13,7 @@
 #include "sdk/Logger.h"
 #include "sdk/OfflineData.h"
 #include "sdk/SaveString.h"
-#include "text/ResourceBundle.h"
+#include "sdk/ResourceBundle.h"
 #include "text/TextTable.h"
 
 OSTRAK_REGISTER(Localization, "Localization") {

@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "support/LogCapture.h"
-#include "text/ResourceBundle.h"
+#include "sdk/ResourceBundle.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "text/ResourceBundleFile.h"
+#include "sdk/ResourceBundleFile.h"
 
 namespace {
 

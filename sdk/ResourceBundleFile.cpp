@@ -1,4 +1,4 @@
-#include "text/ResourceBundleFile.h"
+#include "sdk/ResourceBundleFile.h"
 
 #include <nlohmann/json.hpp>
 

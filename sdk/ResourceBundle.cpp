@@ -1,4 +1,4 @@
-#include "text/ResourceBundle.h"
+#include "sdk/ResourceBundle.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/ResourceBundleFile.h"
+#include "sdk/ResourceBundleFile.h"
 
 namespace engine {
 class Asset;
