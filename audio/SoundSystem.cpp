@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/OtherAudio.h"
+#include "sdk/OstrakSDK.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr const char* TAG = "[SoundSystem]";
 }  // namespace
 
-SoundSystem::SoundSystem() : otherAudioPlaying(&IsOtherAudioPlaying) {}
+SoundSystem::SoundSystem() : otherAudioPlaying(&Ostrak::OstrakSDK::IsOtherAudioSourcesPlaying) {}
 
 float SoundSystem::MixerLevel(float volume) {
   // Stored settings come from a file: a volume outside 0..1 is read as the nearest end.

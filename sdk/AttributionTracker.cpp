@@ -1,7 +1,7 @@
 #include "sdk/AttributionTracker.h"
 
 #include "engine/core/TypeRegistration.h"
-#include "engine/net/Reachability.h"
+#include "sdk/OstrakSDK.h"
 #include "platform/AttributionSdk.h"
 #include "sdk/GameInfo.h"
 
@@ -22,7 +22,7 @@ void AttributionTracker::OnApplicationPause(bool paused) {
 }
 
 void AttributionTracker::ConnectWhenOnline() {
-  if (engine::Reachability::Current() != engine::NetworkReachability::NotReachable) ConnectAttribution();
+  if (OstrakSDK::IsInternetConnected()) ConnectAttribution();
 }
 
 void AttributionTracker::ConnectAttribution() {

@@ -8,6 +8,7 @@
 #include "platform/DeviceFacts.h"
 #include "sdk/BackendMessages.h"
 #include "sdk/GameInfo.h"
+#include "sdk/OstrakSDK.h"
 #include "sdk/IdentityAnswer.h"
 #include "sdk/InFlightFlag.h"
 #include "sdk/Logger.h"
@@ -64,7 +65,7 @@ std::string DeviceInfo::Country() {
 
 std::string DeviceInfo::FetchCountry(const char* errorTag) {
   try {
-    return Upper(::Platform::DeviceFacts::CountryCode());
+    return Upper(OstrakSDK::GetCountryCode());
   } catch (const std::exception& error) {
     Logger::Error(error.what(), errorTag);
     return "";

@@ -7,7 +7,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
-#include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
 #include "platform/DeviceFacts.h"
 #include "platform/SocialSdk.h"
@@ -39,7 +38,7 @@ std::optional<float> NumericValue(const std::string& text) {
   return value;
 }
 
-bool IsOnline() { return engine::Reachability::Current() != engine::NetworkReachability::NotReachable; }
+bool IsOnline() { return OstrakSDK::IsInternetConnected(); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "sdk/OstrakSDK.h"
 // Collects named game events, stamps them (time, session, configuration, application version) and
 // posts them in batches of five to the maker's backend. The main queue survives restarts in
 // "tracking.bin"; cross-promotion events travel in a second, memory-only queue to their own
@@ -28,7 +29,7 @@ class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
   static constexpr double MAX_SESSION_INTERRUPTED_TIME = 60.0;
   static constexpr const char* TRACKING_SAVE = "tracking.bin";
   static constexpr const char* xPromoEndpoint = "tracking/xpromo";
-  static constexpr const char* OSTRAK_SDK_VERSION = "0.1.4";
+  static constexpr const char* OSTRAK_SDK_VERSION = OstrakSDK::VERSION;
 
   void Awake() override;
   void OnApplicationPause(bool paused) override;

@@ -25,6 +25,8 @@ class TypeInfo;
 class WebRequest;
 }  // namespace engine
 
+class ResourceBundle;
+
 namespace Ostrak {
 
 // A point in UTC time, to the millisecond.
@@ -93,6 +95,10 @@ class Utils {
   static engine::Routine GetStreamingAssetText(std::string dataPath, std::function<void(const std::string&)> callback);
   static engine::Routine GetStreamingAssetData(std::string dataPath,
                                                std::function<void(const std::vector<std::uint8_t>&)> callback);
+  // Loads the resource bundle at packaged-folder/dataPath at once and calls back with it, or with
+  // none after logging the reason under "[AssetBundle]".
+  static engine::Routine GetStreamingAssetBundle(std::string dataPath,
+                                                 std::function<void(std::shared_ptr<ResourceBundle>)> callback);
   // dataPath is the full path (or address) of a save-format file; the callback gets its root as T
   // and is not called when the bytes are no save of T.
   template <class T>

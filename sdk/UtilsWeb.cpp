@@ -1,11 +1,16 @@
 // Utils: backend requests and the packaged-folder readers.
 #include <openssl/evp.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/app/Application.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/net/DownloadHandlerBuffer.h"
 #include "engine/net/FileUrl.h"
 #include "engine/net/WebRequest.h"
+#include "sdk/Logger.h"
+#include "sdk/ResourceBundle.h"
 #include "sdk/Utils.h"
 
 namespace Ostrak {
@@ -96,6 +101,22 @@ engine::Routine Utils::GetStreamingAssetData(std::string dataPath,
                       [callback = std::move(callback)](const std::vector<std::uint8_t>& bytes) {
                         if (callback) callback(bytes);
                       });
+}
+
+engine::Routine Utils::GetStreamingAssetBundle(std::string dataPath,
+                                              std::function<void(std::shared_ptr<ResourceBundle>)> callback) {
+  const auto file = engine::Application::streamingAssetsPath() / dataPath;
+  std::ifstream in(file, std::ios::binary);
+  std::string error = in ? "" : "cannot read " + file.string();
+  std::shared_ptr<ResourceBundle> bundle;
+  if (in) {
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    bundle = ResourceBundle::LoadFromMemory(bytes.str(), error);
+  }
+  if (!bundle) Logger::Error(dataPath + " - " + error, ResourceBundle::TAG);
+  if (callback) callback(std::move(bundle));
+  co_return;
 }
 
 }  // namespace Ostrak

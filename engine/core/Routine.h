@@ -11,12 +11,17 @@
 //
 // A wait issued in one frame is first checked in the next (end-of-frame waits excepted), nested
 // routines start at once, and a routine that throws is stopped and its error logged.
+//
+// GCC 12 destroys some temporaries of a co_await operand twice: do not write a lambda that owns
+// something (a shared_ptr, a Ref) inside the co_await expression. Name it first, or capture by
+// reference:   auto done = [request] { return request->isDone(); };  co_await WaitUntil(done);
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 

@@ -124,7 +124,8 @@ TEST(WavDecoderTest, SkipsOtherChunksIncludingOddSizedOnesAndKnowsTheLength) {
 TEST(WavDecoderTest, RejectsMalformedFilesWithTheReason) {
   const std::vector<uint8_t> frame{0, 0};
   std::vector<uint8_t> truncated = Wav({}, frame);
-  truncated.resize(truncated.size() - 4);
+  // Cut with erase: GCC 12 at -O1 under the sanitizers warns wrongly about resize here.
+  truncated.erase(truncated.end() - 4, truncated.end());
   std::vector<uint8_t> overlong;
   PutChunk(overlong, "fmt ", FormatChunk({}));
   overlong.insert(overlong.end(), {'d', 'a', 't', 'a'});
