@@ -70,7 +70,8 @@ void AdMediation::Initialize() {
 
 void AdMediation::OnImpressionTracked(const std::string& adUnitId) {
   if (adUnitId.empty()) return;
-  if (adUnitId == BannerAdUnit()) TrackingManager::Instance()->SendEvent(EventsDef::IMPRESSION_BANNER, adUnitId);
+  if (adUnitId == BannerAdUnit())
+    TrackingManager::Instance()->SendEvent(EventsDef::IMPRESSION_BANNER, adUnitId);
   else if (adUnitId == InterstitialAdUnit())
     TrackingManager::Instance()->SendEvent(EventsDef::IMPRESSION_INTERSTITIAL, adUnitId);
   else if (adUnitId == RewardedVideoAdUnit())
@@ -118,8 +119,12 @@ void AdMediation::Load(Platform::AdFormat format) {
       Platform::AdMediationSdk::RequestBanner(BannerAdUnit(), Platform::BannerPosition::BottomCenter,
                                               {BANNER_WIDTH, BANNER_HEIGHT});
       break;
-    case Platform::AdFormat::Interstitial: LoadInterstitial(); break;
-    case Platform::AdFormat::RewardedVideo: RequestRewardedVideo(); break;
+    case Platform::AdFormat::Interstitial:
+      LoadInterstitial();
+      break;
+    case Platform::AdFormat::RewardedVideo:
+      RequestRewardedVideo();
+      break;
   }
 }
 

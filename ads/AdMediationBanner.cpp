@@ -25,8 +25,10 @@ void AdMediation::OnBannerLoaded(const std::string& adUnitId, float height) {
   TrackingManager::Instance()->SendEvent(EventsDef::LOADED_BANNER);
   isBannerLoaded = true;
   _loadedBannerAdUnit = adUnitId;
-  if (shouldShowBanner && !isAppPaused) ShowBanner();
-  else AdMediationSdk::ShowBanner(adUnitId, false);
+  if (shouldShowBanner && !isAppPaused)
+    ShowBanner();
+  else
+    AdMediationSdk::ShowBanner(adUnitId, false);
 }
 
 void AdMediation::OnBannerFailed(const std::string& adUnitId, const std::string& error) {

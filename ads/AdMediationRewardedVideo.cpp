@@ -18,9 +18,9 @@ void AdMediation::SetupRewardedVideo() {
          [this](const std::string& adUnitId) { OnRewardedVideoLoaded(adUnitId); });
   Listen(AdMediationSdk::OnRewardedVideoFailedEvent,
          [this](const std::string& adUnitId, const std::string& error) { OnRewardedVideoFailed(adUnitId, error); });
-  Listen(AdMediationSdk::OnRewardedVideoFailedToPlayEvent, [this](const std::string& adUnitId, const std::string& error) {
-    OnRewardedVideoFailedToPlay(adUnitId, error);
-  });
+  Listen(
+      AdMediationSdk::OnRewardedVideoFailedToPlayEvent,
+      [this](const std::string& adUnitId, const std::string& error) { OnRewardedVideoFailedToPlay(adUnitId, error); });
   Listen(AdMediationSdk::OnRewardedVideoClosedEvent,
          [this](const std::string& adUnitId) { OnRewardedVideoClosed(adUnitId); });
   Listen(AdMediationSdk::OnRewardedVideoReceivedRewardEvent,

@@ -9,7 +9,6 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "platform/DeviceFacts.h"
-#include "platform/ads/InstalledApps.h"
 #include "platform/ads/UrlOpener.h"
 #include "platform/nativeads/NativeAd.h"
 #include "sdk/CrossPromoButton.h"
@@ -22,6 +21,7 @@
 #include "sdk/JsonHelper.h"
 #include "sdk/Logger.h"
 #include "sdk/OfflineData.h"
+#include "sdk/OstrakSDK.h"
 #include "sdk/TrackingManager.h"
 #include "sdk/Utils.h"
 
@@ -70,8 +70,10 @@ engine::Routine CrossPromo::LoadDefaultData() {
   co_await Utils::GetStreamingAssetText(DEFAULT_DATA_PATH, [&text](const std::string& read) { text = read; });
   if (!text.empty()) {
     CrossPromoResponse response;
-    if (auto error = engine::FromJsonText(text, response)) Logger::Error(std::string(DEFAULT_DATA_PATH) + ": " + *error, TAG);
-    else defaultData.response = std::move(response);
+    if (auto error = engine::FromJsonText(text, response))
+      Logger::Error(std::string(DEFAULT_DATA_PATH) + ": " + *error, TAG);
+    else
+      defaultData.response = std::move(response);
   }
   co_await engine::NextFrame();
   std::vector<std::uint8_t> bytes;
@@ -80,8 +82,10 @@ engine::Routine CrossPromo::LoadDefaultData() {
   if (!bytes.empty()) {
     std::string error;
     auto picture = CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
-    if (picture) defaultData.texture = std::move(picture);
-    else Logger::Error(std::string(DEFAULT_IMAGE_PATH) + ": " + error, TAG);
+    if (picture)
+      defaultData.texture = std::move(picture);
+    else
+      Logger::Error(std::string(DEFAULT_IMAGE_PATH) + ": " + error, TAG);
   }
   co_await engine::NextFrame();
   defaultData.ComputeFrameGrid();
@@ -104,16 +108,6 @@ std::optional<std::vector<CrossPromoResponse>> CrossPromo::ParseAnswer(const std
   } catch (const std::exception& error) {
     Logger::Important(error.what(), PARSE_TAG);
     return std::nullopt;
-  }
-}
-
-bool CrossPromo::IsAppInstalled(const std::string& bundleId) const {
-  // The package manager's answer never stops the list: a failed question counts as not installed.
-  try {
-    return ::Platform::InstalledApps::IsInstalled(bundleId);
-  } catch (const std::exception& error) {
-    Logger::Error(std::string("exception ") + error.what(), TAG);
-    return false;
   }
 }
 
@@ -149,7 +143,8 @@ engine::Routine CrossPromo::CheckingCrossPromoURL(std::shared_ptr<const GameInfo
   DisposeEntries();
   cpResponses = std::move(answer);
   if (cpResponses) {
-    std::erase_if(*cpResponses, [this](const CrossPromoResponse& entry) { return IsAppInstalled(entry.bundleId); });
+    std::erase_if(*cpResponses,
+                  [](const CrossPromoResponse& entry) { return OstrakSDK::IsAppInstalled(entry.bundleId); });
     for (std::size_t i = 0; i < cpResponses->size(); ++i) {
       CrossPromoData entry;
       entry.response = (*cpResponses)[i];
@@ -215,8 +210,9 @@ void CrossPromo::PreloadingImage(int index) {
   if (!std::filesystem::exists(file, error)) return;
   const auto bytes = Utils::LoadDataFile(file);
   std::string reason = "cannot read " + file.string();
-  auto picture = bytes ? CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, reason)
-                       : nullptr;
+  auto picture = bytes
+                     ? CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, reason)
+                     : nullptr;
   if (!picture) {
     Logger::Important(file.filename().string() + ": " + reason, PARSE_TAG);
     // A cached file that does not decode never will; the entry stays without a picture.
@@ -230,9 +226,7 @@ void CrossPromo::PreloadingImage(int index) {
 
 // --- entries as the buttons see them ---
 
-int CrossPromo::ClampIndex(int index) const {
-  return std::clamp(index, 0, static_cast<int>(cpData.size()) - 1);
-}
+int CrossPromo::ClampIndex(int index) const { return std::clamp(index, 0, static_cast<int>(cpData.size()) - 1); }
 
 const CrossPromoData* CrossPromo::EntryFor(int index) const {
   if (index == DEFAULT_INDEX) return &defaultData;

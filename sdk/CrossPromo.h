@@ -8,12 +8,11 @@
 // links. A persistent singleton of the boot scene.
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -108,7 +107,6 @@ class CrossPromo : public SingletonPersistent<CrossPromo> {
   engine::Routine DownloadingPromoAsset(std::string URL, int index);
   void PreloadingImage(int index = 0);
   void DisposeEntries();
-  bool IsAppInstalled(const std::string& bundleId) const;
 
   const CrossPromoData* EntryFor(int index) const;
   int ClampIndex(int index) const;

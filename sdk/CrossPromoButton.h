@@ -3,9 +3,8 @@
 // through its own material's "_Texture_ST", with the game's name; or a native ad in its native-ad
 // panel. CrossPromo decides what it shows; a press opens the promoted game's store page.
 #include <cstdint>
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -2,11 +2,10 @@
 // One promotion in memory (its answer, its picture once loaded and the frame grid of that
 // picture), and one native ad kept ready for the promotion buttons.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string_view>
-
-#include <glm/vec2.hpp>
 
 #include "sdk/CrossPromoResponse.h"
 

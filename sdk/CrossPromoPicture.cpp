@@ -67,7 +67,8 @@ std::shared_ptr<engine::Texture2D> CrossPromoPicture::Decode(std::string_view by
     return nullptr;
   }
   if (bytes.size() > MAX_PICTURE_BYTES) {
-    error = "the picture has " + std::to_string(bytes.size()) + " bytes, more than " + std::to_string(MAX_PICTURE_BYTES);
+    error =
+        "the picture has " + std::to_string(bytes.size()) + " bytes, more than " + std::to_string(MAX_PICTURE_BYTES);
     return nullptr;
   }
   // The size is read from the header before anything is decoded: a small file can still claim a

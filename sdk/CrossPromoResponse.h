@@ -24,9 +24,9 @@ struct CrossPromoResponse {
   std::string name;            // game name shown on the button
   std::string impressionLink;  // notified when the promotion is shown
   std::string campaignId;
-  std::string bundleId;        // store package of the promoted game
+  std::string bundleId;  // store package of the promoted game
   std::string appId;
-  std::string resolution;      // frame size "WxH"; only W is read
+  std::string resolution;  // frame size "WxH"; only W is read
 
   bool operator==(const CrossPromoResponse&) const = default;
 };

@@ -18,9 +18,12 @@ AdCall Call(AdCall::Kind kind, const std::string& adUnitId) {
 
 const char* ToString(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::RewardedVideo: return "rewarded video";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::RewardedVideo:
+      return "rewarded video";
   }
   return "ad";
 }

@@ -40,8 +40,15 @@ struct ImpressionData {
 
 // One request or display call the game made, as the network saw it.
 struct AdCall {
-  enum class Kind { RequestBanner, ShowBanner, HideBanner, RequestInterstitial, ShowInterstitial, RequestRewarded,
-                    ShowRewarded };
+  enum class Kind {
+    RequestBanner,
+    ShowBanner,
+    HideBanner,
+    RequestInterstitial,
+    ShowInterstitial,
+    RequestRewarded,
+    ShowRewarded
+  };
   Kind kind;
   std::string adUnitId;
   double time = 0;  // real time since start-up
@@ -82,10 +89,10 @@ class AdMediationSdk {
   static void ShowRewardedVideo(const std::string& adUnitId, const std::string& customData = "");
 
   // --- notifications ---
-  static inline SdkEvent<std::string> OnSdkInitializedEvent;                       // ad unit id
-  static inline SdkEvent<std::string, float> OnBannerLoadedEvent;                  // unit, height
-  static inline SdkEvent<std::string, std::string> OnBannerFailedEvent;            // unit, error
-  static inline SdkEvent<std::string> OnAdClickedEvent;                            // banner unit
+  static inline SdkEvent<std::string> OnSdkInitializedEvent;             // ad unit id
+  static inline SdkEvent<std::string, float> OnBannerLoadedEvent;        // unit, height
+  static inline SdkEvent<std::string, std::string> OnBannerFailedEvent;  // unit, error
+  static inline SdkEvent<std::string> OnAdClickedEvent;                  // banner unit
   static inline SdkEvent<std::string> OnInterstitialLoadedEvent;
   static inline SdkEvent<std::string, std::string> OnInterstitialFailedEvent;
   static inline SdkEvent<std::string> OnInterstitialShownEvent;

@@ -96,7 +96,11 @@ void AdSimulation::AfterRead() {
 }
 
 SimulatedCreative AdSimulation::DefaultCreative() {
-  return {"Ostrak Games", "Stack Tower", "Stack the blocks as high as you can!", "Played by 2 million people", "Install",
+  return {"Ostrak Games",
+          "Stack Tower",
+          "Stack the blocks as high as you can!",
+          "Played by 2 million people",
+          "Install",
           {0.26f, 0.55f, 0.96f, 1.0f}};
 }
 

@@ -17,7 +17,8 @@ class CreativeArt {
   CreativeArt() = delete;
 
   // A diagonal gradient of the colour with a soft highlight, corners rounded by cornerRadius pixels.
-  static std::shared_ptr<engine::Texture2D> Poster(const engine::Color& color, int width, int height, float cornerRadius);
+  static std::shared_ptr<engine::Texture2D> Poster(const engine::Color& color, int width, int height,
+                                                   float cornerRadius);
   // A shaded disc of the colour on a transparent square, edges smoothed.
   static std::shared_ptr<engine::Texture2D> Icon(const engine::Color& color, int size);
 };

@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "engine/app/Application.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "platform/MainThreadQueue.h"
@@ -30,9 +30,12 @@ void Log(const std::string& message) { engine::LogSink::Write(engine::LogSeverit
 
 const char* GroupType(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::RewardedVideo: return "rewarded_video";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::RewardedVideo:
+      return "rewarded_video";
   }
   return "";
 }
@@ -81,9 +84,12 @@ double SimulatedAdNetwork::Now() { return engine::Time::realtimeSinceStartupAsDo
 void SimulatedAdNetwork::EnsureHost() {
   if (!seeded_) {
     const auto& commandLine = engine::Application::commandLine();
-    if (commandLine.seed) random_.seed(static_cast<std::uint32_t>(*commandLine.seed));
-    else if (engine::Application::isHeadless()) random_.seed(HEADLESS_SEED);
-    else random_.seed(std::random_device{}());
+    if (commandLine.seed)
+      random_.seed(static_cast<std::uint32_t>(*commandLine.seed));
+    else if (engine::Application::isHeadless())
+      random_.seed(HEADLESS_SEED);
+    else
+      random_.seed(std::random_device{}());
     seeded_ = true;
   }
   if (!host_) {
@@ -136,16 +142,22 @@ void SimulatedAdNetwork::PostLoadAnswer(AdFormat format, const std::string& adUn
   MainThreadQueue::Post([format, adUnitId, failure, height] {
     switch (format) {
       case AdFormat::Banner:
-        if (failure) AdMediationSdk::OnBannerFailedEvent.Raise(adUnitId, *failure);
-        else AdMediationSdk::OnBannerLoadedEvent.Raise(adUnitId, height);
+        if (failure)
+          AdMediationSdk::OnBannerFailedEvent.Raise(adUnitId, *failure);
+        else
+          AdMediationSdk::OnBannerLoadedEvent.Raise(adUnitId, height);
         break;
       case AdFormat::Interstitial:
-        if (failure) AdMediationSdk::OnInterstitialFailedEvent.Raise(adUnitId, *failure);
-        else AdMediationSdk::OnInterstitialLoadedEvent.Raise(adUnitId);
+        if (failure)
+          AdMediationSdk::OnInterstitialFailedEvent.Raise(adUnitId, *failure);
+        else
+          AdMediationSdk::OnInterstitialLoadedEvent.Raise(adUnitId);
         break;
       case AdFormat::RewardedVideo:
-        if (failure) AdMediationSdk::OnRewardedVideoFailedEvent.Raise(adUnitId, *failure);
-        else AdMediationSdk::OnRewardedVideoLoadedEvent.Raise(adUnitId);
+        if (failure)
+          AdMediationSdk::OnRewardedVideoFailedEvent.Raise(adUnitId, *failure);
+        else
+          AdMediationSdk::OnRewardedVideoLoadedEvent.Raise(adUnitId);
         break;
     }
   });
@@ -175,7 +187,8 @@ bool SimulatedAdNetwork::AnswerLoad(AdFormat format, std::optional<std::string> 
   if (!slot(format).pending) return false;
   // A scripted fill still obeys the network's rules: an unknown unit or a stopped SDK fails.
   if (!error) {
-    if (!initialized_) error = "SDK is not initialized";
+    if (!initialized_)
+      error = "SDK is not initialized";
     else if (!slot(format).units.contains(slot(format).pending->adUnitId))
       error = "Ad unit " + slot(format).pending->adUnitId + " is not set up for " + GroupType(format);
   }
@@ -204,11 +217,11 @@ void SimulatedAdNetwork::UpdateBannerScreen() {
   const bool visible = bannerVisible();
   if (visible && !bannerScreen_) {
     bannerScreen_ = Spawn<SimulatedBannerAd>(BANNER_TEMPLATE);
-    if (bannerScreen_) bannerScreen_->Present(CreativeOf(slot(AdFormat::Banner).loaded->creative), [this] {
-      Click(AdFormat::Banner);
-    });
+    if (bannerScreen_)
+      bannerScreen_->Present(CreativeOf(slot(AdFormat::Banner).loaded->creative), [this] { Click(AdFormat::Banner); });
   }
-  if (bannerScreen_ && bannerScreen_->sceneObject().activeSelf() != visible) bannerScreen_->sceneObject().SetActive(visible);
+  if (bannerScreen_ && bannerScreen_->sceneObject().activeSelf() != visible)
+    bannerScreen_->sceneObject().SetActive(visible);
   if (visible && !bannerImpressionSent_) {
     bannerImpressionSent_ = true;
     Impression(AdFormat::Banner, slot(AdFormat::Banner).loaded->adUnitId);
@@ -232,8 +245,10 @@ void SimulatedAdNetwork::ShowFullscreen(AdFormat format, const std::string& adUn
   if (failure) {
     Log(std::string(ToString(format)) + " " + adUnitId + " cannot show: " + *failure);
     MainThreadQueue::Post([rewarded, adUnitId, failure] {
-      if (rewarded) AdMediationSdk::OnRewardedVideoFailedToPlayEvent.Raise(adUnitId, *failure);
-      else AdMediationSdk::OnInterstitialFailedEvent.Raise(adUnitId, *failure);
+      if (rewarded)
+        AdMediationSdk::OnRewardedVideoFailedToPlayEvent.Raise(adUnitId, *failure);
+      else
+        AdMediationSdk::OnInterstitialFailedEvent.Raise(adUnitId, *failure);
     });
     return;
   }
@@ -255,8 +270,10 @@ void SimulatedAdNetwork::ShowFullscreen(AdFormat format, const std::string& adUn
   }
   Log(std::string(ToString(format)) + " " + adUnitId + " shown");
   MainThreadQueue::Post([rewarded, adUnitId] {
-    if (rewarded) AdMediationSdk::OnRewardedVideoShownEvent.Raise(adUnitId);
-    else AdMediationSdk::OnInterstitialShownEvent.Raise(adUnitId);
+    if (rewarded)
+      AdMediationSdk::OnRewardedVideoShownEvent.Raise(adUnitId);
+    else
+      AdMediationSdk::OnInterstitialShownEvent.Raise(adUnitId);
   });
   Impression(format, adUnitId);
 }
@@ -307,8 +324,10 @@ bool SimulatedAdNetwork::FailShown(AdFormat format, const std::string& error) {
   EndShown(format);
   Log(std::string(ToString(format)) + " " + adUnitId + " broke off: " + error);
   MainThreadQueue::Post([format, adUnitId, error] {
-    if (format == AdFormat::RewardedVideo) AdMediationSdk::OnRewardedVideoFailedToPlayEvent.Raise(adUnitId, error);
-    else AdMediationSdk::OnInterstitialFailedEvent.Raise(adUnitId, error);
+    if (format == AdFormat::RewardedVideo)
+      AdMediationSdk::OnRewardedVideoFailedToPlayEvent.Raise(adUnitId, error);
+    else
+      AdMediationSdk::OnInterstitialFailedEvent.Raise(adUnitId, error);
   });
   return true;
 }
@@ -335,9 +354,15 @@ bool SimulatedAdNetwork::Click(AdFormat format) {
   Log(std::string(ToString(format)) + " " + adUnitId + " clicked");
   MainThreadQueue::Post([format, adUnitId] {
     switch (format) {
-      case AdFormat::Banner: AdMediationSdk::OnAdClickedEvent.Raise(adUnitId); break;
-      case AdFormat::Interstitial: AdMediationSdk::OnInterstitialClickedEvent.Raise(adUnitId); break;
-      case AdFormat::RewardedVideo: AdMediationSdk::OnRewardedVideoClickedEvent.Raise(adUnitId); break;
+      case AdFormat::Banner:
+        AdMediationSdk::OnAdClickedEvent.Raise(adUnitId);
+        break;
+      case AdFormat::Interstitial:
+        AdMediationSdk::OnInterstitialClickedEvent.Raise(adUnitId);
+        break;
+      case AdFormat::RewardedVideo:
+        AdMediationSdk::OnRewardedVideoClickedEvent.Raise(adUnitId);
+        break;
     }
   });
   return true;
@@ -359,10 +384,12 @@ void SimulatedAdNetwork::Tick() {
     // Nobody is there to press the close button of a headless run: the ad ends when it has run.
     if (!scripted_ && engine::Application::isHeadless() && ElapsedOf(*state.showing) >= state.showing->length)
       CloseShown(format, true);
-    else UpdateFullscreenScreen(format);
+    else
+      UpdateFullscreenScreen(format);
   }
   const auto& interstitial = slot(AdFormat::Interstitial).loaded;
-  if (!scripted_ && interstitial && now - interstitial->loadedAt >= settings->interstitialLifetime) ExpireInterstitial();
+  if (!scripted_ && interstitial && now - interstitial->loadedAt >= settings->interstitialLifetime)
+    ExpireInterstitial();
 }
 
 SimulatedCreative SimulatedAdNetwork::CreativeOf(std::size_t index) const {

@@ -5,8 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -62,7 +62,8 @@ void SimulatedFullscreenAd::ShowProgress(float remaining, float length, bool clo
   if (countdownRing) countdownRing->SetFillAmount(length > 0 ? left / length : 0.0f);
   if (countdownText) countdownText->SetText(std::to_string(static_cast<int>(std::ceil(left))));
   if (countdown && countdown->activeSelf() != (left > 0)) countdown->SetActive(left > 0);
-  if (closeButton && closeButton->sceneObject().activeSelf() != closable) closeButton->sceneObject().SetActive(closable);
+  if (closeButton && closeButton->sceneObject().activeSelf() != closable)
+    closeButton->sceneObject().SetActive(closable);
   if (rewardNote) rewardNote->SetText(note);
 }
 

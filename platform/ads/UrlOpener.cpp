@@ -62,7 +62,8 @@ std::string UrlOpener::DesktopAddress(const std::string& address) {
 bool UrlOpener::OpenURL(const std::string& address) {
   const std::string desktopAddress = DesktopAddress(address);
   if (desktopAddress.empty()) {
-    engine::LogSink::Write(engine::LogSeverity::Error, "[UrlOpener] refused to open \"" + address.substr(0, 200) + "\"");
+    engine::LogSink::Write(engine::LogSeverity::Error,
+                           "[UrlOpener] refused to open \"" + address.substr(0, 200) + "\"");
     return false;
   }
   bool recordOnly = true;

@@ -70,9 +70,12 @@ void EnsureRunning() {
   NetworkState& state = State();
   if (!state.seeded) {
     const auto& commandLine = engine::Application::commandLine();
-    if (commandLine.seed) state.random.seed(static_cast<std::uint32_t>(*commandLine.seed) ^ HEADLESS_SEED);
-    else if (engine::Application::isHeadless()) state.random.seed(HEADLESS_SEED);
-    else state.random.seed(std::random_device{}());
+    if (commandLine.seed)
+      state.random.seed(static_cast<std::uint32_t>(*commandLine.seed) ^ HEADLESS_SEED);
+    else if (engine::Application::isHeadless())
+      state.random.seed(HEADLESS_SEED);
+    else
+      state.random.seed(std::random_device{}());
     state.seeded = true;
   }
   SdkFrameHost::Run(STEP_NAME, Tick);
@@ -111,12 +114,11 @@ void NativeAdNetwork::RequestLoad(const std::shared_ptr<NativeAd>& ad) {
   PendingLoad load;
   load.ad = ad;
   load.dueTime = Now() + std::uniform_real_distribution<double>(settings->nativeLoadDelayMin,
-                                                                 settings->nativeLoadDelayMax)(state.random);
+                                                                settings->nativeLoadDelayMax)(state.random);
   if (std::uniform_real_distribution<float>(0.0f, 1.0f)(state.random) >= settings->nativeFillRate) {
-    load.failure = settings->failureTexts.empty()
-                       ? std::string("No fill")
-                       : settings->failureTexts[std::uniform_int_distribution<std::size_t>(
-                             0, settings->failureTexts.size() - 1)(state.random)];
+    load.failure = settings->failureTexts.empty() ? std::string("No fill")
+                                                  : settings->failureTexts[std::uniform_int_distribution<std::size_t>(
+                                                        0, settings->failureTexts.size() - 1)(state.random)];
   }
   load.creative = std::uniform_int_distribution<std::size_t>(0, 1u << 16)(state.random);
   state.pending.push_back(std::move(load));

@@ -284,7 +284,8 @@ TEST_F(AdMediationTest, TheBannerGoesWithThePauseAndComesBackWithTheGame) {
   auto& ads = StartAds();
   RunSeconds(5.2);
   ASSERT_TRUE(AdMediationSdk::IsLoading(AdFormat::Banner));
-  EXPECT_EQ(AdMediationSdk::CallsOf(AdCall::Kind::RequestBanner).front().position, Platform::BannerPosition::BottomCenter);
+  EXPECT_EQ(AdMediationSdk::CallsOf(AdCall::Kind::RequestBanner).front().position,
+            Platform::BannerPosition::BottomCenter);
   EXPECT_EQ(AdMediationSdk::CallsOf(AdCall::Kind::RequestBanner).front().size, (Platform::BannerSize{320, 50}));
   Fill(AdFormat::Banner);
   EXPECT_FALSE(AdMediationSdk::IsBannerVisible()) << "loaded while nobody asked for it";

@@ -99,7 +99,8 @@ class AdScreenshotTest : public AdsTest {
   static Rgb At(const engine::DecodedImage& image, float x, float y) {
     const int px = std::min(static_cast<int>(x * static_cast<float>(image.width)), image.width - 1);
     const int py = std::min(static_cast<int>(y * static_cast<float>(image.height)), image.height - 1);
-    const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px)) * 4;
     return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
   }
 

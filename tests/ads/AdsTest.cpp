@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/ads/InstalledApps.h"
 #include "platform/ads/UrlOpener.h"
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "sdk/PreferenceStore.h"
@@ -49,7 +48,6 @@ void AdsTest::StartWorld(bool headless) {
   Platform::AdMediationSdk::SetScripted(true);
   Platform::NativeAdNetwork::Reset();
   Platform::UrlOpener::Reset();
-  Platform::InstalledApps::Reset();
 
   world_ = std::make_unique<engine::World>();
   platformQueue_ = Platform::StartMainThreadQueue(*world_);

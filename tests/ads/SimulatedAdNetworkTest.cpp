@@ -47,8 +47,10 @@ class SimulatedAdNetworkTest : public AdsTest {
         format == AdFormat::Interstitial
             ? AdMediationSdk::OnInterstitialLoadedEvent.Subscribe([&](const std::string&) { loaded = true; })
             : AdMediationSdk::OnRewardedVideoLoadedEvent.Subscribe([&](const std::string&) { loaded = true; });
-    if (format == AdFormat::Interstitial) AdMediationSdk::RequestInterstitialAd(INTERSTITIAL_UNIT);
-    else AdMediationSdk::RequestRewardedVideo(REWARDED_UNIT);
+    if (format == AdFormat::Interstitial)
+      AdMediationSdk::RequestInterstitialAd(INTERSTITIAL_UNIT);
+    else
+      AdMediationSdk::RequestRewardedVideo(REWARDED_UNIT);
     RunSeconds(2.2);
     EXPECT_TRUE(loaded);
     AdMediationSdk::OnInterstitialLoadedEvent.Unsubscribe(subscription);
@@ -174,18 +176,20 @@ TEST_F(SimulatedAdNetworkTest, ARewardedVideoClosedBeforeItsEndGrantsNothing) {
 TEST_F(SimulatedAdNetworkTest, ALoadedBannerIsDrawnAtTheBottomUntilHidden) {
   StartSdk();
   int impressions = 0;
-  AdMediationSdk::OnImpressionTrackedEvent.Subscribe([&](const std::string& unit, const Platform::ImpressionData& data) {
-    EXPECT_EQ(unit, BANNER_UNIT);
-    EXPECT_EQ(data.adGroupType, "banner");
-    ++impressions;
-  });
+  AdMediationSdk::OnImpressionTrackedEvent.Subscribe(
+      [&](const std::string& unit, const Platform::ImpressionData& data) {
+        EXPECT_EQ(unit, BANNER_UNIT);
+        EXPECT_EQ(data.adGroupType, "banner");
+        ++impressions;
+      });
   AdMediationSdk::RequestBanner(BANNER_UNIT, Platform::BannerPosition::BottomCenter, {});
   RunSeconds(2.2);
   auto* banner = engine::World::Current().FindObjectOfType<Platform::SimulatedBannerAd>();
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(AdMediationSdk::IsBannerVisible());
   EXPECT_EQ(impressions, 1);
-  const auto* frame = banner->sceneObject().transform().GetChild(0)->sceneObject().GetComponent<engine::RectTransform>();
+  const auto* frame =
+      banner->sceneObject().transform().GetChild(0)->sceneObject().GetComponent<engine::RectTransform>();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->anchorMin().y, 0.0f);
   EXPECT_EQ(frame->pivot().y, 0.0f);
@@ -224,10 +228,8 @@ TEST(AdSimulationSettingsTest, TheShippedSettingsLoadAndBadOnesAreRefusedByName)
     const char* member;
   };
   const Case cases[] = {
-      {R"("fillRate": 1.5)", "fillRate"},
-      {R"("loadDelayMin": 3, "loadDelayMax": 1)", "loadDelayMax"},
-      {R"("failureTexts": [])", "failureTexts"},
-      {R"("rewardedLength": 0)", "rewardedLength"},
+      {R"("fillRate": 1.5)", "fillRate"},        {R"("loadDelayMin": 3, "loadDelayMax": 1)", "loadDelayMax"},
+      {R"("failureTexts": [])", "failureTexts"}, {R"("rewardedLength": 0)", "rewardedLength"},
       {R"("creatives": [])", "creatives"},
   };
   for (const Case& c : cases) {

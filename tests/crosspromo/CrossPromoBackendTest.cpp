@@ -5,7 +5,7 @@
 #include "crosspromo/CrossPromoTest.h"
 #include "crosspromo/DevServer.h"
 #include "engine/render/Texture2D.h"
-#include "platform/ads/InstalledApps.h"
+#include "platform/NativeLibrary.h"
 #include "platform/ads/UrlOpener.h"
 #include "sdk/JsonHelper.h"
 #include "sdk/OfflineData.h"
@@ -27,7 +27,9 @@ class CrossPromoBackendTest : public CrossPromoTest {
 };
 
 TEST_F(CrossPromoBackendTest, ThreePromotionsOfWhichOneIsInstalledGiveTwoCachedPictures) {
-  Platform::InstalledApps::Install("com.ostrak.colorrush");
+  auto device = std::make_shared<Platform::DesktopPlatformSettings>();
+  device->installedApplications = {"com.ostrak.colorrush"};
+  Platform::NativeLibrary::UseSettings(device);
   Fetch(server_.BaseAddress());
   EXPECT_EQ(EntryNames(), (std::vector<std::string>{"Stack Tower", "Knot Master"}));
   EXPECT_TRUE(std::filesystem::is_regular_file(data_.path() / "CrossPromoData" / "data.bin"));

@@ -111,8 +111,9 @@ TEST_F(CrossPromoButtonTest, ButtonsTakeTheEntriesInTurnAndOnlyTwoPicturesStayIn
   for (int i = 0; i < 5; ++i) {
     promo().UpdateButton(&button);
     shown.push_back(button.Index());
-    const auto withPicture = std::count_if(promo().Entries().begin(), promo().Entries().end(),
-                                           [](const Ostrak::CrossPromoData& entry) { return entry.texture != nullptr; });
+    const auto withPicture =
+        std::count_if(promo().Entries().begin(), promo().Entries().end(),
+                      [](const Ostrak::CrossPromoData& entry) { return entry.texture != nullptr; });
     EXPECT_LE(withPicture, 2);
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1}));
@@ -159,7 +160,8 @@ TEST_F(CrossPromoButtonTest, WithNothingElseTheButtonShowsThePackagedPromotionWh
   EXPECT_TRUE(Platform::UrlOpener::OpenedAddresses().empty());
   EXPECT_TRUE(CrossPromoEvents().empty()) << "the packaged promotion is not reported";
   promo().OnCrossPromoTap(CrossPromo::DEFAULT_INDEX);
-  EXPECT_EQ(Platform::UrlOpener::OpenedAddresses(), std::vector<std::string>{"market://details?id=com.ostrak.stacktower"});
+  EXPECT_EQ(Platform::UrlOpener::OpenedAddresses(),
+            std::vector<std::string>{"market://details?id=com.ostrak.stacktower"});
 }
 
 TEST_F(CrossPromoButtonTest, TurnedOffByTheConfigurationEveryButtonHidesEvenWithADefault) {

@@ -65,8 +65,8 @@ TEST_F(CrossPromoFetchTest, ABadAnswerFallsBackToTheSavedOne) {
   server_.SetPromotionAnswer(200, answer);
   Fetch(server_.BaseAddress());
 
-  const std::pair<int, const char*> badAnswers[] = {{200, "{\"message\": \"oops\"}"}, {200, "[{\"name\": 3}]"},
-                                                    {200, "not json"}, {500, "[]"}};
+  const std::pair<int, const char*> badAnswers[] = {
+      {200, "{\"message\": \"oops\"}"}, {200, "[{\"name\": 3}]"}, {200, "not json"}, {500, "[]"}};
   for (const auto& [status, body] : badAnswers) {
     SCOPED_TRACE(body);
     server_.SetPromotionAnswer(status, body);
@@ -99,7 +99,9 @@ TEST_F(CrossPromoFetchTest, AnEmptyListReplacesTheOldOne) {
 TEST_F(CrossPromoFetchTest, PicturesAreKeptOnlyUnderTheCacheNamesWhateverTheirAddress) {
   server_.Put("escape.png", PngBytes(8, 8));
   server_.SetPromotionAnswer(
-      200, "[" + PromotionJson("alpha", "com.a", "", server_.BaseAddress() + "x/../../escape.png?file=../../../evil.bin", "8x8") +
+      200, "[" +
+               PromotionJson("alpha", "com.a", "", server_.BaseAddress() + "x/../../escape.png?file=../../../evil.bin",
+                             "8x8") +
                "," + PromotionJson("beta", "com.b", "", "file:///etc/hostname", "8x8") + "," +
                PromotionJson("gamma", "com.c", "", "", "8x8") + "]");
   Fetch(server_.BaseAddress());

@@ -1,10 +1,9 @@
 // The pieces of the cross-promotion that need no backend: frame sizes and grids, store links,
-// picture checks, and the platform's link opener and installed-package list.
+// picture checks, and the platform's link opener.
 #include <gtest/gtest.h>
 
 #include "crosspromo/CrossPromoTest.h"
 #include "engine/render/Texture2D.h"
-#include "platform/ads/InstalledApps.h"
 #include "platform/ads/UrlOpener.h"
 #include "sdk/CrossPromoData.h"
 #include "sdk/CrossPromoPicture.h"
@@ -19,9 +18,18 @@ using Ostrak::CrossPromoStoreLink;
 
 TEST(CrossPromoFrameTest, TheFrameWidthIsTheWholeNumberBeforeTheFirstX) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"128x128", 128}, {"256x64", 256}, {"96", 96},   {" 64 x64", 64}, {"+32x32", 32}, {"x128", std::nullopt},
-      {"abcx12", std::nullopt}, {"0x0", std::nullopt}, {"-5x5", std::nullopt}, {"", std::nullopt},
-      {"12.5x12", std::nullopt}, {"99999999999x1", std::nullopt},
+      {"128x128", 128},
+      {"256x64", 256},
+      {"96", 96},
+      {" 64 x64", 64},
+      {"+32x32", 32},
+      {"x128", std::nullopt},
+      {"abcx12", std::nullopt},
+      {"0x0", std::nullopt},
+      {"-5x5", std::nullopt},
+      {"", std::nullopt},
+      {"12.5x12", std::nullopt},
+      {"99999999999x1", std::nullopt},
   };
   for (const auto& [text, width] : cases) EXPECT_EQ(CrossPromoData::FrameWidth(text), width) << '"' << text << '"';
 }
@@ -33,11 +41,9 @@ TEST(CrossPromoFrameTest, TheGridIsThePictureSizeInFrames) {
     glm::vec2 grid;
   };
   const Case cases[] = {
-      {512, 256, "128x128", {4, 2}},
-      {768, 512, "256x256", {3, 2}},
+      {512, 256, "128x128", {4, 2}}, {768, 512, "256x256", {3, 2}},
       {512, 256, "", {2, 1}},  // frames of 256 pixels when the answer names none
-      {512, 256, "bad", {2, 1}},
-      {300, 100, "200x200", {1.5f, 0.5f}},
+      {512, 256, "bad", {2, 1}},     {300, 100, "200x200", {1.5f, 0.5f}},
   };
   for (const Case& c : cases) {
     CrossPromoData data;
@@ -57,9 +63,11 @@ TEST(CrossPromoFrameTest, TheGridIsThePictureSizeInFrames) {
 TEST(CrossPromoStoreLinkTest, TheStoreLinkCarriesTheCampaignAsATwiceEncodedReferrer) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"com.ostrak.stacktower", "", "market://details?id=com.ostrak.stacktower"},
-      {"com.ostrak.stacktower", "summer-24", "market://details?id=com.ostrak.stacktower&referrer=campaign_id%253Dsummer-24"},
+      {"com.ostrak.stacktower", "summer-24",
+       "market://details?id=com.ostrak.stacktower&referrer=campaign_id%253Dsummer-24"},
       // Texts from the network cannot add members to the query.
-      {"com.x&id=com.evil", "a&b=c", "market://details?id=com.x%26id%3Dcom.evil&referrer=campaign_id%253Da%2526b%253Dc"},
+      {"com.x&id=com.evil", "a&b=c",
+       "market://details?id=com.x%26id%3Dcom.evil&referrer=campaign_id%253Da%2526b%253Dc"},
       {"com.x y", "", "market://details?id=com.x%20y"},
   };
   for (const auto& [bundle, campaign, link] : cases) EXPECT_EQ(CrossPromoStoreLink::For(bundle, campaign), link);
@@ -122,17 +130,6 @@ TEST(UrlOpenerTest, OnlyWebAndStoreAddressesAreOpenedAndStoreOnesAsTheStoresPage
   }
   EXPECT_EQ(Platform::UrlOpener::OpenedAddresses().size(), 3u);
   EXPECT_EQ(Platform::UrlOpener::DesktopAddress(std::string(Platform::UrlOpener::MAX_ADDRESS_LENGTH + 1, 'a')), "");
-}
-
-TEST(InstalledAppsTest, OnlyTheGameItselfAndWhatATestInstallsAreInstalled) {
-  Platform::InstalledApps::Reset();
-  EXPECT_TRUE(Platform::InstalledApps::IsInstalled("com.ostrak.puzzles"));
-  EXPECT_FALSE(Platform::InstalledApps::IsInstalled("com.ostrak.colorrush"));
-  EXPECT_FALSE(Platform::InstalledApps::IsInstalled(""));
-  Platform::InstalledApps::Install("com.ostrak.colorrush");
-  EXPECT_TRUE(Platform::InstalledApps::IsInstalled("com.ostrak.colorrush"));
-  Platform::InstalledApps::Reset();
-  EXPECT_FALSE(Platform::InstalledApps::IsInstalled("com.ostrak.colorrush"));
 }
 
 }  // namespace

@@ -71,9 +71,11 @@ class CrossPromoScreenshotTest : public CrossPromoTest {
     const int x = static_cast<int>((0.5f + position.x / REFERENCE_WIDTH) * static_cast<float>(image.width));
     const float scale = static_cast<float>(image.width) / REFERENCE_WIDTH;
     const int y = static_cast<int>(static_cast<float>(image.height) / 2 + position.y * scale);
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
     const auto near = [](int value, float wanted) { return std::abs(value - static_cast<int>(wanted * 255)) <= 10; };
-    return near(image.rgba[at], BACKDROP.r) && near(image.rgba[at + 1], BACKDROP.g) && near(image.rgba[at + 2], BACKDROP.b);
+    return near(image.rgba[at], BACKDROP.r) && near(image.rgba[at + 1], BACKDROP.g) &&
+           near(image.rgba[at + 2], BACKDROP.b);
   }
 
   std::unique_ptr<engine::GraphicsRuntime> graphics_;

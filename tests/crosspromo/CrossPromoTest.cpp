@@ -2,9 +2,8 @@
 
 #include <openssl/evp.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -19,7 +18,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/Canvas.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/ads/InstalledApps.h"
+#include "platform/NativeLibrary.h"
 #include "platform/ads/UrlOpener.h"
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "sdk/DeviceInfo.h"
@@ -29,8 +28,9 @@ namespace crosspromo_test {
 
 std::string Base64(const std::string& text) {
   std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   encoded.resize(static_cast<size_t>(length));
   return encoded;
 }
@@ -53,14 +53,9 @@ std::string PngBytes(int width, int height) {
 
 std::string PromotionJson(const std::string& name, const std::string& bundleId, const std::string& campaignId,
                           const std::string& pictureAddress, const std::string& resolution) {
-  return nlohmann::ordered_json{{"imageLink", pictureAddress},
-                                {"clickedLink", ""},
-                                {"name", name},
-                                {"impressionLink", ""},
-                                {"campaignId", campaignId},
-                                {"bundleId", bundleId},
-                                {"appId", "1"},
-                                {"resolution", resolution}}
+  return nlohmann::ordered_json{
+      {"imageLink", pictureAddress}, {"clickedLink", ""},    {"name", name}, {"impressionLink", ""},
+      {"campaignId", campaignId},    {"bundleId", bundleId}, {"appId", "1"}, {"resolution", resolution}}
       .dump();
 }
 
@@ -74,7 +69,7 @@ void CrossPromoTest::SetUp() {
   Ostrak::DeviceInfo::Instance().ResetForTests();
   Platform::MainThreadQueue::DropPending();
   Platform::UrlOpener::Reset();
-  Platform::InstalledApps::Reset();
+  Platform::NativeLibrary::UseSettings(std::make_shared<Platform::DesktopPlatformSettings>());
   Platform::NativeAdNetwork::Reset();
   Platform::NativeAdNetwork::SetScripted(true);
 
@@ -97,6 +92,7 @@ void CrossPromoTest::TearDown() {
   platformQueue_.reset();
   Platform::MainThreadQueue::DropPending();
   Platform::NativeAdNetwork::Reset();
+  Platform::NativeLibrary::UseSettings(nullptr);
   engine::Reachability::SetForcedReachability(std::nullopt);
 }
 

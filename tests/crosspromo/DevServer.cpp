@@ -19,7 +19,8 @@ std::string ReadFirstLine(int fd) {
   std::string line;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(STARTUP_TIMEOUT_MS);
   while (line.empty() || line.back() != '\n') {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd pending{fd, POLLIN, 0};
     if (left.count() <= 0 || poll(&pending, 1, static_cast<int>(left.count())) <= 0)
       throw std::runtime_error("ostrak-devserver said nothing in time: " + line);
@@ -36,8 +37,8 @@ DevServer::DevServer() : contentDir_(folder_.path() / "content") {
   std::filesystem::copy(std::filesystem::path(OSTRAK_BINARY_DIR) / "server-content", contentDir_,
                         std::filesystem::copy_options::recursive);
   const std::string binary = (std::filesystem::path(OSTRAK_BINARY_DIR) / "ostrak-devserver").string();
-  std::vector<std::string> arguments{binary, "--port", "0", "--data", (folder_.path() / "data").string(), "--content",
-                                     contentDir_.string()};
+  std::vector<std::string> arguments{
+      binary, "--port", "0", "--data", (folder_.path() / "data").string(), "--content", contentDir_.string()};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);

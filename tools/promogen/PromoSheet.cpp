@@ -37,10 +37,8 @@ struct Block {
 constexpr float BLOCK_HALF_WIDTH = 0.2f;
 constexpr float BLOCK_HALF_HEIGHT = 0.055f;
 constexpr float GROUND = 0.86f;
-constexpr std::array<Rgba, 4> BLOCK_COLORS{{{1.0f, 0.55f, 0.25f, 1},
-                                            {1.0f, 0.82f, 0.28f, 1},
-                                            {0.95f, 0.42f, 0.62f, 1},
-                                            {0.45f, 0.85f, 0.45f, 1}}};
+constexpr std::array<Rgba, 4> BLOCK_COLORS{
+    {{1.0f, 0.55f, 0.25f, 1}, {1.0f, 0.82f, 0.28f, 1}, {0.95f, 0.42f, 0.62f, 1}, {0.45f, 0.85f, 0.45f, 1}}};
 
 float TowerTop(int blocks) { return GROUND - 2 * BLOCK_HALF_HEIGHT * static_cast<float>(blocks); }
 
@@ -94,10 +92,13 @@ PromoSheet PaintPromoSheet(int frameSize) {
         Rgba sum{0, 0, 0, 0};
         for (int sy = 0; sy < SAMPLES; ++sy) {
           for (int sx = 0; sx < SAMPLES; ++sx) {
-            const float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / SAMPLES) / static_cast<float>(frameSize);
-            const float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / SAMPLES) / static_cast<float>(frameSize);
+            const float x =
+                (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / SAMPLES) / static_cast<float>(frameSize);
+            const float y =
+                (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / SAMPLES) / static_cast<float>(frameSize);
             const Rgba sample = Shade(x, y, frame);
-            sum = {sum.r + sample.r * sample.a, sum.g + sample.g * sample.a, sum.b + sample.b * sample.a, sum.a + sample.a};
+            sum = {sum.r + sample.r * sample.a, sum.g + sample.g * sample.a, sum.b + sample.b * sample.a,
+                   sum.a + sample.a};
           }
         }
         const float alpha = sum.a / (SAMPLES * SAMPLES);
