@@ -62,16 +62,16 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
   CommandLine parsed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const FlagSpec* spec = nullptr;
+    const FlagSpec* flag = nullptr;
     for (const FlagSpec& f : Flags())
-      if (arg == f.name) spec = &f;
-    if (!spec) return "unknown flag " + arg + " (see --help)";
+      if (arg == f.name) flag = &f;
+    if (!flag) return "unknown flag " + arg + " (see --help)";
     std::string value;
-    if (spec->value) {
-      if (i + 1 >= argc) return arg + " needs a value " + spec->value;
+    if (flag->value) {
+      if (i + 1 >= argc) return arg + " needs a value " + flag->value;
       value = argv[++i];
     }
-    if (!spec->apply(parsed, value)) return "bad value for " + arg + ": \"" + value + "\"";
+    if (!flag->apply(parsed, value)) return "bad value for " + arg + ": \"" + value + "\"";
   }
   if (!parsed.screenshotFile.empty() && !parsed.screenshotFrame) return "--screenshot needs --at-frame N";
   out = std::move(parsed);
