@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/net/PercentEncode.h"
 #include "engine/net/WebRequest.h"
 #include "platform/DeviceFacts.h"
 #include "sdk/BackendMessages.h"
@@ -26,26 +27,6 @@ bool Failed(const engine::WebRequest& request) {
 
 std::string ResponseText(const engine::WebRequest& request) {
   return request.downloadHandler() ? request.downloadHandler()->text() : std::string();
-}
-
-// The document's address travels as one query value: escaped, its own '?', '&' and '#' cannot
-// change what the proxy request asks for.
-std::string PercentEncode(std::string_view text) {
-  constexpr char HEX[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
-    if (unreserved) {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += HEX[byte >> 4];
-      encoded += HEX[byte & 0x0F];
-    }
-  }
-  return encoded;
 }
 
 std::int32_t BuildNumberOf(const GameInfo& gameInfo) {
@@ -157,7 +138,8 @@ engine::Routine RemoteConfig::RetryingWithProxyURL(std::string URL,
     if (callbackDone) callbackDone("");
     co_return;
   }
-  auto request = engine::WebRequest::Get(backend->APIAddress(PROXY_URL) + PercentEncode(URL));
+  // Escaped, the document address's own '?', '&' and '#' cannot change what the proxy is asked for.
+  auto request = engine::WebRequest::Get(backend->APIAddress(PROXY_URL) + engine::PercentEncode(URL));
   request->SendWebRequest();
   co_await request;
   if (Failed(*request)) {
