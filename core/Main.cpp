@@ -5,15 +5,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
-#include "engine/app/CoreSystems.h"
+#include "engine/app/EngineRuntime.h"
 #include "engine/app/GameLoop.h"
-#include "engine/app/PhysicsPointerRaycaster.h"
 #include "engine/app/RunReport.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsStartup.h"
-#include "engine/render/GraphicsRuntime.h"
 #include "platform/MainThreadQueue.h"
 #include "sdk/GameInfo.h"
 
@@ -50,29 +46,14 @@ int main(int argc, char** argv) {
   }
 
   engine::World world;
-  const auto coreSystems = engine::StartCoreSystems(world);
+  std::string runtimeError;
+  const auto runtime = engine::StartEngineRuntime(world, options, runtimeError);
+  if (!runtime) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", runtimeError.c_str());
+    return 1;
+  }
   // The phone SDK stand-ins answer on the main thread, through this queue.
   const auto platformQueue = Platform::StartMainThreadQueue(world);
-  // Window, renderer (the null one when headless), input, UI events and tweens.
-  std::string graphicsError;
-  const auto graphics = engine::StartGraphics(world, options, graphicsError);
-  if (!graphics) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", graphicsError.c_str());
-    return 1;
-  }
-  if (auto error = engine::LoadProjectSettings(world); !error.empty()) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
-    return 1;
-  }
-  // Physics reads the layer matrix, so it starts after the project settings.
-  std::string physicsError;
-  const engine::physics::PhysicsBackends physics = engine::physics::StartPhysics(world, physicsError);
-  if (!physicsError.empty()) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", physicsError.c_str());
-    return 1;
-  }
-  const auto audio = engine::audio::StartAudio(world);
-  const auto pointerRaycaster = engine::StartPhysicsPointerEvents();
 
   // A --game-info file that cannot be used stops the run before anything talks to a backend.
   std::string gameInfoError;

@@ -1,0 +1,98 @@
+#include "support/LevelHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GraphicsRuntime.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+
+std::filesystem::path ScriptBeside(const std::string& level, const char* kind) {
+  return std::filesystem::path(OSTRAK_ASSETS_DIR) / "Scenes" / (level + "." + kind + ".json");
+}
+
+}  // namespace
+
+std::filesystem::path SolutionScriptPath(const std::string& level) { return ScriptBeside(level, "solution"); }
+std::filesystem::path LosingScriptPath(const std::string& level) { return ScriptBeside(level, "losing"); }
+
+LevelHarness::LevelHarness(uint64_t seed) {
+  engine::CommandLine options;
+  options.headless = true;
+  options.seed = seed;
+  options.dataDir = dataFolder_.path().string();
+  options.assetsDir = OSTRAK_ASSETS_DIR;
+  const std::string configureError = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
+  EXPECT_EQ(configureError, "");
+  std::string error;
+  runtime_ = engine::StartEngineRuntime(world_, options, error);
+  EXPECT_TRUE(runtime_) << error;
+
+  // The stand-in takes the boot scene's place at build index 0, so the level is the second
+  // loaded scene, as it is under the level host.
+  engine::SceneManager& scenes = world_.sceneManager();
+  std::vector<std::string> buildList{(std::filesystem::path(OSTRAK_TEST_DATA_DIR) / "LevelHost.json").string()};
+  for (int index = 1; index < scenes.sceneCountInBuildSettings(); ++index)
+    buildList.push_back(scenes.GetScenePathByBuildIndex(index));
+  scenes.SetBuildList(buildList);
+  EXPECT_TRUE(scenes.LoadScene(buildList.front(), engine::LoadSceneMode::Single, &error)) << error;
+  world_.RunFrame(kFrameTime);
+}
+
+LevelHarness::~LevelHarness() {
+  // Scene objects go before the systems they are registered with.
+  while (!world_.scenes().empty()) world_.CloseScene(*world_.scenes().back());
+  runtime_.reset();
+}
+
+BaseGame::BaseGame* LevelHarness::Load(const std::string& level) {
+  std::string error;
+  if (!world_.sceneManager().LoadScene(level, engine::LoadSceneMode::Additive, &error)) {
+    ADD_FAILURE() << "level " << level << " did not load: " << error;
+    return nullptr;
+  }
+  world_.RunFrame(kFrameTime);
+  game_ = world_.FindObjectOfType<BaseGame::BaseGame>();
+  if (!game_) ADD_FAILURE() << "level " << level << " holds no game";
+  return game_.get();
+}
+
+void LevelHarness::Begin(bool isRefresh) {
+  ASSERT_TRUE(game_) << "no level loaded";
+  game_->BeginGame(isRefresh);
+  beginFrame_ = engine::Time::frameCount();
+}
+
+void LevelHarness::PlayScript(const std::filesystem::path& script) {
+  engine::InputScript parsed;
+  std::string error;
+  ASSERT_TRUE(engine::InputScript::Load(script, parsed, error)) << script << ": " << error;
+  engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
+}
+
+void LevelHarness::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) world_.RunFrame(kFrameTime);
+}
+
+bool LevelHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int frame = 0; frame < maxFrames && !done(); ++frame) world_.RunFrame(kFrameTime);
+  return done();
+}
+
+bool LevelHarness::RunUntilEnd(int maxFrames) {
+  return RunUntil([this] { return game_ && game_->HasEnd(); }, maxFrames);
+}
+
+uint64_t LevelHarness::framesSinceBegin() const { return engine::Time::frameCount() - beginFrame_; }
+
+}  // namespace testing_support

@@ -1,0 +1,57 @@
+#pragma once
+// Plays a shipped level scene headless, as the game runs it: the whole engine runtime, a stand-in
+// boot scene (view stack, sound system, localization, event hub) at build index 0 and the level
+// loaded beside it. Tests load a level, begin its game, play a touch script and run frames.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/BaseGame.h"
+#include "engine/app/EngineRuntime.h"
+#include "engine/core/World.h"
+#include "support/TempFolder.h"
+
+namespace testing_support {
+
+// The shipped input scripts beside a level scene: <level>.solution.json wins it,
+// <level>.losing.json (only for levels that can be lost) loses it.
+std::filesystem::path SolutionScriptPath(const std::string& level);
+std::filesystem::path LosingScriptPath(const std::string& level);
+
+class LevelHarness {
+ public:
+  explicit LevelHarness(uint64_t seed = 1);
+  ~LevelHarness();
+  LevelHarness(const LevelHarness&) = delete;
+  LevelHarness& operator=(const LevelHarness&) = delete;
+
+  // Loads Scenes/<level>.json beside the host and runs its first frame. The level's game, or none
+  // (a failed test says why) when the scene does not load or holds no game.
+  BaseGame::BaseGame* Load(const std::string& level);
+  BaseGame::BaseGame* game() const { return game_.get(); }
+  void Begin(bool isRefresh = false);
+
+  // Plays a touch script from the next frame on; a bad script fails the test.
+  void PlayScript(const std::filesystem::path& script);
+
+  void RunFrames(int count);
+  // Runs frames until done says so or maxFrames have run; returns done().
+  bool RunUntil(const std::function<bool()>& done, int maxFrames);
+  // Runs until the game ends (at most maxFrames, a minute of game time by default).
+  bool RunUntilEnd(int maxFrames = 3600);
+  // Frames run since the game began.
+  uint64_t framesSinceBegin() const;
+
+  engine::World& world() { return world_; }
+
+ private:
+  TempFolder dataFolder_;
+  engine::World world_;
+  std::unique_ptr<engine::EngineRuntime> runtime_;
+  engine::Ref<BaseGame::BaseGame> game_;
+  uint64_t beginFrame_ = 0;
+};
+
+}  // namespace testing_support
