@@ -26,10 +26,10 @@ std::filesystem::path ScriptBeside(const std::string& level, const char* kind) {
 std::filesystem::path SolutionScriptPath(const std::string& level) { return ScriptBeside(level, "solution"); }
 std::filesystem::path LosingScriptPath(const std::string& level) { return ScriptBeside(level, "losing"); }
 
-LevelHarness::LevelHarness(uint64_t seed) {
+LevelHarness::LevelHarness(Options harness) {
   engine::CommandLine options;
-  options.headless = true;
-  options.seed = seed;
+  options.headless = !harness.windowed;
+  options.seed = harness.seed;
   options.dataDir = dataFolder_.path().string();
   options.assetsDir = OSTRAK_ASSETS_DIR;
   const std::string configureError = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
@@ -91,6 +91,12 @@ bool LevelHarness::RunUntil(const std::function<bool()>& done, int maxFrames) {
 
 bool LevelHarness::RunUntilEnd(int maxFrames) {
   return RunUntil([this] { return game_ && game_->HasEnd(); }, maxFrames);
+}
+
+void LevelHarness::SaveScreenshot(const std::filesystem::path& file) {
+  std::string error;
+  std::filesystem::create_directories(file.parent_path());
+  EXPECT_TRUE(engine::GraphicsRuntime::current()->SaveScreenshot(file, error)) << file << ": " << error;
 }
 
 uint64_t LevelHarness::framesSinceBegin() const { return engine::Time::frameCount() - beginFrame_; }

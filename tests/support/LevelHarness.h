@@ -22,7 +22,13 @@ std::filesystem::path LosingScriptPath(const std::string& level);
 
 class LevelHarness {
  public:
-  explicit LevelHarness(uint64_t seed = 1);
+  struct Options {
+    uint64_t seed = 1;
+    // A real window (screenshot tests, under xvfb-run); headless with the null renderer otherwise.
+    bool windowed = false;
+  };
+  LevelHarness() : LevelHarness(Options{}) {}
+  explicit LevelHarness(Options options);
   ~LevelHarness();
   LevelHarness(const LevelHarness&) = delete;
   LevelHarness& operator=(const LevelHarness&) = delete;
@@ -45,6 +51,8 @@ class LevelHarness {
   uint64_t framesSinceBegin() const;
 
   engine::World& world() { return world_; }
+  // Windowed only: writes the frame drawn last as a PNG (a failed test says why it could not).
+  void SaveScreenshot(const std::filesystem::path& file);
 
  private:
   TempFolder dataFolder_;
