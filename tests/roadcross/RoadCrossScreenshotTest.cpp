@@ -19,7 +19,7 @@ TEST(RoadCrossScreenshotTest, FirstLevelDrawsAFinishedScene) {
   ASSERT_NE(level.Load("RoadCross_1"), nullptr);
   level.Begin();
   // Late enough for the first cars to be on screen and the hot dog in his hand.
-  level.RunFrames(150);
+  level.RunFrames(140);
   const std::filesystem::path file = OSTRAK_BINARY_DIR "/screenshots/RoadCross_1.png";
   level.SaveScreenshot(file);
 
