@@ -46,9 +46,10 @@ std::string CommonPrefix(const std::vector<std::string>& words) {
 
 std::string ArgumentRange(const DebugConsole::Command& command) {
   if (command.maxArguments == 0) return "";
-  if (command.minArguments == command.maxArguments)
-    return command.minArguments == 1 ? "1 argument" : std::to_string(command.minArguments) + " arguments";
-  return std::to_string(command.minArguments) + " to " + std::to_string(command.maxArguments) + " arguments";
+  const std::string count = command.minArguments == command.maxArguments
+                                ? std::to_string(command.minArguments)
+                                : std::to_string(command.minArguments) + "-" + std::to_string(command.maxArguments);
+  return count + (command.maxArguments == 1 ? " arg" : " args");
 }
 
 float Margin() {
@@ -213,7 +214,7 @@ void DebugConsolePanel::DrawCommandLine(DebugConsole& console, bool full) {
   }
   constexpr ImGuiInputTextFlags INPUT_FLAGS = ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCompletion |
                                               ImGuiInputTextFlags_CallbackHistory | ImGuiInputTextFlags_CallbackAlways;
-  if (ImGui::InputTextWithHint("##commandLine", "Type a command (help lists them)", &input_, INPUT_FLAGS, &OnInputEvent,
+  if (ImGui::InputTextWithHint("##commandLine", "Command, or help", &input_, INPUT_FLAGS, &OnInputEvent,
                                this)) {
     const std::string line = input_;
     input_.clear();
@@ -237,10 +238,11 @@ void DebugConsolePanel::DrawButtons(DebugConsole& console, float top) {
   float width = 4 * ImGui::GetFontSize();
   for (const DebugConsole::Command& command : commands)
     width = std::max(width, ImGui::CalcTextSize(command.name.c_str()).x + 2 * style.FramePadding.x);
-  const float height = std::round(ImGui::GetFrameHeight() * 1.3f);
+  const float height = std::round(ImGui::GetFrameHeight() * 1.15f);
   // As many rows as fit beneath the console; further columns grow towards the middle.
+  const float spacing = std::round(style.ItemSpacing.y * 0.75f);
   const float room = display.y - top - margin;
-  const size_t rows = std::max<size_t>(1, static_cast<size_t>((room + style.ItemSpacing.y) / (height + style.ItemSpacing.y)));
+  const size_t rows = std::max<size_t>(1, static_cast<size_t>((room + spacing) / (height + spacing)));
   const size_t columns = (commands.size() + rows - 1) / rows;
   const size_t rowsUsed = (commands.size() + columns - 1) / columns;
 
@@ -251,6 +253,7 @@ void DebugConsolePanel::DrawButtons(DebugConsole& console, float top) {
                                             ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   if (ImGui::Begin(BUTTONS_NAME, nullptr, BUTTON_FLAGS)) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {style.ItemSpacing.x, spacing});
     for (size_t row = 0; row < rowsUsed; ++row) {
       for (size_t column = 0; column < columns; ++column) {
         const size_t index = column * rowsUsed + row;
@@ -261,6 +264,7 @@ void DebugConsolePanel::DrawButtons(DebugConsole& console, float top) {
         if (ImGui::IsItemHovered() && !command.help.empty()) ImGui::SetTooltip("%s", command.help.c_str());
       }
     }
+    ImGui::PopStyleVar();
   }
   ImGui::End();
   ImGui::PopStyleVar();

@@ -97,10 +97,9 @@ class DebugConsolePanelTest : public ::testing::Test {
     const ImGuiWindow* buttons = Window(engine::DebugConsolePanel::BUTTONS_NAME);
     EXPECT_NE(buttons, nullptr);
     if (!buttons) return {};
-    const float spacing = ImGui::GetStyle().ItemSpacing.y;
-    const float count = static_cast<float>(console->commands().size());
-    const float height = (buttons->Size.y + spacing) / count - spacing;
-    return {buttons->Pos.x + buttons->Size.x / 2, buttons->Pos.y + static_cast<float>(index) * (height + spacing) + height / 2};
+    // Evenly spaced: the gaps between buttons are small beside the buttons themselves.
+    const float pitch = buttons->Size.y / static_cast<float>(console->commands().size());
+    return {buttons->Pos.x + buttons->Size.x / 2, buttons->Pos.y + (static_cast<float>(index) + 0.5f) * pitch};
   }
 
   size_t IndexOf(const std::string& name) const {

@@ -26,6 +26,8 @@ namespace {
 class LanguagesViewTest : public SettingsFixture {
  protected:
   void SetUp() override {
+    SettingsFixture::SetUp();
+    if (HasFatalFailure()) return;
     settings = &PushSettings();
     Press(*settings, "Panel/Language");
     ASSERT_TRUE(RunUntil([&] { return (list = dynamic_cast<LanguagesView*>(TopView())) != nullptr; }));

@@ -28,6 +28,8 @@ constexpr float TAP_GAP = 0.1f;
 class SettingViewTest : public SettingsFixture {
  protected:
   void SetUp() override {
+    SettingsFixture::SetUp();
+    if (HasFatalFailure()) return;
     Ostrak::Logger::OverrideDebugForTests(true);  // the desktop's haptic pulses are info lines
     view = &PushSettings();
   }

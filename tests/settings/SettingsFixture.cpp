@@ -15,12 +15,13 @@
 
 namespace settings_test {
 
-SettingsFixture::SettingsFixture(bool windowed) {
+void SettingsFixture::Start(bool windowed) {
   Platform::UrlOpener::Reset();
   testing_support::LevelHarness::Options options;
   options.windowed = windowed;
   harness = std::make_unique<testing_support::LevelHarness>(options);
-  if (!::testing::Test::HasFatalFailure()) UseLanguage("EN");
+  ASSERT_FALSE(HasFailure()) << "the engine did not start";
+  UseLanguage("EN");
 }
 
 SettingsFixture::~SettingsFixture() {

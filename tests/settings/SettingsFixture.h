@@ -21,8 +21,11 @@ namespace settings_test {
 
 class SettingsFixture : public ::testing::Test {
  protected:
-  explicit SettingsFixture(bool windowed = false);
   ~SettingsFixture() override;
+
+  // Headless; screenshot tests start a window instead.
+  void SetUp() override { Start(false); }
+  void Start(bool windowed);
 
   // Loads a language and runs until its texts have arrived.
   void UseLanguage(const std::string& code);
