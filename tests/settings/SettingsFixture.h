@@ -4,6 +4,7 @@
 // pushed by their asset paths and their buttons pressed as a player presses them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,6 @@
 
 class SettingView;
 class UIView;
-namespace engine {
-class Transform;
-}
 
 namespace settings_test {
 
