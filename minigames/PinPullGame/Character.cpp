@@ -31,6 +31,10 @@ namespace {
 // How far a walker must get along its way in one physics step not to count as blocked.
 constexpr float BLOCKED_PROGRESS = 0.005f;
 
+constexpr Character::STATE ANIMATED_STATES[] = {
+    Character::STATE::IDLE,   Character::STATE::WALK,    Character::STATE::FALL,     Character::STATE::FINISH,
+    Character::STATE::ATTACK, Character::STATE::CHASING, Character::STATE::DETECTED, Character::STATE::DEAD};
+
 const char* TriggerOf(Character::STATE state) {
   switch (state) {
     case Character::STATE::IDLE: return "idle";
@@ -124,8 +128,14 @@ void Character::SetState(STATE newState) {
   if (newState == state) return;
   lastState = state == STATE::NONE ? newState : state;
   state = newState;
-  if (engine::Animator* controller = animator.get())
-    if (const char* trigger = TriggerOf(newState)) controller->SetTrigger(trigger);
+  engine::Animator* controller = animator.get();
+  const char* trigger = TriggerOf(newState);
+  if (!controller || !trigger) return;
+  // A trigger the controller could not take (its state was playing already) would stay set and
+  // pull the character back into that state later: only the newest state's trigger stands.
+  for (const STATE other : ANIMATED_STATES)
+    if (other != newState) controller->ResetTrigger(TriggerOf(other));
+  controller->SetTrigger(trigger);
 }
 
 // Characters that are out of play (caught or done) neither freeze nor come back to life.
@@ -186,7 +196,10 @@ void Character::OnTriggerEnter2D(engine::physics2d::Collider2D& other) {
 
 void Character::MoveToLayer(const char* layerName) {
   const int layer = engine::Layers::NameToLayer(layerName);
-  if (layer >= 0) sceneObject().SetLayer(layer);
+  if (layer < 0) return;
+  sceneObject().SetLayer(layer);
+  for (engine::physics2d::Collider2D* shape : sceneObject().GetComponentsInChildren<engine::physics2d::Collider2D>(true))
+    shape->sceneObject().SetLayer(layer);
 }
 
 }  // namespace PinPullGame::V2

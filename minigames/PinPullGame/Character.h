@@ -87,7 +87,7 @@ class Character : public GameItem, public engine::physics2d::CollisionListener2D
  protected:
   // Out of play for good: caught, or done.
   bool IsOutOfPlay() const { return state == STATE::DEAD || state == STATE::DETECTED; }
-  // Moves the character's shapes (all on its own object) to the named layer.
+  // Moves the character and its shapes to the named layer.
   void MoveToLayer(const char* layerName);
   glm::vec2 Position() const;
   // The character that owns a shape, if any.

@@ -68,6 +68,7 @@ void Game::TriggerPinAction() {
 
 void Game::TriggerLockedPins() {
   DismissTutorial();
+  isLocked = true;
   const auto everyone = characters;
   for (const auto& character : everyone)
     if (character) character->TriggerPinRunning();
@@ -76,6 +77,8 @@ void Game::TriggerLockedPins() {
 }
 
 void Game::TriggerUnlockedPins() {
+  if (!isLocked) return;
+  isLocked = false;
   const auto everyone = characters;
   for (const auto& character : everyone)
     if (character) character->TriggerPinFinish();

@@ -47,6 +47,8 @@ class Game final : public ::BaseGame::Game<Game, GameItem> {
   int maxTarget = 0;
   // What the bullet in flight does when it arrives; one slot, so a later throw replaces it.
   std::function<void()> bulletHitTarget;
+  // A lock is in force: the characters are frozen until the next unlock.
+  bool isLocked = false;
 
   void BeginGame(bool isRefresh) override;
   void EndGame(bool isRefresh) override;
@@ -56,7 +58,8 @@ class Game final : public ::BaseGame::Game<Game, GameItem> {
   void TriggerPinAction();
   // A meeting or an attack has begun: the free pins lock and the characters freeze.
   void TriggerLockedPins();
-  // It is over: the locked pins free up and the characters carry on.
+  // It is over: the locked pins free up and the characters carry on. Without a lock in force
+  // nobody was frozen, so nobody is sent back to an earlier state.
   void TriggerUnlockedPins();
   void DismissTutorial();
   void SpawnBulletAt(const glm::vec3& spawnPosition, const glm::vec3& targetPosition, std::function<void()> callbackDone);
