@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/SceneObjectPool.h"
 #include "minigames/PinPullGame/Bullet.h"
 #include "minigames/PinPullGame/Human.h"
@@ -79,6 +80,36 @@ TEST_F(PinPullRules, APulledPinSlidesItsDistanceInHalfASecondAndStopsThere) {
   RunFrames(30);
   EXPECT_EQ(pin->transform().position(), rest + glm::vec3(-pin->distance, 0, 0)) << "and it stays out";
 }
+
+struct DragCase {
+  const char* name;
+  float along;   // how far the finger moves along the pin's pull direction
+  float across;  // and square to it
+  bool pulls;
+};
+
+class PinPullDrag : public PinPullScene, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(PinPullDrag, OnlyADragOutwardsPullsThePinWhileTheFingerIsDown) {
+  ASSERT_TRUE(Begin("PinPull_1"));
+  Pin* pin = PinNamed("Pin A");
+  ASSERT_TRUE(pin);
+  const glm::vec3 knot = pin->knot->transform().position();
+  const glm::vec3 rest = pin->transform().position();
+  const glm::vec3 square(-pin->direction.y, pin->direction.x, 0);
+  Press(knot, knot + pin->direction * GetParam().along + square * GetParam().across, 8);
+  RunFrames(12);
+  EXPECT_TRUE(pin->isTouchDown || GetParam().pulls) << "the finger is still down";
+  EXPECT_EQ(pin->state, GetParam().pulls ? Pin::STATE::RUNNING : Pin::STATE::ACTIVE);
+  if (!GetParam().pulls) {
+    EXPECT_EQ(pin->transform().position(), rest) << "it stays where it rests";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, PinPullDrag,
+                         testing::Values(DragCase{"Outwards", 0.8f, 0, true}, DragCase{"Inwards", -0.8f, 0, false},
+                                         DragCase{"Across", 0, 0.8f, false}),
+                         [](const testing::TestParamInfo<DragCase>& dragCase) { return std::string(dragCase.param.name); });
 
 TEST_F(PinPullRules, AKnotShowsWhetherItsPinIsFreeLockedOrPulled) {
   ASSERT_TRUE(Begin("PinPull_1"));

@@ -32,14 +32,31 @@ std::vector<PinPullScene::Character*> PinPullScene::CharactersNamed(const std::s
   return found;
 }
 
-void PinPullScene::Tap(const glm::vec3& world) {
+namespace {
+
+std::string Entry(int frame, const char* phase, const glm::vec3& world) {
   const engine::Camera* camera = engine::Camera::main();
-  ASSERT_TRUE(camera);
-  const glm::vec3 screen = camera->WorldToScreenPoint(world);
-  const std::string x = std::to_string(screen.x), y = std::to_string(screen.y);
-  const std::string script = "[{\"frame\": 1, \"id\": 0, \"phase\": \"began\", \"x\": " + x + ", \"y\": " + y +
-                             "}, {\"frame\": 3, \"id\": 0, \"phase\": \"ended\", \"x\": " + x + ", \"y\": " + y + "}]";
-  level_.PlayScript(scripts_.Write("tap" + std::to_string(scriptCount_++) + ".json", script));
+  const glm::vec3 screen = camera ? camera->WorldToScreenPoint(world) : glm::vec3(0);
+  return "{\"frame\": " + std::to_string(frame) + ", \"id\": 0, \"phase\": \"" + phase +
+         "\", \"x\": " + std::to_string(screen.x) + ", \"y\": " + std::to_string(screen.y) + "}";
+}
+
+}  // namespace
+
+void PinPullScene::Play(const std::string& entries) {
+  ASSERT_TRUE(engine::Camera::main()) << "the level has no main camera";
+  level_.PlayScript(scripts_.Write("touch" + std::to_string(scriptCount_++) + ".json", "[" + entries + "]"));
+}
+
+void PinPullScene::Tap(const glm::vec3& world) {
+  Play(Entry(1, "began", world) + ", " + Entry(3, "ended", world));
+}
+
+void PinPullScene::Press(const glm::vec3& from, const glm::vec3& to, int frames) {
+  std::string entries = Entry(1, "began", from);
+  for (int frame = 1; frame <= frames; ++frame)
+    entries += ", " + Entry(1 + frame, "moved", from + (to - from) * (static_cast<float>(frame) / frames));
+  Play(entries);
 }
 
 void PinPullScene::TapKnot(const Pin& pin) {

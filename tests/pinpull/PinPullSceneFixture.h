@@ -35,6 +35,8 @@ class PinPullScene : public testing::Test {
   // Touches the screen where the world point is, from the next frame: down, and up two frames later.
   void Tap(const glm::vec3& world);
   void TapKnot(const Pin& pin);
+  // Presses at from, moves to `to` over `frames` frames and holds there (no release).
+  void Press(const glm::vec3& from, const glm::vec3& to, int frames);
   // Runs frames until done or maxFrames; returns done().
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return level_.RunUntil(done, maxFrames); }
   void RunFrames(int count) { level_.RunFrames(count); }
@@ -43,6 +45,8 @@ class PinPullScene : public testing::Test {
   Game* game_ = nullptr;
 
  private:
+  void Play(const std::string& entries);
+
   testing_support::TempFolder scripts_;
   int scriptCount_ = 0;
 };
