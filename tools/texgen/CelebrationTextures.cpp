@@ -75,6 +75,26 @@ void DrawBubble(Image& image) {
   DrawPlate(image, SmoothUnion(body, tail, 10), style);
 }
 
+// Wide speech bubbles drawn at the size the views show them, so their text panels stay crisp and
+// their corners round without nine-slicing: the level hint hangs from the title (tail on top), the
+// closing text of a level is spoken from below (tail at the bottom left).
+constexpr int WIDE_BUBBLE_WIDTH = 920;
+constexpr int HINT_BUBBLE_HEIGHT = 330;
+constexpr int END_BUBBLE_HEIGHT = 340;
+
+void DrawWideBubble(Image& image, bool tailOnTop) {
+  const float w = static_cast<float>(image.Width());
+  const float h = static_cast<float>(image.Height());
+  const Shape body = tailOnTop ? RoundedRect(14, 44, w - 14, h - 20, 58) : RoundedRect(14, 12, w - 14, h - 56, 58);
+  const Shape tail = tailOnTop ? Polygon({{w / 2 - 52, 60}, {w / 2 + 52, 60}, {w / 2, 8}})
+                               : Polygon({{120, h - 70}, {214, h - 70}, {96, h - 10}});
+  PlateStyle style = PanelStyle();
+  style.outlineWidth = 7;
+  style.swatch.dark = Hex(0x5E7BB0);
+  style.shadow = Shadow{{0, 8}, 10, 0.25f};
+  DrawPlate(image, SmoothUnion(body, Grow(tail, 3), 16), style);
+}
+
 void DrawRibbon(Image& image) {
   // Folded tails at both ends behind a long band; the band's middle stretches.
   const Swatch red = SwatchOf(Tint::RED);
@@ -138,6 +158,14 @@ void AddCelebrationTextures(std::vector<TextureRecipe>& out) {
   TextureRecipe bubble = SlicedSprite("UI/bubble_hint.png", 256, 192, {96, 54, 52, 84}, DrawBubble);
   bubble.pivot = {36.0f / 256.0f, 1.0f - 182.0f / 192.0f};  // at the tail's tip: the bubble points from there
   out.push_back(bubble);
+  TextureRecipe hint = Sprite("UI/bubble_hint_wide.png", WIDE_BUBBLE_WIDTH, HINT_BUBBLE_HEIGHT,
+                              [](Image& image) { DrawWideBubble(image, true); });
+  hint.pivot = {0.5f, 1.0f - 8.0f / HINT_BUBBLE_HEIGHT};
+  out.push_back(hint);
+  TextureRecipe end = Sprite("UI/bubble_end_wide.png", WIDE_BUBBLE_WIDTH, END_BUBBLE_HEIGHT,
+                             [](Image& image) { DrawWideBubble(image, false); });
+  end.pivot = {96.0f / WIDE_BUBBLE_WIDTH, 10.0f / END_BUBBLE_HEIGHT};
+  out.push_back(end);
   out.push_back(SlicedSprite("UI/ribbon_banner.png", 512, 160, {124, 124, 0, 0}, DrawRibbon));
   out.push_back(Sprite("UI/glow_rays.png", 512, 512, DrawRays));
   TextureRecipe confetti = Sprite("UI/confetti_pieces.png", 256, 128, DrawConfetti);
