@@ -47,7 +47,8 @@ TEST(AutoPlayer, PlaysTheLevelsOneAfterTheOtherPastTheFirstRunNotice) {
   EXPECT_EQ(levels[1].at("result"), "WIN");
   EXPECT_TRUE(Ostrak::OfflineData::GetBool(Ostrak::SaveString::PLAY_APART)) << "the notice came";
   EXPECT_TRUE(UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY)) << "and was closed";
-  EXPECT_EQ(GameApplication::Instance()->SavedLevelHashes().size(), 2u);
+  EXPECT_TRUE(run.RunUntil([] { return GameApplication::Instance()->SavedLevelHashes().size() == 2; }, 60 * 5))
+      << "both levels recorded once their results are in";
   const AutoPlayer* player = run.world().FindObjectOfType<AutoPlayer>();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->SolutionsStarted(), 3) << "the first level twice: the notice cut its first try short";

@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/GameConfig.h"
+#include "sdk/GameInfo.h"
 #include "sdk/NewVersionChecker.h"
 #include "sdk/OfflineData.h"
 #include "sdk/SaveString.h"
@@ -96,8 +97,8 @@ TEST_P(SplashDurationTest, TheLevelHostComesOnlyOnceTheServicesAreDoneAndThreeSe
 
 INSTANTIATE_TEST_SUITE_P(Services, SplashDurationTest,
                          testing::Values(SplashCase{1.2, 3.0}, SplashCase{5.0, 5.0}),
-                         [](const testing::TestParamInfo<SplashCase>& info) {
-                           return info.param.servicesSeconds < 3 ? std::string("Fast") : std::string("Slow");
+                         [](const testing::TestParamInfo<SplashCase>& row) {
+                           return row.param.servicesSeconds < 3 ? std::string("Fast") : std::string("Slow");
                          });
 
 // --- the first run of a new build ignores the cached configuration offline ---
@@ -134,7 +135,7 @@ TEST_P(NewBuildTest, OfflineTheCacheServesOnlyTheBuildThatWroteIt) {
 INSTANTIATE_TEST_SUITE_P(StoredBuild, NewBuildTest,
                          testing::Values(BuildCase{"NewBuild", "0", "localConfig"},
                                          BuildCase{"SameBuild", "1", "cached"}),
-                         [](const testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BuildCase>& row) { return std::string(row.param.name); });
 
 // --- the first-run notice ---
 
@@ -156,7 +157,8 @@ TEST(FirstRunNotice, ComesOnTheFirstBootOnlyAndAfterTheAdsAreInitialised) {
     EXPECT_TRUE(adsReadyWhenNoticeCame);
     EXPECT_TRUE(GameApplication::Instance()->HasSetupAdNetworks());
     EXPECT_TRUE(Ostrak::OfflineData::GetBool(Ostrak::SaveString::PLAY_APART));
-    EXPECT_FALSE(UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY));
+    EXPECT_TRUE(first.RunUntil([] { return !UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY); }, 60))
+        << "the notice stays until the player closes it";
   }
   BootRun second(data.path());
   ASSERT_TRUE(second.RunUntilBootFinished());

@@ -112,8 +112,10 @@ TEST_F(AutoplayEndToEnd, PlaysEveryShippedLevelAndASecondRunGoesOnWhereTheFirstS
   std::vector<std::string> expected;
   for (const std::string& level : playable) expected.push_back(level + " WIN");
   EXPECT_EQ(LevelResults(lines), expected) << first.output;
-  for (const engine::Json& line : lines)
-    if (line.contains("level")) EXPECT_GT(line.at("frames").get<int64_t>(), 0);
+  for (const engine::Json& line : lines) {
+    if (!line.contains("level")) continue;
+    EXPECT_GT(line.at("frames").get<int64_t>(), 0);
+  }
 
   // The last unplayed level, once won, is not recorded (the player is asked to come back); every
   // level before it is, by its digest, in the save file's order.
