@@ -39,11 +39,12 @@ engine::DecodedImage SaveScreenshot(const std::string& name) {
   return image;
 }
 
-// Colours in a band of rows (shares of the height from the top), reduced to 5 bits a channel.
-size_t ColoursIn(const engine::DecodedImage& image, float fromTop, float toTop) {
+// Colours in a band of rows (shares of the height from the bottom, as decoded rows run), reduced
+// to 5 bits a channel.
+size_t ColoursIn(const engine::DecodedImage& image, float fromBottom, float toBottom) {
   std::set<uint32_t> colours;
-  const int first = static_cast<int>(fromTop * static_cast<float>(image.height));
-  const int last = static_cast<int>(toTop * static_cast<float>(image.height));
+  const int first = static_cast<int>(fromBottom * static_cast<float>(image.height));
+  const int last = static_cast<int>(toBottom * static_cast<float>(image.height));
   for (int y = first; y < last; y += 3)
     for (int x = 0; x < image.width; x += 3) {
       const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
@@ -73,8 +74,9 @@ TEST(BootScreenshot, TheSplashShowsTheLogoAndStudioBadgeOverItsBackdrop) {
   run.RunFrame();
   EXPECT_FLOAT_EQ(splash->logo->alpha(), 1.0f);
   const engine::DecodedImage image = SaveScreenshot("boot-splash.png");
-  EXPECT_GT(ColoursIn(image, 0.25f, 0.55f), 60u) << "the coloured letters of the wordmark";
-  EXPECT_GT(ColoursIn(image, 0.85f, 0.95f), 8u) << "the studio badge near the bottom";
+  EXPECT_GT(ColoursIn(image, 0.45f, 0.65f), 60u) << "the coloured letters of the wordmark";
+  EXPECT_LT(ColoursIn(image, 0.75f, 0.85f), 20u) << "plain sky above it";
+  EXPECT_GT(ColoursIn(image, 0.08f, 0.15f), 20u) << "the studio badge near the bottom";
 }
 
 TEST(BootScreenshot, TheFirstRunNoticeStandsOverTheFirstLevel) {
@@ -86,7 +88,7 @@ TEST(BootScreenshot, TheFirstRunNoticeStandsOverTheFirstLevel) {
   ASSERT_TRUE(run.RunUntil([&] { return NoticeShown(run.world()); }, 60 * 2));
   run.RunFrame();
   const engine::DecodedImage image = SaveScreenshot("boot-play-apart.png");
-  EXPECT_GT(ColoursIn(image, 0.3f, 0.6f), 20u) << "the panel, its ribbon and texts";
+  EXPECT_GT(ColoursIn(image, 0.4f, 0.7f), 20u) << "the panel, its ribbon and texts";
 }
 
 }  // namespace

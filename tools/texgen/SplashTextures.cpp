@@ -87,27 +87,31 @@ void DrawLogo(Image& image) {
 void DrawSublogo(Image& image) {
   const Font& font = Font::Bold();
   constexpr std::string_view STUDIO = "OSTRAK GAMES";
-  constexpr float CAP = 44;
-  constexpr float TRACKING = 8;
+  constexpr float CAP = 34;
+  constexpr float TRACKING = 6;
   const float w = static_cast<float>(image.Width());
   const float h = static_cast<float>(image.Height());
-  const Shape pill = RoundedRect(12, 14, w - 12, h - 22, (h - 36) * 0.5f);
+  const float top = 14;
+  const float bottom = h - 22;
+  const float middle = (top + bottom) * 0.5f;
+  const float mark = (bottom - top) * 0.62f;
+  const float gap = 22;
+  const float textWidth = font.LineWidth(STUDIO, CAP, TRACKING);
+  const float contentWidth = mark + gap + textWidth;
+  const float left = (w - contentWidth) * 0.5f;
+  const float padding = (bottom - top) * 0.5f;
+
+  const Shape pill = RoundedRect(left - padding, top, left + contentWidth + padding, bottom, (bottom - top) * 0.5f);
   PlateStyle plate = ButtonStyle(Tint::CREAM);
-  plate.swatch.light = WHITE;
   plate.outlineWidth = 4;
   plate.shadow = Shadow{{0, 6}, 8, 0.25f};
   DrawPlate(image, pill, plate);
 
-  const float textWidth = font.LineWidth(STUDIO, CAP, TRACKING);
-  const float mark = h * 0.42f;
-  const float gap = 24;
-  const float left = (w - (mark + gap + textWidth)) * 0.5f;
-  const float middle = (14 + h - 22) * 0.5f;
   PlateStyle pieceStyle = ButtonStyle(Tint::PURPLE);
   pieceStyle.outlineWidth = 3;
   pieceStyle.shadow.reset();
   const Vec2 pieceCentre{left + mark * 0.5f, middle};
-  DrawPlate(image, Rotate(PuzzlePiece(pieceCentre, mark * 0.78f), pieceCentre, Radians(-10)), pieceStyle);
+  DrawPlate(image, Rotate(PuzzlePiece(pieceCentre, mark * 0.7f), pieceCentre, Radians(-10)), pieceStyle);
   Fill(image, Union(font.Glyphs(STUDIO, {left + mark + gap, middle + CAP * 0.5f}, CAP, TRACKING)), INK);
 }
 
