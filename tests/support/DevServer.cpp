@@ -1,5 +1,6 @@
 #include "support/DevServer.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,7 +10,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 namespace testing_support {
 namespace {
@@ -87,7 +90,9 @@ std::string Base64Of(const std::string& text) {
 }
 
 DevServer::DevServer(const std::filesystem::path& folder)
-    : dataDir_(folder / "server-data"), contentDir_(folder / "server-content") {
+    : dataDir_(folder / "server-data"),
+      contentDir_(folder / "server-content"),
+      requestLog_(folder / "server-requests.log") {
   std::filesystem::create_directories(dataDir_);
   std::filesystem::copy(std::filesystem::path(OSTRAK_BINARY_DIR) / "server-content", contentDir_,
                         std::filesystem::copy_options::recursive);
@@ -103,6 +108,9 @@ DevServer::DevServer(const std::filesystem::path& folder)
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     dup2(fds[1], STDOUT_FILENO);
+    // The server notes every request it answers on its error output.
+    const int log = open(requestLog_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log >= 0) dup2(log, STDERR_FILENO);
     close(fds[0]);
     close(fds[1]);
     execv(binary.c_str(), argv.data());
@@ -112,10 +120,12 @@ DevServer::DevServer(const std::filesystem::path& folder)
   std::string line;
   try {
     line = ReadFirstLine(fds[0]);
-  } catch (...) {
+  } catch (const std::runtime_error& error) {
     close(fds[0]);
     Stop();
-    throw;
+    std::ifstream log(requestLog_);
+    const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    throw std::runtime_error(std::string(error.what()) + "\n" + said);
   }
   close(fds[0]);
   const std::string prefix = "listening on 127.0.0.1:";
@@ -172,6 +182,21 @@ std::vector<std::pair<std::string, std::string>> DevServer::PromoLinkHits() cons
   for (const auto& row : Query("SELECT kind, campaign_id FROM promo_link_hits ORDER BY id"))
     hits.emplace_back(row.at(0), row.at(1));
   return hits;
+}
+
+std::vector<std::string> DevServer::Requests() const {
+  constexpr std::string_view PREFIX = "[devserver] ";
+  std::vector<std::string> requests;
+  std::ifstream in(requestLog_);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(PREFIX, 0) == 0) requests.push_back(line.substr(PREFIX.size()));
+  return requests;
+}
+
+bool DevServer::Received(const std::string& methodAndPath) const {
+  for (const std::string& request : Requests())
+    if (request.rfind(methodAndPath + " ", 0) == 0) return true;
+  return false;
 }
 
 }  // namespace testing_support

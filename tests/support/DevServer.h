@@ -38,6 +38,9 @@ class DevServer {
   void AcceptEvents() const;
   // The promotion link hits the server stored: (kind, campaign) in arrival order.
   std::vector<std::pair<std::string, std::string>> PromoLinkHits() const;
+  // "METHOD /path STATUS" of every request the server answered, in order (from its request log).
+  std::vector<std::string> Requests() const;
+  bool Received(const std::string& methodAndPath) const;
 
   // Ends the server at once; the database stays readable.
   void Stop();
@@ -45,6 +48,7 @@ class DevServer {
  private:
   std::filesystem::path dataDir_;
   std::filesystem::path contentDir_;
+  std::filesystem::path requestLog_;
   pid_t pid_ = -1;
   int port_ = 0;
 };
