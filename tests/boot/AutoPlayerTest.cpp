@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "boot/BootRun.h"
+#include "boot/HeldBackend.h"
 #include "boot/TapGame.h"
 #include "core/AutoPlayer.h"
 #include "core/Boot.h"
@@ -13,6 +14,7 @@
 #include "core/GameView.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "sdk/OfflineData.h"
 #include "sdk/SaveString.h"
 #include "support/TempFolder.h"
@@ -52,6 +54,29 @@ TEST(AutoPlayer, PlaysTheLevelsOneAfterTheOtherPastTheFirstRunNotice) {
   const AutoPlayer* player = run.world().FindObjectOfType<AutoPlayer>();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->SolutionsStarted(), 3) << "the first level twice: the notice cut its first try short";
+}
+
+TEST(AutoPlayer, ClosesAShownInterstitialOnceItsCloseButtonShows) {
+  TempFolder data;
+  const auto report = data.path() / "report.jsonl";
+  HeldBackend backend;
+  backend.levels = {"PinPull_1", "RoadCross_1"};
+  backend.delayLoadInterstitial = 0;
+  BootRun run(data.path(), {.offline = false, .gameInfoOverrides = backend.GameInfoOverrides(),
+                            .reportFile = report.string(), .autoplay = true,
+                            .levels = {{"PinPull_1", 1}, {"RoadCross_1", 1}}});
+  Ostrak::OfflineData::SetBool(Ostrak::SaveString::PLAY_APART, true);  // not the first run
+  // A network that fills every request and lets no shown ad end by itself.
+  Platform::AdMediationSdk::SetScripted(true);
+  run.beforeFrame = [&] {
+    backend.Poll();
+    for (auto format : {Platform::AdFormat::Banner, Platform::AdFormat::Interstitial, Platform::AdFormat::RewardedVideo})
+      if (Platform::AdMediationSdk::IsLoading(format)) Platform::AdMediationSdk::AnswerLoad(format);
+  };
+  ASSERT_TRUE(run.RunUntil([&] { return LevelLines(report).size() >= 2; }, 60 * 60));
+  EXPECT_EQ(Platform::AdMediationSdk::CallsOf(Platform::AdCall::Kind::ShowInterstitial).size(), 1u);
+  EXPECT_FALSE(Platform::AdMediationSdk::IsShowing(Platform::AdFormat::Interstitial)) << "closed by its button";
+  EXPECT_EQ(LevelLines(report)[1].at("level"), "RoadCross_1");
 }
 
 TEST(AutoPlayer, LeavesALevelWithoutSolutionAlone) {

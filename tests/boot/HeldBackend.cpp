@@ -121,7 +121,8 @@ std::string HeldBackend::BodyFor(const std::string& method, const std::string& p
     for (const std::string& level : levels) list += (list.empty() ? "" : ", ") + Quote(level);
     return R"({"cfgId": ")" + configId + R"(", "pushNotificationMinLevel": 15, "debugCode": "", )"
            R"("reviewLevel": 5, "showCrossPromote": false, "levelsData": [)" + list + R"(], )"
-           R"("adsFrequencyDef": {"DelayLoadBanner": 5, "DelayLoadRV": 5, "DelayLoadInt": 30, )"
+           R"("adsFrequencyDef": {"DelayLoadBanner": 5, "DelayLoadRV": 5, "DelayLoadInt": )" +
+           std::to_string(delayLoadInterstitial) + ", "
            R"("Interstitial": 90, "RetryTime": 10, "WaitingTime": 10, "NumOfRetry": 3}})";
   }
   return "[]";

@@ -28,6 +28,8 @@ class HeldBackend {
   std::vector<std::string> levels{"PinPull_1"};
   std::string storeBuild = "1";
   std::string configId = "held-config";
+  // Seconds from the ads' start to the first interstitial request.
+  int delayLoadInterstitial = 30;
 
   // "METHOD /path" of every request read so far, in arrival order.
   const std::vector<std::string>& requests() const { return requests_; }
