@@ -141,11 +141,11 @@ void GameApplication::SpreadKinds(const std::vector<std::string>& baseNames) {
 void GameApplication::SetStartLevel(const std::string& name) {
   startLevelName = name;
   isAtStartLevel = false;
-  if (levelList) ApplyStartLevel();
 }
 
 void GameApplication::ApplyStartLevel() {
-  if (startLevelName.empty() || isAtStartLevel) return;
+  if (startLevelName.empty()) return;
+  isAtStartLevel = false;
   const auto& levels = *levelList;
   const auto configured = std::find(levels.begin(), levels.end(), startLevelName);
   if (configured != levels.end()) {

@@ -68,8 +68,8 @@ class GameApplication : public Ostrak::SingletonPersistentAutoCreate<GameApplica
   bool IsAtEndLevel() const;
   bool HasScene(const std::string& name) const;
   // The level to play first (--level): a configured, unplayed level moves to the front of the
-  // order; any other name is played once before the order starts. Taken into account by the next
-  // GenerateLevelList, or at once when the list is already there.
+  // order; any other name is played once before the order starts. Applied by the next
+  // GenerateLevelList, so the boot sets it before the configuration arrives.
   void SetStartLevel(const std::string& name);
 
   void SetCurrentGame(BaseGame::BaseGame* game);
