@@ -57,6 +57,17 @@ TEST_F(BackendRun, OnlineTheGameGetsItsIdentityAndConfigurationAndPostsItsEvents
   // The game asks the machine whether it has a network before it asks any backend.
   if (engine::Reachability::Current() == engine::NetworkReachability::NotReachable)
     GTEST_SKIP() << "this machine reports no network interface, so the game boots offline";
+  // The backend's configuration names the landed levels, in the shipped order.
+  std::vector<std::string> landed;
+  for (const std::string& name : ConfiguredLevels())
+    for (const ShippedLevel& level : ShippedLevels())
+      if (level.name == name && level.hasScene) landed.push_back(name);
+  if (!landed.empty()) {
+    std::ifstream in(server.contentDir() / "config" / "GameConfig.json");
+    engine::Json config = engine::Json::parse(in);
+    config["levelsData"] = landed;
+    server.WriteContent("config/GameConfig.json", config.dump(2));
+  }
   const GameOutcome outcome = Play({});
   ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
 
@@ -78,14 +89,12 @@ TEST_F(BackendRun, OnlineTheGameGetsItsIdentityAndConfigurationAndPostsItsEvents
   EXPECT_GE(std::stod(find("loading_end")->at(1)), 3.0) << "the boot's seconds";
   EXPECT_EQ(find("loading_end")->at(2), "dev-config-1") << "stamped with the configuration that arrived";
 
-  const std::vector<ShippedLevel> shipped = ShippedLevels();
-  const bool firstLevelLanded = !shipped.empty() && shipped.front().hasScene;
-  if (!firstLevelLanded) {
+  if (landed.empty()) {
     std::cout << "[ note ] no level scene has landed yet; the level events are not checked\n";
     return;
   }
   ASSERT_NE(find("level_attempts_1"), events.end()) << outcome.output;
-  EXPECT_EQ(find("level_attempts_1")->at(1), shipped.front().name);
+  EXPECT_EQ(find("level_attempts_1")->at(1), landed.front());
 }
 
 TEST_F(BackendRun, OfflineTheGameBootsFromThePackagedDefaultAndSendsNothing) {
