@@ -1,22 +1,23 @@
-#include "services/DevServer.h"
+#include "support/DevServer.h"
 
+#include <fcntl.h>
+#include <openssl/evp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
-namespace services_test {
+namespace testing_support {
 namespace {
 
 constexpr int STARTUP_TIMEOUT_MS = 10000;
-
-std::filesystem::path SourceRoot() { return std::filesystem::path(OSTRAK_TEST_DATA_DIR).parent_path().parent_path(); }
 
 std::string ReadFirstLine(int fd) {
   std::string line;
@@ -40,7 +41,7 @@ class Database {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
       const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
-      throw std::runtime_error("cannot open the server database: " + message);
+      throw std::runtime_error("cannot open the server database " + file.string() + ": " + message);
     }
     sqlite3_busy_timeout(db_, 5000);
   }
@@ -71,13 +72,30 @@ class Database {
   sqlite3* db_ = nullptr;
 };
 
+// Channel names come from the tests themselves; quoting keeps a stray quote from changing the SQL.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted + "'";
+}
+
 }  // namespace
 
-DevServer::DevServer(const std::filesystem::path& folder)
-    : dataDir_(folder / "server-data"), contentDir_(folder / "server-content") {
-  std::filesystem::create_directories(dataDir_);
-  std::filesystem::copy(SourceRoot() / "server" / "content", contentDir_, std::filesystem::copy_options::recursive);
+std::string Base64Of(const std::string& text) {
+  std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
+  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  encoded.resize(static_cast<size_t>(length));
+  return encoded;
+}
 
+DevServer::DevServer(const std::filesystem::path& folder)
+    : dataDir_(folder / "server-data"),
+      contentDir_(folder / "server-content"),
+      requestLog_(folder / "server-requests.log") {
+  std::filesystem::create_directories(dataDir_);
+  std::filesystem::copy(std::filesystem::path(OSTRAK_BINARY_DIR) / "server-content", contentDir_,
+                        std::filesystem::copy_options::recursive);
   const std::string binary = (std::filesystem::path(OSTRAK_BINARY_DIR) / "ostrak-devserver").string();
   std::vector<std::string> arguments{
       binary, "--port", "0", "--data", dataDir_.string(), "--content", contentDir_.string()};
@@ -90,6 +108,9 @@ DevServer::DevServer(const std::filesystem::path& folder)
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     dup2(fds[1], STDOUT_FILENO);
+    // The server notes every request it answers on its error output.
+    const int log = open(requestLog_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log >= 0) dup2(log, STDERR_FILENO);
     close(fds[0]);
     close(fds[1]);
     execv(binary.c_str(), argv.data());
@@ -99,29 +120,39 @@ DevServer::DevServer(const std::filesystem::path& folder)
   std::string line;
   try {
     line = ReadFirstLine(fds[0]);
-  } catch (...) {
+  } catch (const std::runtime_error& error) {
     close(fds[0]);
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    throw;
+    Stop();
+    std::ifstream log(requestLog_);
+    const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    throw std::runtime_error(std::string(error.what()) + "\n" + said);
   }
   close(fds[0]);
   const std::string prefix = "listening on 127.0.0.1:";
-  if (line.rfind(prefix, 0) != 0) throw std::runtime_error("unexpected first line from ostrak-devserver: " + line);
+  if (line.rfind(prefix, 0) != 0) {
+    Stop();
+    throw std::runtime_error("unexpected first line from ostrak-devserver: " + line);
+  }
   port_ = std::stoi(line.substr(prefix.size()));
 }
 
-DevServer::~DevServer() {
-  if (pid_ > 0) {
-    // Not SIGTERM: a graceful end waits for the game's idle keep-alive connections to time out,
-    // seconds per test, and the tests are done with the server and its database by now.
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+DevServer::~DevServer() { Stop(); }
+
+void DevServer::Stop() {
+  if (pid_ <= 0) return;
+  // Not SIGTERM: a graceful end waits for the game's idle keep-alive connections to time out,
+  // seconds per test, and the tests are done with the server by now.
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
-void DevServer::WriteContent(const std::string& relativePath, const std::string& text) const {
-  std::ofstream(contentDir_ / relativePath, std::ios::binary | std::ios::trunc) << text;
+std::string DevServer::GameInfoOverrides() const { return R"({"apiURL": ")" + Base64Of(BaseAddress()) + R"("})"; }
+
+void DevServer::WriteContent(const std::string& relativePath, const std::string& bytes) const {
+  const auto file = contentDir_ / relativePath;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::vector<std::vector<std::string>> DevServer::Query(const std::string& sql) const {
@@ -130,12 +161,12 @@ std::vector<std::vector<std::string>> DevServer::Query(const std::string& sql) c
 }
 
 int DevServer::EventCount(const std::string& channel) const {
-  return std::stoi(Query("SELECT COUNT(*) FROM events WHERE channel = '" + channel + "'").at(0).at(0));
+  return std::stoi(Query("SELECT COUNT(*) FROM events WHERE channel = " + Quoted(channel)).at(0).at(0));
 }
 
 std::vector<std::string> DevServer::EventNames(const std::string& channel) const {
   std::vector<std::string> names;
-  for (const auto& row : Query("SELECT event_name FROM events WHERE channel = '" + channel + "' ORDER BY id"))
+  for (const auto& row : Query("SELECT event_name FROM events WHERE channel = " + Quoted(channel) + " ORDER BY id"))
     names.push_back(row.at(0));
   return names;
 }
@@ -146,4 +177,26 @@ void DevServer::RefuseEvents() const {
 
 void DevServer::AcceptEvents() const { Query("DROP TRIGGER IF EXISTS refuse_events"); }
 
-}  // namespace services_test
+std::vector<std::pair<std::string, std::string>> DevServer::PromoLinkHits() const {
+  std::vector<std::pair<std::string, std::string>> hits;
+  for (const auto& row : Query("SELECT kind, campaign_id FROM promo_link_hits ORDER BY id"))
+    hits.emplace_back(row.at(0), row.at(1));
+  return hits;
+}
+
+std::vector<std::string> DevServer::Requests() const {
+  constexpr std::string_view PREFIX = "[devserver] ";
+  std::vector<std::string> requests;
+  std::ifstream in(requestLog_);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(PREFIX, 0) == 0) requests.push_back(line.substr(PREFIX.size()));
+  return requests;
+}
+
+bool DevServer::Received(const std::string& methodAndPath) const {
+  for (const std::string& request : Requests())
+    if (request.rfind(methodAndPath + " ", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace testing_support
