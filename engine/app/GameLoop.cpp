@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/WebRequestSystem.h"
 
 namespace engine {
 
@@ -26,7 +27,14 @@ int GameLoop::Run() {
   auto previous = Clock::now();
   while (!Application::quitRequested() && !LimitReached()) {
     if (Application::isHeadless()) {
+      const auto frameStart = Clock::now();
       world_.RunFrame(kHeadlessFrameTime);
+      // Racing ahead is fine for the game's own work, but not while it waits on a server: at
+      // thousands of frames a second a reply of a few milliseconds would arrive seconds of game
+      // time late, and game-time waits and timeouts would run out before it. So frames keep to
+      // the clock while requests are in flight.
+      if (WebRequestSystem::Instance().activeRequestCount() > 0)
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kHeadlessFrameTime));
       continue;
     }
     const int target = Application::targetFrameRate();

@@ -33,7 +33,7 @@ class ShippedViewsTest : public ViewStackFixture {
 };
 
 TEST_F(ShippedViewsTest, EveryShippedViewIsPushedAndPoppedWithoutHoldingTheStack) {
-  for (const char* path : {"UI/Views/Title", "UI/HUD/General"}) {
+  for (const char* path : {"UI/Views/PlayApartView", "UI/HUD/General"}) {
     SCOPED_TRACE(path);
     UIView* view = PushShipped(path);
     ASSERT_NE(view, nullptr);
