@@ -42,4 +42,8 @@ void Graphics::ClearRenderTexture(const RenderTexture& target, const Color& colo
   GraphicsDevice::Current().ClearRenderTexture(target, color);
 }
 
+bool Graphics::ReadPixels(const RenderTexture& target, std::vector<uint8_t>& rgba) {
+  return GraphicsDevice::Current().ReadRenderTexture(target, rgba);
+}
+
 }  // namespace engine

@@ -36,6 +36,9 @@ class Graphics {
   // Copies source into target now, stretched to its size, through material when given.
   static void Blit(const Texture& source, const RenderTexture& target, const Material* material = nullptr);
   static void ClearRenderTexture(const RenderTexture& target, const Color& color);
+  // What target holds, RGBA, bottom row first, as last drawn; false when there is nothing to read
+  // (headless, or never drawn into). For tests and tools: it waits for the device.
+  static bool ReadPixels(const RenderTexture& target, std::vector<uint8_t>& rgba);
 
   // --- used by the render pipeline ---
   static std::vector<ImmediateDraw> TakeDrawsForFrame(uint64_t frame);

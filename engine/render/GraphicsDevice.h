@@ -63,6 +63,9 @@ class GraphicsDevice {
   virtual void ClearRenderTexture(const RenderTexture& target, const Color& color) = 0;
   // The last frame's pixels, bottom row first; false when the device keeps none.
   virtual bool ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
+  // What a render texture holds, RGBA, bottom row first; false when the device keeps no contents
+  // for it (never drawn into, or a device that draws nothing).
+  virtual bool ReadRenderTexture(const RenderTexture& /*target*/, std::vector<uint8_t>& /*rgba*/) { return false; }
   virtual void EndFrame() = 0;
 };
 

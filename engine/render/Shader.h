@@ -19,7 +19,8 @@
 //   "Paint"          a painted canvas: paint where _MainTex       _PaintColor _MainTex _MaskTex
 //                    is painted (alpha) and the mask is open
 //   "Stencil"        a stencil card, open where the mask is       _Color _PaintColor _MaskTex
-//                    (masks are open where red x alpha is 1)
+//                    (masks are open where a pixel's red is 255,
+//                    read pixel for pixel, unfiltered)
 //   "Brush"          a brush stamp (alpha from the texture)       _Color _MainTex
 //   "BlobShadow"     a soft round shadow on the ground            _Color
 // An unknown property name set on a material is kept and ignored by its shader.

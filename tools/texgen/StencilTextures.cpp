@@ -87,6 +87,78 @@ Shape RocketPicture() {
   return Subtract(Union({body, fins, nozzle}), Union({window, band}));
 }
 
+// The layered pictures of the levels: each layer is one colour, painted over the ones before it, so
+// a later layer only needs to be open where its colour shows.
+
+// A clownfish: orange body, then dark bands, fin edges and the eye's pupil.
+Shape FishBodyLayer() {
+  const Shape body = Ellipse({236, 262}, {168, 116});
+  const Shape tail = Grow(Polygon({{372, 262}, {476, 168}, {452, 262}, {476, 356}}), 12);
+  const Shape fins = Union({Grow(Polygon({{170, 166}, {250, 92}, {304, 156}}), 10),
+                            Grow(Polygon({{200, 360}, {250, 420}, {292, 362}}), 10)});
+  const Shape eye = Circle({136, 236}, 26);  // paper shows round the pupil
+  return Subtract(Union({body, tail, fins}), eye);
+}
+
+Shape FishMarksLayer() {
+  const Shape body = Ellipse({236, 262}, {168, 116});
+  const Shape bands = Union({Capsule({196, 140}, {214, 384}, 17), Capsule({300, 156}, {312, 368}, 15)});
+  const Shape tail = Grow(Polygon({{372, 262}, {476, 168}, {452, 262}, {476, 356}}), 12);
+  const Shape tailBand = Intersect(tail, Capsule({424, 120}, {424, 404}, 14));
+  const Shape pupil = Circle({136, 236}, 13);
+  const Shape smile = Arc({96, 276}, 22, 7, Radians(100), Radians(170));
+  return Union({Intersect(body, bands), tailBand, pupil, smile});
+}
+
+// A cottage: yellow walls, a red roof and chimney, then blue door and windows.
+Shape HouseWallsLayer() { return RoundedRect(104, 240, 408, 464, 10); }
+
+Shape HouseRoofLayer() {
+  const Shape roof = Grow(Polygon({{68, 254}, {256, 78}, {444, 254}}), 10);
+  const Shape chimney = RoundedRect(322, 92, 372, 200, 6);
+  const Shape smoke = Union({Circle({360, 62}, 16), Circle({388, 40}, 12), Circle({408, 22}, 8)});
+  return Union({roof, chimney, smoke});
+}
+
+Shape HouseOpeningsLayer() {
+  const Shape door = RoundedRect(218, 328, 294, 464, 30);
+  const Shape windows = Union({RoundedRect(134, 288, 198, 352, 8), RoundedRect(314, 288, 378, 352, 8)});
+  // Closed bars cross the windows into four panes.
+  const Shape bars = Union({RoundedRect(163, 288, 169, 352, 0), RoundedRect(134, 317, 198, 323, 0),
+                            RoundedRect(343, 288, 349, 352, 0), RoundedRect(314, 317, 378, 323, 0)});
+  const Shape roofWindow = Circle({256, 190}, 26);
+  return Subtract(Union({door, windows, roofWindow}), bars);
+}
+
+// A cat's face: orange head, pink ears and nose, green eyes, then the fine dark lines.
+Shape CatHeadLayer() {
+  const Shape head = Ellipse({256, 294}, {192, 166});
+  const Shape ears = Union({Grow(Polygon({{90, 206}, {112, 58}, {220, 146}}), 14),
+                            Grow(Polygon({{422, 206}, {400, 58}, {292, 146}}), 14)});
+  return Union({head, ears});
+}
+
+Shape CatPinkLayer() {
+  const Shape innerEars = Union({Grow(Polygon({{122, 180}, {128, 102}, {190, 152}}), 4),
+                                 Grow(Polygon({{390, 180}, {384, 102}, {322, 152}}), 4)});
+  const Shape nose = Grow(Polygon({{234, 322}, {278, 322}, {256, 348}}), 6);
+  const Shape cheeks = Union({Ellipse({150, 352}, {30, 18}), Ellipse({362, 352}, {30, 18})});
+  return Union({innerEars, nose, cheeks});
+}
+
+Shape CatEyesLayer() { return Union({Ellipse({182, 270}, {32, 40}), Ellipse({330, 270}, {32, 40})}); }
+
+Shape CatLinesLayer() {
+  const Shape pupils = Union({Ellipse({182, 272}, {9, 28}), Ellipse({330, 272}, {9, 28})});
+  const Shape mouth = Union({Arc({232, 356}, 24, 8, Radians(100), Radians(260)),
+                             Arc({280, 356}, 24, 8, Radians(100), Radians(260)), Capsule({256, 346}, {256, 362}, 4)});
+  const Shape whiskers = Union({Capsule({40, 318}, {148, 332}, 4), Capsule({44, 374}, {150, 356}, 4),
+                                Capsule({472, 318}, {364, 332}, 4), Capsule({468, 374}, {362, 356}, 4)});
+  const Shape stripes = Union({Capsule({256, 140}, {256, 196}, 7), Capsule({218, 150}, {226, 194}, 6),
+                               Capsule({294, 150}, {286, 194}, 6)});
+  return Union({pupils, mouth, whiskers, stripes});
+}
+
 TextureRecipe StencilRecipe(const std::string& name, std::function<Shape()> picture) {
   return ReadableTexture("Stencil/" + name + "_mask.png", STENCIL_SIZE, STENCIL_SIZE,
                          [picture = std::move(picture)](Image& image) { FillBinary(image, picture(), OPEN, CLOSED); });
@@ -132,6 +204,28 @@ void DrawPaper(Image& image) {
   });
 }
 
+// The table the canvas lies on: four warm planks with grain and dark seams; it repeats both ways.
+void DrawTableWood(Image& image) {
+  const Noise noise(0x5EED7u);
+  const float size = static_cast<float>(image.Width());
+  constexpr int PLANKS = 4;
+  FillImage(image, [&](Vec2 p) {
+    const float plankWidth = size / PLANKS;
+    const int plank = static_cast<int>(p.x / plankWidth);
+    const float across = p.x - static_cast<float>(plank) * plankWidth;
+    const float tone = 0.9f + 0.1f * noise.Hash(plank, 7);
+    // Long wavy grain along the plank, a few knots' worth of slow variation, and the seam.
+    const float wave = noise.Fractal(p.x / size * 4, p.y / size * 4, 4, 3);
+    const float grain = 0.5f + 0.5f * std::sin((across + wave * 46) * 0.21f + static_cast<float>(plank) * 1.7f);
+    const float seam = std::clamp(std::min(across, plankWidth - across) / 3.0f, 0.0f, 1.0f);
+    const Rgba light = Hex(0xD9A066);
+    const Rgba dark = Hex(0xB07A45);
+    Rgba colour = Mix(dark, light, (0.55f + 0.45f * grain) * tone);
+    colour = Darker(colour, (1 - seam) * 0.45f);
+    return Rgba{colour.r, colour.g, colour.b, 1};
+  });
+}
+
 }  // namespace
 
 void AddStencilTextures(std::vector<TextureRecipe>& out) {
@@ -143,6 +237,15 @@ void AddStencilTextures(std::vector<TextureRecipe>& out) {
   out.push_back(StencilRecipe("flower", FlowerPicture));
   out.push_back(StencilRecipe("cat_face", CatFacePicture));
   out.push_back(StencilRecipe("rocket", RocketPicture));
+  out.push_back(StencilRecipe("fish_body", FishBodyLayer));
+  out.push_back(StencilRecipe("fish_marks", FishMarksLayer));
+  out.push_back(StencilRecipe("house_walls", HouseWallsLayer));
+  out.push_back(StencilRecipe("house_roof", HouseRoofLayer));
+  out.push_back(StencilRecipe("house_openings", HouseOpeningsLayer));
+  out.push_back(StencilRecipe("cat_head", CatHeadLayer));
+  out.push_back(StencilRecipe("cat_pink", CatPinkLayer));
+  out.push_back(StencilRecipe("cat_eyes", CatEyesLayer));
+  out.push_back(StencilRecipe("cat_lines", CatLinesLayer));
   for (const int size : {64, 128}) {
     for (const bool soft : {true, false}) {
       out.push_back(ReadableTexture(std::string("Stencil/brush_") + (soft ? "soft_" : "hard_") + std::to_string(size) + ".png",
@@ -150,6 +253,7 @@ void AddStencilTextures(std::vector<TextureRecipe>& out) {
     }
   }
   out.push_back(Tile("Stencil/paper.png", 512, 512, DrawPaper));
+  out.push_back(Tile("Stencil/table_wood.png", 512, 512, DrawTableWood));
 }
 
 }  // namespace TexGen

@@ -575,4 +575,19 @@ bool GlDevice::ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) {
   return glGetError() == GL_NO_ERROR;
 }
 
+bool GlDevice::ReadRenderTexture(const RenderTexture& target, std::vector<uint8_t>& rgba) {
+  const GlTarget* resource = LiveResource<GlTarget>(target.deviceSlot());
+  if (!resource) return false;
+  rgba.assign(static_cast<size_t>(resource->width) * static_cast<size_t>(resource->height) * 4, 0);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  GLint bound = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resource->framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, resource->width, resource->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+  return glGetError() == GL_NO_ERROR;
+}
+
 }  // namespace engine::gl

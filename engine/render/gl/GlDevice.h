@@ -31,6 +31,7 @@ class GlDevice final : public GraphicsDevice {
   void Blit(const Texture& source, const RenderTexture& target, const Material* material) override;
   void ClearRenderTexture(const RenderTexture& target, const Color& color) override;
   bool ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  bool ReadRenderTexture(const RenderTexture& target, std::vector<uint8_t>& rgba) override;
   void EndFrame() override {}
 
   // The renderer's and version strings of the context (for the log).

@@ -185,14 +185,23 @@ uniform vec4 _MainTex_ST;
 void main() { o_Color = texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw) * _Color * v_Color; }
 )";
 
+// A mask is open exactly where its pixel's red is 255, read pixel for pixel without filtering: the
+// stencil game counts paint by that rule on the CPU, and the picture must agree with the count.
+constexpr const char* kMaskOpen = R"(
+uniform sampler2D _MaskTex;
+float MaskOpen(vec2 uv) {
+  ivec2 size = textureSize(_MaskTex, 0);
+  ivec2 texel = clamp(ivec2(floor(uv * vec2(size))), ivec2(0), size - 1);
+  return texelFetch(_MaskTex, texel, 0).r > 254.5 / 255.0 ? 1.0 : 0.0;
+}
+)";
+
 constexpr const char* kPaint = R"(
 uniform vec4 _PaintColor;
 uniform sampler2D _MainTex;
-uniform sampler2D _MaskTex;
 void main() {
   float paint = texture(_MainTex, v_UV).a;
-  vec4 mask = texture(_MaskTex, v_UV);
-  float open = mask.r * mask.a;
+  float open = MaskOpen(v_UV);
   o_Color = vec4(_PaintColor.rgb, _PaintColor.a * paint * open * v_Color.a);
 }
 )";
@@ -200,10 +209,8 @@ void main() {
 constexpr const char* kStencil = R"(
 uniform vec4 _Color;
 uniform vec4 _PaintColor;
-uniform sampler2D _MaskTex;
 void main() {
-  vec4 mask = texture(_MaskTex, v_UV);
-  float open = mask.r * mask.a;
+  float open = MaskOpen(v_UV);
   vec4 card = vec4(_Color.rgb, _Color.a);
   vec4 hint = vec4(_PaintColor.rgb, 0.18 * _PaintColor.a);
   vec4 color = mix(card, hint, open);
@@ -269,6 +276,7 @@ struct Body {
   const char* vertex;
   const char* fragment;
   bool meshFragment;  // takes the shared fragment inputs, dissolve and shadows
+  const char* helpers = "";  // functions the body calls
 };
 
 const std::map<std::string_view, Body>& Bodies() {
@@ -283,8 +291,8 @@ const std::map<std::string_view, Body>& Bodies() {
       {"Particles", {kMeshVertex, kTinted, true}},
       {"ParticlesAdditive", {kMeshVertex, kTinted, true}},
       {"Line", {kMeshVertex, kLine, true}},
-      {"Paint", {kMeshVertex, kPaint, true}},
-      {"Stencil", {kMeshVertex, kStencil, true}},
+      {"Paint", {kMeshVertex, kPaint, true, kMaskOpen}},
+      {"Stencil", {kMeshVertex, kStencil, true, kMaskOpen}},
       {"Brush", {kMeshVertex, kBrush, true}},
       {"BlobShadow", {kMeshVertex, kBlobShadow, true}},
       {"Internal/Sky", {kScreenVertex, kSky, false}},
@@ -303,7 +311,7 @@ bool BuildShaderSource(std::string_view shaderName, const std::string& defines, 
   out.vertex = std::string(kHeader) + defines + body.vertex;
   out.fragment = std::string(kHeader) + defines;
   if (body.meshFragment) out.fragment += std::string(kFragmentCommon) + kDissolve + kShadow;
-  out.fragment += body.fragment;
+  out.fragment += std::string(body.helpers) + body.fragment;
   return true;
 }
 
