@@ -224,7 +224,8 @@ void GameView::NextLevel() {
 }
 
 void GameView::OnEndRewardedVideo(bool success) {
-  if (!success) return;
+  // A level that ended by itself while the video played has moved the sequence on already.
+  if (!success || state != State::RUN || IsLoadingLevel()) return;
   GameApplication& app = *GameApplication::Instance();
   app.NextLevel();
   LoadLevel(app.GetLevelName());
