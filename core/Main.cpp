@@ -1,14 +1,18 @@
 // Ostrak Puzzles: parses the command line, opens the world, loads the boot scene (the first of the
-// build list, which stays loaded for the whole run) and runs frames until told to stop.
+// build list, which stays loaded for the whole run), applies the run's own wishes (a level to start
+// at, autoplay) and runs frames until told to stop.
 #include <cstdio>
 #include <filesystem>
 
+#include "core/AutoPlayer.h"
+#include "core/GameApplication.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/EngineRuntime.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/RunReport.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "platform/MainThreadQueue.h"
 #include "sdk/GameInfo.h"
@@ -69,8 +73,12 @@ int main(int argc, char** argv) {
   }
   std::string error;
   if (!scenes.LoadScene(scenes.GetScenePathByBuildIndex(0), engine::LoadSceneMode::Single, &error)) {
-    std::fprintf(stderr, "ostrak-puzzles: cannot start: the boot scene did not load\n");
+    std::fprintf(stderr, "ostrak-puzzles: cannot start: the boot scene did not load: %s\n", error.c_str());
     return 1;
   }
+  // Both before the boot's first frame: the start level must be known when the configuration
+  // arrives, and the autoplayer must see the first level begin.
+  if (!options.level.empty()) GameApplication::Instance()->SetStartLevel(options.level);
+  if (options.autoplay) engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
   return engine::GameLoop(world).Run();
 }

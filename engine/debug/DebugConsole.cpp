@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/TypeRegistration.h"
+#include "engine/debug/DebugConsoleOverlay.h"
 
 namespace engine {
 
@@ -76,8 +77,11 @@ bool DebugConsole::Execute(const std::string& line) {
 
 void DebugConsole::Log(const std::string& line) {
   lines_.push_back(line);
+  ++linesWritten_;
   if (lines_.size() > MAX_LINES) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - MAX_LINES));
 }
+
+void DebugConsole::Awake() { DebugConsoleOverlay::Attach(*this); }
 
 void DebugConsole::Open(Form form) { form_ = form; }
 

@@ -56,6 +56,11 @@ class DebugConsole : public Component {
   bool Execute(const std::string& line);
   // Writes a line of output.
   void Log(const std::string& line);
+  // Every line ever written, including those scrolled away or cleared: the output view follows it.
+  size_t linesWritten() const { return linesWritten_; }
+
+  // In a window run the console draws itself over the game (DebugConsoleOverlay).
+  void Awake() override;
 
   void Open(Form form);
   void Close() { form_ = Form::CLOSED; }
@@ -75,6 +80,7 @@ class DebugConsole : public Component {
   std::vector<Command> commands_;
   std::vector<std::string> lines_;
   Form form_ = Form::CLOSED;
+  size_t linesWritten_ = 0;
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ GraphicsRuntime::~GraphicsRuntime() {
   world_.RemoveSystem(this);
   if (running == this) running = nullptr;
   GraphicsDevice::SetCurrent(nullptr);
-  // The device goes while its window's context still exists.
+  // The overlays and the device go while their window's context still exists.
+  overlays_.clear();
   pipeline_.reset();
   ownDevice_.reset();
   window_.reset();

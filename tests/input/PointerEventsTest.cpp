@@ -3,7 +3,6 @@
 // press and current world hit points, and the mouse as pointer -1 and touch 0.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Camera.h"
+#include "support/SquaresRaycaster.h"
 #include "ui/HeadlessScene.h"
 
 namespace engine {
@@ -63,26 +63,7 @@ class PointerLog final : public Component,
 
 OSTRAK_REGISTER(PointerLog, "InputTests.PointerLog") { type.Base<Component>(); }
 
-// Squares of 2 x 2 world units on the plane z = 0, as colliders would be.
-class Squares final : public WorldRaycaster {
- public:
-  std::vector<SceneObject*> objects;
-  std::optional<RaycastResult> Raycast(const Camera&, const Ray& ray) override {
-    const float distance = -ray.origin.z / ray.direction.z;
-    const glm::vec3 point = ray.GetPoint(distance);
-    for (SceneObject* o : objects) {
-      const glm::vec3 c = o->transform().position();
-      if (std::abs(point.x - c.x) <= 1 && std::abs(point.y - c.y) <= 1) {
-        RaycastResult hit;
-        hit.gameObject = o;
-        hit.distance = distance;
-        hit.worldPosition = point;
-        return hit;
-      }
-    }
-    return std::nullopt;
-  }
-};
+using testing_support::SquaresRaycaster;
 
 class PointerEvents : public testing::HeadlessScene {
  protected:
@@ -102,7 +83,7 @@ class PointerEvents : public testing::HeadlessScene {
   PointerLog& Square(const char* name, glm::vec2 at) {
     SceneObject& o = *SceneObject::Create(name);
     o.transform().SetPosition({at, 0});
-    squares.objects.push_back(&o);
+    squares.squares.push_back(&o);
     return *o.AddComponent<PointerLog>();
   }
   // Screen pixels of a world point.
@@ -112,7 +93,7 @@ class PointerEvents : public testing::HeadlessScene {
     return "\"x\": " + std::to_string(p.x) + ", \"y\": " + std::to_string(p.y);
   }
 
-  Squares squares;
+  SquaresRaycaster squares;
 };
 
 TEST_F(PointerEvents, TapGivesEnterDownUpClickExit) {
@@ -199,7 +180,7 @@ TEST_F(PointerEvents, DestroyedPressedObjectEndsTheGestureQuietly) {
        "{\"frame\": 3, \"phase\": \"moved\", " + At({0.5f, 0}) + "}\n{\"frame\": 4, \"phase\": \"ended\"}");
   RunFrames(1);
   SceneObject& object = pin.sceneObject();
-  squares.objects.clear();
+  squares.squares.clear();
   Destroy(&object);
   RunFrames(4);
   EXPECT_FALSE(EventSystem::current()->pointer(0));

@@ -3,7 +3,6 @@
 // system answers whether a pointer is over the UI.
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/EventTrigger.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "support/SquaresRaycaster.h"
 #include "ui/HeadlessScene.h"
 
 namespace engine {
@@ -18,27 +18,7 @@ namespace {
 
 using testing::HeadlessScene;
 
-// The world as physics would offer it: objects are 2 x 2 squares on the plane z = 0.
-class SquaresRaycaster final : public WorldRaycaster {
- public:
-  std::vector<SceneObject*> squares;
-  std::optional<RaycastResult> Raycast(const Camera&, const Ray& ray) override {
-    if (std::abs(ray.direction.z) < 1e-6f) return std::nullopt;
-    const float distance = -ray.origin.z / ray.direction.z;
-    const glm::vec3 point = ray.GetPoint(distance);
-    for (SceneObject* square : squares) {
-      const glm::vec3 centre = square->transform().position();
-      if (std::abs(point.x - centre.x) <= 1 && std::abs(point.y - centre.y) <= 1) {
-        RaycastResult hit;
-        hit.gameObject = square;
-        hit.distance = distance;
-        hit.worldPosition = point;
-        return hit;
-      }
-    }
-    return std::nullopt;
-  }
-};
+using testing_support::SquaresRaycaster;
 
 class PointerHits : public HeadlessScene {
  protected:

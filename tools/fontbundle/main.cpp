@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "sdk/ResourceBundleFile.h"
+#include "tools/common/GeneratedFile.h"
 
 namespace {
 
@@ -83,15 +84,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path output = argv[2];
   try {
     const std::string bytes = ResourceBundleFile::Write(ReadRecipe(argv[1], sources));
-    // Written aside and renamed, so an interrupted build never leaves half a bundle behind.
-    std::filesystem::create_directories(output.parent_path());
-    const std::filesystem::path partial = output.string() + ".partial";
-    {
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
-    }
-    std::filesystem::rename(partial, output);
+    ToolCommon::WriteFileAtomically(output, bytes);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ostrak-fontbundle: %s\n", error.what());
     return 1;

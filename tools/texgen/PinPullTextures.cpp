@@ -1,6 +1,6 @@
 // The pin-pulling levels: the pins in three parts and their tintable knot, wood and stone tiles for
-// walls and floors, spikes for the dead zones, the sky behind, the treasure, and the noise that the
-// thief's dissolve effect eats through.
+// walls and floors, spikes for the dead zones, the sky behind, the treasure, the noise that the
+// thief's dissolve effect eats through, and the cast (girls, man, thief, father) with the thief's rock.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +12,9 @@
 namespace TexGen {
 
 namespace {
+
+constexpr Rgba FEATURE_INK = {0.17f, 0.12f, 0.16f, 1.0f};
+constexpr Rgba MOUTH_RED = {0.55f, 0.13f, 0.20f, 1.0f};
 
 // The rod's cross-section: lit from above, a bright line near the top, darker underneath.
 Rgba RodShade(float y, float top, float bottom) {
@@ -229,6 +232,194 @@ void DrawDissolveNoise(Image& image) {
   });
 }
 
+
+// --- the cast: bodies drawn without legs (the legs swing on their own), girls without a face
+// (their face is a material that changes with their mood), the others with theirs painted on ---
+
+constexpr Rgba OUTLINE = {0.22f, 0.13f, 0.16f, 1.0f};
+constexpr Rgba SKIN = {1.0f, 0.84f, 0.72f, 1.0f};
+constexpr Rgba SKIN_SHADE = {0.94f, 0.69f, 0.58f, 1.0f};
+
+// A part with the cast's dark outline around it.
+void Part(Image& image, const Shape& shape, const Paint& paint, float outline = 4) {
+  Fill(image, Grow(shape, outline), OUTLINE);
+  Fill(image, shape, paint);
+}
+
+void Part(Image& image, const Shape& shape, Rgba colour, float outline = 4) { Part(image, shape, Solid(colour), outline); }
+
+Paint Shaded(const Shape& shape, Rgba top, Rgba bottom) {
+  const Bounds box = shape.Box();
+  return VerticalGradient(box.minY, top, box.maxY, bottom);
+}
+
+void DrawHead(Image& image, Vec2 centre, float radius) {
+  Part(image, Circle(centre + Vec2{-radius * 0.95f, radius * 0.1f}, radius * 0.2f), SKIN_SHADE);
+  Part(image, Circle(centre + Vec2{radius * 0.95f, radius * 0.1f}, radius * 0.2f), SKIN_SHADE);
+  const Shape head = Circle(centre, radius);
+  Part(image, head, RadialGradient(centre + Vec2{-radius * 0.3f, -radius * 0.35f}, radius * 1.4f, Lighter(SKIN, 0.3f), SKIN_SHADE));
+}
+
+void DrawEyes(Image& image, Vec2 centre, float spacing, float size) {
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec2 eye = centre + Vec2{side * spacing, 0};
+    Fill(image, Ellipse(eye, {size * 0.75f, size}), FEATURE_INK);
+    Fill(image, Circle(eye + Vec2{size * 0.25f, -size * 0.4f}, size * 0.3f), WHITE);
+  }
+}
+
+struct GirlLook {
+  Rgba hair;
+  Rgba dress;
+  Rgba ribbon;
+  bool ponytail;
+};
+
+void DrawGirl(Image& image, const GirlLook& look) {
+  const Vec2 head{80, 64};
+  const Shape backHair = look.ponytail
+                             ? Union({Circle({80, 58}, 50), Capsule({126, 54}, {140, 128}, 17)})
+                             : Union({Circle({80, 60}, 51), RoundedRect(30, 60, 130, 150, 28)});
+  Part(image, backHair, Shaded(backHair, Lighter(look.hair, 0.2f), Darker(look.hair, 0.25f)));
+  // Arms behind the dress.
+  for (const float side : {-1.0f, 1.0f}) {
+    Part(image, Capsule({80 + side * 30, 124}, {80 + side * 46, 178}, 9), SKIN);
+  }
+  const Shape dress = Grow(Polygon({{56, 116}, {104, 116}, {136, 226}, {24, 226}}), 5);
+  Part(image, dress, Shaded(dress, Lighter(look.dress, 0.25f), Darker(look.dress, 0.2f)));
+  Fill(image, Intersect(dress, RoundedRect(0, 206, 160, 214, 0)), WithAlpha(WHITE, 0.55f));
+  Part(image, Polygon({{62, 114}, {98, 114}, {80, 134}}), WHITE, 3);
+  Fill(image, RoundedRect(72, 98, 88, 116, 4), SKIN_SHADE);
+  DrawHead(image, head, 44);
+  // A fringe across the forehead, parted to one side.
+  const Shape fringe = Intersect(Circle(head + Vec2{0, -4}, 48),
+                                 Union({Polygon({{20, 0}, {140, 0}, {140, 50}, {100, 44}, {70, 56}, {20, 60}})}));
+  Part(image, fringe, Shaded(fringe, Lighter(look.hair, 0.3f), look.hair), 3);
+  // The ribbon.
+  const Vec2 bow{look.ponytail ? 118.0f : 46.0f, 24};
+  Part(image, Polygon({bow, bow + Vec2{-20, -12}, bow + Vec2{-20, 12}}), look.ribbon, 3);
+  Part(image, Polygon({bow, bow + Vec2{20, -12}, bow + Vec2{20, 12}}), look.ribbon, 3);
+  Part(image, Circle(bow, 6), Lighter(look.ribbon, 0.3f), 3);
+}
+
+void DrawGirlRose(Image& image) { DrawGirl(image, {Hex(0xFFD257), Hex(0xFF6FA8), Hex(0xE8315F), false}); }
+void DrawGirlLilac(Image& image) { DrawGirl(image, {Hex(0x7A4A2B), Hex(0xA77BF2), Hex(0x3FB8F0), true}); }
+
+void DrawLeg(Image& image, Rgba leg, Rgba shoe, float width) {
+  const float w = static_cast<float>(image.Width());
+  const float h = static_cast<float>(image.Height());
+  Part(image, Capsule({w * 0.5f, width * 0.5f + 2}, {w * 0.5f, h - 22}, width * 0.5f), leg, 3);
+  Part(image, Ellipse({w * 0.5f + 3, h - 14}, {w * 0.5f - 4, 10}), Shaded(RoundedRect(0, h - 24, w, h, 0), Lighter(shoe, 0.3f), shoe), 3);
+}
+
+void DrawGirlLeg(Image& image) { DrawLeg(image, SKIN, Hex(0xE8315F), 16); }
+void DrawManLeg(Image& image) { DrawLeg(image, Hex(0x3E63B8), Hex(0x6B3E1F), 22); }
+void DrawThiefLeg(Image& image) { DrawLeg(image, Hex(0x3A3F4F), Hex(0x1E2029), 22); }
+void DrawFatherLeg(Image& image) { DrawLeg(image, Hex(0x6B4A2E), Hex(0x2E2018), 28); }
+
+void DrawMan(Image& image) {
+  const Vec2 head{88, 62};
+  for (const float side : {-1.0f, 1.0f}) {
+    Part(image, Capsule({88 + side * 36, 128}, {88 + side * 50, 186}, 11), SKIN);
+    Part(image, Capsule({88 + side * 36, 124}, {88 + side * 44, 150}, 13), Hex(0x34B88A));
+  }
+  const Shape shirt = Grow(RoundedRect(46, 112, 130, 216, 16), 2);
+  Part(image, shirt, Shaded(shirt, Hex(0x5FE0AE), Hex(0x1F9470)));
+  Fill(image, Star({88, 160}, 18, 8, 5, 2), WithAlpha(WHITE, 0.9f));
+  const Shape jeans = RoundedRect(48, 208, 128, 252, 8);
+  Part(image, jeans, Shaded(jeans, Hex(0x5A83D6), Hex(0x2F4F99)));
+  Fill(image, RoundedRect(48, 206, 128, 214, 2), Hex(0x6B3E1F));
+  DrawHead(image, head, 46);
+  const Shape hair = Intersect(Circle(head + Vec2{0, -6}, 50),
+                               Polygon({{30, 0}, {150, 0}, {150, 48}, {120, 30}, {104, 44}, {84, 30}, {62, 46}, {30, 52}}));
+  Part(image, hair, Shaded(hair, Hex(0x8A5A34), Hex(0x4E2E17)), 3);
+  DrawEyes(image, head + Vec2{0, 8}, 17, 9);
+  Fill(image, Capsule(head + Vec2{-26, -10}, head + Vec2{-10, -12}, 3.5f), FEATURE_INK);
+  Fill(image, Capsule(head + Vec2{10, -12}, head + Vec2{26, -10}, 3.5f), FEATURE_INK);
+  Fill(image, Arc(head + Vec2{0, 18}, 16, 6, Radians(115), Radians(245)), FEATURE_INK);
+  FillSoft(image, Circle(head + Vec2{-28, 22}, 8), Solid(WithAlpha(Hex(0xFF7F8F), 0.45f)), 4);
+  FillSoft(image, Circle(head + Vec2{28, 22}, 8), Solid(WithAlpha(Hex(0xFF7F8F), 0.45f)), 4);
+}
+
+void DrawThief(Image& image) {
+  const Vec2 head{84, 66};
+  // The loot sack over his back.
+  const Shape sack = Union({Circle({134, 118}, 38), Capsule({118, 84}, {128, 76}, 9)});
+  Part(image, sack, Shaded(sack, Hex(0xE9D3A4), Hex(0xB89560)));
+  Fill(image, Circle({136, 124}, 14), WithAlpha(Hex(0x8A6A38), 0.8f));
+  Fill(image, RoundedRect(132, 114, 140, 134, 2), Hex(0xF4E7C6));
+  for (const float side : {-1.0f, 1.0f}) {
+    Part(image, Capsule({84 + side * 34, 128}, {84 + side * 46, 184}, 10), SKIN);
+  }
+  const Shape shirt = Grow(RoundedRect(46, 114, 122, 220, 14), 2);
+  Fill(image, Grow(shirt, 4), OUTLINE);
+  Fill(image, shirt, [](Vec2 p) {
+    const bool dark = static_cast<int>((p.y - 114) / 14) % 2 == 0;
+    return dark ? Hex(0x2A2D3A) : Hex(0xF2F2F2);
+  });
+  const Shape trousers = RoundedRect(48, 212, 120, 252, 8);
+  Part(image, trousers, Hex(0x3A3F4F));
+  DrawHead(image, head, 44);
+  // Stubble, a sly grin and the mask.
+  Fill(image, Intersect(Circle(head, 44), HalfPlane(head + Vec2{0, 16}, {0, -1})), WithAlpha(Hex(0x5B4B52), 0.25f));
+  Fill(image, Arc(head + Vec2{4, 16}, 16, 6, Radians(100), Radians(220)), FEATURE_INK);
+  const Shape mask = RoundedRect(head.x - 44, head.y - 14, head.x + 44, head.y + 10, 10);
+  Part(image, Intersect(mask, Circle(head, 46)), Hex(0x1E2029), 2);
+  for (const float side : {-1.0f, 1.0f}) {
+    Fill(image, Ellipse(head + Vec2{side * 17, -2}, {10, 7}), WHITE);
+    Fill(image, Circle(head + Vec2{side * 17 + 3, -2}, 4.5f), FEATURE_INK);
+  }
+  const Shape beanie = Union({Intersect(Circle(head + Vec2{0, -2}, 48), HalfPlane(head + Vec2{0, -20}, {0, 1})),
+                              RoundedRect(head.x - 50, head.y - 30, head.x + 50, head.y - 16, 6)});
+  Part(image, beanie, Shaded(beanie, Hex(0x4A4F63), Hex(0x23252F)));
+  Part(image, Circle(head + Vec2{0, -52}, 9), Hex(0x4A4F63), 3);
+}
+
+void DrawFather(Image& image) {
+  const Vec2 head{110, 66};
+  for (const float side : {-1.0f, 1.0f}) {
+    Part(image, Capsule({110 + side * 52, 136}, {110 + side * 74, 200}, 15), Hex(0xFFB79A));
+  }
+  const Shape body = Grow(Ellipse({110, 184}, {70, 78}), 0);
+  Fill(image, Grow(body, 4), OUTLINE);
+  // A red plaid shirt.
+  Fill(image, body, [](Vec2 p) {
+    const bool stripeX = static_cast<int>(p.x / 18) % 2 == 0;
+    const bool stripeY = static_cast<int>(p.y / 18) % 2 == 0;
+    Rgba c = Hex(0xD8373F);
+    if (stripeX) c = Darker(c, 0.2f);
+    if (stripeY) c = Darker(c, 0.2f);
+    return c;
+  });
+  for (const float side : {-1.0f, 1.0f}) {
+    Part(image, RoundedRect(110 + side * 34 - 7, 116, 110 + side * 34 + 7, 262, 3), Hex(0x3B5BA8), 3);
+  }
+  const Shape trousers = RoundedRect(56, 232, 164, 284, 12);
+  Part(image, trousers, Hex(0x6B4A2E));
+  // Red with anger.
+  const Shape face = Circle(head, 50);
+  Part(image, face, RadialGradient(head + Vec2{-14, -18}, 70, Hex(0xFFB79A), Hex(0xF0705E)));
+  Fill(image, Intersect(Circle(head + Vec2{0, -8}, 54), HalfPlane(head + Vec2{0, -34}, {0, 1})), WithAlpha(Hex(0xFFD7C4), 0.6f));
+  for (const float side : {-1.0f, 1.0f}) {
+    Part(image, Ellipse(head + Vec2{side * 50, -4}, {12, 20}), Hex(0xB8BCC8), 3);
+    Fill(image, Circle(head + Vec2{side * 18, 0}, 7), FEATURE_INK);
+    Fill(image, Capsule(head + Vec2{side * 30, -20}, head + Vec2{side * 8, -12}, 5), FEATURE_INK);
+  }
+  // Moustache over a shouting mouth.
+  Part(image, Ellipse(head + Vec2{0, 34}, {14, 10}), MOUTH_RED, 3);
+  const Shape moustache = Union({Ellipse(head + Vec2{-14, 20}, {18, 9}), Ellipse(head + Vec2{14, 20}, {18, 9})});
+  Part(image, moustache, Hex(0x6D6F7C), 3);
+  // Steam from his ears.
+  FillSoft(image, Circle(head + Vec2{-62, -40}, 9), Solid(WithAlpha(WHITE, 0.85f)), 4);
+  FillSoft(image, Circle(head + Vec2{62, -40}, 9), Solid(WithAlpha(WHITE, 0.85f)), 4);
+}
+
+void DrawRock(Image& image) {
+  const Shape rock = Polygon({{10, 18}, {22, 6}, {38, 8}, {44, 24}, {36, 40}, {16, 42}, {6, 30}});
+  const Shape round = Grow(Grow(rock, -4), 4);
+  Part(image, round, RadialGradient({20, 16}, 34, Hex(0xC7CCD6), Hex(0x6F7686)), 3);
+  Fill(image, Circle({18, 16}, 4), WithAlpha(WHITE, 0.7f));
+}
 }  // namespace
 
 void AddPinPullTextures(std::vector<TextureRecipe>& out) {
@@ -254,6 +445,16 @@ void AddPinPullTextures(std::vector<TextureRecipe>& out) {
   chest.pivot = {0.5f, 1.0f - 228.0f / 256.0f};  // stands on its base
   out.push_back(chest);
   out.push_back(Tile("PinPull/dissolve_noise.png", 256, 256, DrawDissolveNoise));
+  out.push_back(Sprite("PinPull/girl_rose.png", 160, 240, DrawGirlRose));
+  out.push_back(Sprite("PinPull/girl_lilac.png", 160, 240, DrawGirlLilac));
+  out.push_back(Sprite("PinPull/man.png", 176, 256, DrawMan));
+  out.push_back(Sprite("PinPull/thief.png", 176, 256, DrawThief));
+  out.push_back(Sprite("PinPull/father.png", 220, 290, DrawFather));
+  out.push_back(Sprite("PinPull/leg_girl.png", 28, 84, DrawGirlLeg));
+  out.push_back(Sprite("PinPull/leg_man.png", 32, 84, DrawManLeg));
+  out.push_back(Sprite("PinPull/leg_thief.png", 32, 84, DrawThiefLeg));
+  out.push_back(Sprite("PinPull/leg_father.png", 40, 84, DrawFatherLeg));
+  out.push_back(Sprite("PinPull/rock.png", 48, 48, DrawRock));
 }
 
 }  // namespace TexGen

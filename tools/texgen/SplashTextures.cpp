@@ -1,4 +1,5 @@
-// The splash: the "Ostrak Puzzles" wordmark and the soft backdrop it fades in over.
+// The splash: the "Ostrak Puzzles" wordmark, the studio badge under it and the soft backdrop they
+// fade in over.
 #include <string_view>
 
 #include "tools/texgen/Font.h"
@@ -81,6 +82,39 @@ void DrawLogo(Image& image) {
   }
 }
 
+// The studio's badge: a white pill with the jigsaw mark and "OSTRAK GAMES" in ink, small enough to
+// sit near the bottom of the screen without competing with the wordmark.
+void DrawSublogo(Image& image) {
+  const Font& font = Font::Bold();
+  constexpr std::string_view STUDIO = "OSTRAK GAMES";
+  constexpr float CAP = 34;
+  constexpr float TRACKING = 6;
+  const float w = static_cast<float>(image.Width());
+  const float h = static_cast<float>(image.Height());
+  const float top = 14;
+  const float bottom = h - 22;
+  const float middle = (top + bottom) * 0.5f;
+  const float mark = (bottom - top) * 0.62f;
+  const float gap = 22;
+  const float textWidth = font.LineWidth(STUDIO, CAP, TRACKING);
+  const float contentWidth = mark + gap + textWidth;
+  const float left = (w - contentWidth) * 0.5f;
+  const float padding = (bottom - top) * 0.5f;
+
+  const Shape pill = RoundedRect(left - padding, top, left + contentWidth + padding, bottom, (bottom - top) * 0.5f);
+  PlateStyle plate = ButtonStyle(Tint::CREAM);
+  plate.outlineWidth = 4;
+  plate.shadow = Shadow{{0, 6}, 8, 0.25f};
+  DrawPlate(image, pill, plate);
+
+  PlateStyle pieceStyle = ButtonStyle(Tint::PURPLE);
+  pieceStyle.outlineWidth = 3;
+  pieceStyle.shadow.reset();
+  const Vec2 pieceCentre{left + mark * 0.5f, middle};
+  DrawPlate(image, Rotate(PuzzlePiece(pieceCentre, mark * 0.7f), pieceCentre, Radians(-10)), pieceStyle);
+  Fill(image, Union(font.Glyphs(STUDIO, {left + mark + gap, middle + CAP * 0.5f}, CAP, TRACKING)), INK);
+}
+
 void DrawBackdrop(Image& image) {
   const float w = static_cast<float>(image.Width());
   const float h = static_cast<float>(image.Height());
@@ -100,6 +134,7 @@ void DrawBackdrop(Image& image) {
 
 void AddSplashTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Sprite("Splash/logo.png", 1024, 512, DrawLogo));
+  out.push_back(Sprite("Splash/sublogo.png", 640, 128, DrawSublogo));
   out.push_back(Sprite("Splash/background.png", 512, 1024, DrawBackdrop));
 }
 

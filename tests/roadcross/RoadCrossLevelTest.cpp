@@ -1,0 +1,45 @@
+// Every shipped road-crossing level is won by the script shipped beside it, whatever the seed: the
+// traffic runs on the lanes' timers, and the seed only picks which kind of car is drawn. The
+// scripts are timed to the traffic, so the guy crosses without running into a single car.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "minigames/RoadCrossGame/Game.h"
+#include "minigames/RoadCrossGame/Vehicle.h"
+#include "support/LevelHarness.h"
+
+namespace {
+
+class RoadCrossLevelTest : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+
+TEST_P(RoadCrossLevelTest, TheSolutionScriptWinsTheLevelWithoutACrash) {
+  const auto& [name, seed] = GetParam();
+  testing_support::LevelHarness level({.seed = seed});
+  BaseGame::BaseGame* game = level.Load(name);
+  ASSERT_NE(game, nullptr);
+  level.Begin();
+  level.PlayScript(testing_support::SolutionScriptPath(name));
+  int crashes = 0;
+  ASSERT_TRUE(level.RunUntil(
+      [&] {
+        for (RoadCrossGame::Vehicle* car : level.world().FindObjectsOfType<RoadCrossGame::Vehicle>())
+          if (car->isCrashed) ++crashes;
+        return game->HasEnd();
+      },
+      3600))
+      << "the level did not end within a minute";
+  EXPECT_TRUE(game->HasWon());
+  EXPECT_EQ(crashes, 0) << "the solution ran into traffic";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, RoadCrossLevelTest,
+                         ::testing::Combine(::testing::Values("RoadCross_1", "RoadCross_2", "RoadCross_3"),
+                                            ::testing::Values(1u, 7u)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
+                           return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));
+                         });
+
+}  // namespace
