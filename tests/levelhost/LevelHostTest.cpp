@@ -3,6 +3,7 @@
 // and the report line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "ads/AdMediation.h"
@@ -204,6 +205,18 @@ TEST_F(LevelHostTest, ALevelTheBuildLacksIsReplacedByTheFallbackLevel) {
   GameView& view = StartHost({"Missing_4"});
   EXPECT_EQ(view.LevelName(), "PinPull_1");
   EXPECT_EQ(App().GetLevelName(), "Missing_4");
+}
+
+TEST_F(LevelHostTest, ALevelSceneThatCannotBeReadIsReplacedByTheFallbackLevel) {
+  UseLevels({{"PinPull_1", ScriptedGame::RUNS_ON}, {"Broken_1", ScriptedGame::RUNS_ON}});
+  std::ofstream(levels.path() / "Broken_1.json") << "{\"type\": \"Scene\", \"objects\": [";
+  GameView& view = StartHost({"Broken_1"});
+  EXPECT_EQ(view.LevelName(), "PinPull_1");
+  EXPECT_EQ(LevelScenes(), (Strings{"PinPull_1"}));
+  const auto lines = log.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("Level Broken_1 did not load") != std::string::npos; }));
+  log.entries.clear();  // the one error this test wants
 }
 
 TEST_F(LevelHostTest, EveryFinishedLevelWritesOneReportLineWhenItsBadgeStarts) {
