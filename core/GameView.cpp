@@ -224,7 +224,8 @@ void GameView::NextLevel() {
 }
 
 void GameView::OnEndRewardedVideo(bool success) {
-  if (!success) return;
+  // A level that ended by itself while the video played has moved the sequence on already.
+  if (!success || state != State::RUN || IsLoadingLevel()) return;
   GameApplication& app = *GameApplication::Instance();
   app.NextLevel();
   LoadLevel(app.GetLevelName());
@@ -235,9 +236,17 @@ void GameView::OnRewardedVideoLoaded() {
 }
 
 engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView) {
+  // A held load stops at 90% until its activation is allowed. A level scene of the build that
+  // cannot be read is replaced by the fallback level, as a level the build lacks is.
+  while (true) {
+    const std::shared_ptr<engine::SceneOperation> loading = delayLevelLoadOperation;
+    while (!loading->isDone() && loading->progress() < HELD_LOAD_PROGRESS) co_await engine::NextFrame();
+    if (!loading->isDone() || loading->error.empty() || loadingLevelName == GameApplication::FALLBACK_LEVEL) break;
+    Ostrak::Logger::Error("Level " + loadingLevelName + " did not load: " + loading->error);
+    loadingLevelName.clear();
+    DelayLoadLevel(GameApplication::FALLBACK_LEVEL);
+  }
   const std::shared_ptr<engine::SceneOperation> operation = delayLevelLoadOperation;
-  // A held load stops at 90% until its activation is allowed.
-  while (!operation->isDone() && operation->progress() < HELD_LOAD_PROGRESS) co_await engine::NextFrame();
   if (resultView) {
     resultView->EnableNextButton();
     // A result view closed some other way counts as the player moving on.

@@ -3,6 +3,7 @@
 // and the report line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "ads/AdMediation.h"
@@ -32,6 +33,18 @@ class LevelHostTest : public LevelHostFixture {
   static void Press(engine::Button& button) {
     ASSERT_TRUE(button.IsInteractable()) << button.sceneObject().name() << " cannot be pressed";
     button.onClick().Invoke();
+  }
+  // The ad mediation started on the scripted SDK, with one unit per format.
+  void StartAds() {
+    auto settings = std::make_shared<Platform::AdSimulation>();
+    settings->sdkStartDelay = 0;
+    Platform::AdSimulation::Override(settings);
+    auto* ads = engine::SceneObject::Create("AdMediation")->AddComponent<Ostrak::AdMediation>();
+    ads->bannerAdUnits = {"0b6d2a4f9c8e4d17a3f5b2c6e1d09a87"};
+    ads->interstitialAdUnits = {"5e3c9a1b7d2f4e6a8c0b1d3f5a7e9c2b"};
+    ads->rewardedVideoAdUnits = {"9f8e7d6c5b4a39281706f5e4d3c2b1a0"};
+    ads->StartSdk();
+    ASSERT_TRUE(RunUntil([ads] { return ads->IsInitialized(); }, 30));
   }
   static Strings TrackedEvents() {
     Strings names;
@@ -108,15 +121,7 @@ TEST_F(LevelHostTest, RetryReloadsTheLevelAndIsIgnoredWhileALoadRuns) {
 
 TEST_F(LevelHostTest, SkipPlaysARewardedVideoAndOnRewardMovesOnWithoutAResultView) {
   UseLevels({{"Idle_1", ScriptedGame::RUNS_ON}, {"Idle_2", ScriptedGame::RUNS_ON}});
-  auto settings = std::make_shared<Platform::AdSimulation>();
-  settings->sdkStartDelay = 0;
-  Platform::AdSimulation::Override(settings);
-  auto* ads = engine::SceneObject::Create("AdMediation")->AddComponent<Ostrak::AdMediation>();
-  ads->bannerAdUnits = {"0b6d2a4f9c8e4d17a3f5b2c6e1d09a87"};
-  ads->interstitialAdUnits = {"5e3c9a1b7d2f4e6a8c0b1d3f5a7e9c2b"};
-  ads->rewardedVideoAdUnits = {"9f8e7d6c5b4a39281706f5e4d3c2b1a0"};
-  ads->StartSdk();
-  ASSERT_TRUE(RunUntil([&] { return ads->IsInitialized(); }, 30));
+  StartAds();
   GameView& view = StartHost({"Idle_1", "Idle_2"});
   EXPECT_FALSE(view.SkipButton->IsInteractable()) << "no video has loaded yet";
 
@@ -145,6 +150,22 @@ TEST_F(LevelHostTest, SkipPlaysARewardedVideoAndOnRewardMovesOnWithoutAResultVie
   EXPECT_EQ(App().SavedLevelHashes().size(), 1u) << "a skipped level counts as played";
   EXPECT_EQ(TopResultView(), nullptr);
   EXPECT_EQ(LevelScenes(), (Strings{"Idle_2"}));
+}
+
+TEST_F(LevelHostTest, ARewardForALevelThatEndedMeanwhileSkipsNothingMore) {
+  UseLevels({{"Idle_1", ScriptedGame::RUNS_ON}, {"Idle_2", ScriptedGame::RUNS_ON}, {"Idle_3", ScriptedGame::RUNS_ON}});
+  StartAds();
+  GameView& view = StartHost({"Idle_1", "Idle_2", "Idle_3"});
+  ASSERT_TRUE(RunUntil([] { return Platform::AdMediationSdk::IsLoading(Platform::AdFormat::RewardedVideo); }, 600));
+  Platform::AdMediationSdk::AnswerLoad(Platform::AdFormat::RewardedVideo);
+  ASSERT_TRUE(RunUntil([&] { return view.SkipButton->IsInteractable(); }, 30));
+  Press(*view.SkipButton);
+  App().GetCurrentGame()->SetWin();  // the level is won behind the video
+  ASSERT_TRUE(RunUntil([&] { return view.GetState() == State::RESULT; }));
+  Platform::AdMediationSdk::CloseShownAd(Platform::AdFormat::RewardedVideo, true);
+  RunFrames(30);
+  EXPECT_EQ(App().SavedLevelHashes().size(), 1u) << "only the won level";
+  EXPECT_EQ(App().GetLevelName(), "Idle_2");
 }
 
 TEST_F(LevelHostTest, InDebugModeSkipMovesOnAtOnceAndTheLastLevelWrapsAround) {
@@ -184,6 +205,18 @@ TEST_F(LevelHostTest, ALevelTheBuildLacksIsReplacedByTheFallbackLevel) {
   GameView& view = StartHost({"Missing_4"});
   EXPECT_EQ(view.LevelName(), "PinPull_1");
   EXPECT_EQ(App().GetLevelName(), "Missing_4");
+}
+
+TEST_F(LevelHostTest, ALevelSceneThatCannotBeReadIsReplacedByTheFallbackLevel) {
+  UseLevels({{"PinPull_1", ScriptedGame::RUNS_ON}, {"Broken_1", ScriptedGame::RUNS_ON}});
+  std::ofstream(levels.path() / "Broken_1.json") << "{\"type\": \"Scene\", \"objects\": [";
+  GameView& view = StartHost({"Broken_1"});
+  EXPECT_EQ(view.LevelName(), "PinPull_1");
+  EXPECT_EQ(LevelScenes(), (Strings{"PinPull_1"}));
+  const auto lines = log.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("Level Broken_1 did not load") != std::string::npos; }));
+  log.entries.clear();  // the one error this test wants
 }
 
 TEST_F(LevelHostTest, EveryFinishedLevelWritesOneReportLineWhenItsBadgeStarts) {

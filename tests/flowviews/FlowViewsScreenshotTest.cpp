@@ -1,0 +1,153 @@
+// The level host and the result view drawn for real (an OpenGL window; Xvfb in CI) over a small
+// lit fixture level: the level title, the buttons and the hint bubble; then, after a win, the
+// result view with its phrase, closing text, promotion and Next. The pictures are kept under
+// build/screenshots/flowviews for a look. Skipped where there is no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "core/BaseGame.h"
+#include "core/GameApplication.h"
+#include "core/GameView.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flowviews/FlowViewsFixture.h"
+#include "sdk/CrossPromo.h"
+#include "support/TempFolder.h"
+#include "ui/ResultView.h"
+#include "ui/UIManager.h"
+
+namespace flowviews_test {
+
+// A level that runs until the test ends it.
+class ShownGame : public BaseGame::BaseGame {
+  OSTRAK_OBJECT(ShownGame)
+
+ public:
+  void BeginGame(bool) override { runState = RunState::RUNNING; }
+};
+
+OSTRAK_REGISTER(ShownGame, "FlowViewsTest.ShownGame") { type.Base<::BaseGame::BaseGame>(); }
+
+namespace {
+
+// The device's language for the run: English, whatever the machine's locale.
+struct EnglishDevice {
+  EnglishDevice() { ::setenv("LC_ALL", "en_US.UTF-8", 1); }
+  ~EnglishDevice() { ::unsetenv("LC_ALL"); }
+};
+
+// A sunny stage with the mascot on it, so the views have a level to stand over.
+engine::Json StageScene() {
+  return engine::Json::parse(R"({
+    "type": "Scene",
+    "objects": [
+      {"name": "Main Camera", "position": [0, 5.2, -11], "rotation": [20, 0, 0],
+       "components": [{"type": "Camera", "fields": {"main": true, "clearFlags": 1, "fieldOfView": 50,
+                       "cullingMask": ["Default", "Character", "Ground"]}}]},
+      {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
+      {"name": "Ground", "layer": "Ground", "scale": [8, 1, 8],
+       "components": [{"type": "MeshFilter", "fields": {"primitive": "Plane"}},
+                      {"type": "MeshRenderer", "fields": {"materials": ["Resources/UI/Title/Ground.json"]}}]},
+      {"name": "Mascot", "layer": "Character", "position": [0, 0.9, 0], "scale": [1.2, 0.9, 1.2],
+       "components": [{"type": "MeshFilter", "fields": {"primitive": "Capsule"}},
+                      {"type": "MeshRenderer", "fields": {"materials": ["Resources/UI/Title/Mascot.json"]}},
+                      {"type": "BlobShadow", "fields": {"size": [2.4, 2.4]}}]},
+      {"name": "Game", "components": [{"type": "FlowViewsTest.ShownGame"}]}
+    ]
+  })");
+}
+
+class FlowViewsScreenshotTest : public FlowViewsFixture {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
+    Start({.seed = 3, .windowed = true});
+    engine::SceneManager& scenes = harness->world().sceneManager();
+    std::vector<std::string> buildList{scenes.GetScenePathByBuildIndex(0)};
+    for (const char* level : {"PinPull_1", "PinPull_2"}) {
+      const auto file = stages.path() / (std::string(level) + ".json");
+      std::ofstream(file) << StageScene().dump();
+      buildList.push_back(file.string());
+    }
+    scenes.SetBuildList(buildList);
+    auto* promo = engine::SceneObject::Create("CrossPromo")->AddComponent<Ostrak::CrossPromo>();
+    promo->isEnableCP = true;  // as the configuration turns it on
+    promo->StartRoutine(promo->LoadDefaultData());
+    ASSERT_TRUE(RunUntil([promo] { return promo->HasDefaultCrossPromo(); }, 120));
+  }
+
+  GameView& HostFirstLevel() {
+    GameApplication& app = *GameApplication::Instance();
+    app.GenerateLevelList({"PinPull_1", "PinPull_2"});
+    GameView* host = Push<GameView>("UI/Views/GameView", UILayer::FOREGROUND);
+    EXPECT_NE(host, nullptr);
+    host->Begin();
+    host->SetReady();
+    EXPECT_TRUE(RunUntil([host] { return host->GetState() == GameView::State::RUN; }));
+    return *host;
+  }
+
+  // Saves the frame and checks it is a picture, not an empty clear colour.
+  void Shoot(const std::string& name) {
+    const auto file = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots" / "flowviews" / (name + ".png");
+    harness->SaveScreenshot(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
+      colours.insert((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3));
+    EXPECT_GT(colours.size(), 60u) << name << ": the stage, the view's pictures and its texts";
+  }
+
+  const EnglishDevice english;
+  testing_support::TempFolder stages;
+};
+
+TEST_F(FlowViewsScreenshotTest, LevelScreenshotShowsTheTitleButtonsAndHintBubble) {
+  GameView& host = HostFirstLevel();
+  RunFrames(30);
+  EXPECT_EQ(host.levelTitle->text(), "LEVEL 1");
+  EXPECT_EQ(host.dialogContent->text(), "Tap a pin to pull it out. Help her reach her sweetheart!");
+  EXPECT_TRUE(host.IsDialogShown());
+  Shoot("level_title_and_hint");
+}
+
+TEST_F(FlowViewsScreenshotTest, ResultScreenshotShowsThePhraseTheClosingTextAndNext) {
+  GameView& host = HostFirstLevel();
+  RunFrames(10);
+  GameApplication::Instance()->GetCurrentGame()->SetWin();
+  ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->GetActiveView<ResultView>(UILayer::FOREGROUND); }));
+  ResultView& result = *UIManager::Instance()->GetActiveView<ResultView>(UILayer::FOREGROUND);
+  ASSERT_TRUE(RunUntil([&] { return result.nextButton->IsInteractable(); }));
+  RunFrames(60);
+  EXPECT_EQ(host.EndContentID(), "END_PINPULL_1");
+  EXPECT_EQ(result.endContent->text(), "Together at last! Love always finds a way.");
+  EXPECT_FALSE(result.congrateContent->text().empty());
+  EXPECT_NE(result.congrateContent->text().rfind("ENDING_PHRASE_", 0), 0u) << "a phrase, not its identifier";
+  Shoot("result_view");
+}
+
+TEST_F(FlowViewsScreenshotTest, RequestScreenshotsShowTheRatingAndUpdateViews) {
+  HostFirstLevel();
+  ASSERT_NE(Push<UIView>(GameApplication::RATE_VIEW, UILayer::OVERLAY), nullptr);
+  RunFrames(20);
+  Shoot("rate_view");
+  Pop(UILayer::OVERLAY);
+  ASSERT_NE(Push<UIView>(GameView::UPDATE_VIEW, UILayer::FOREGROUND), nullptr);
+  RunFrames(20);
+  Shoot("update_view");
+}
+
+}  // namespace
+}  // namespace flowviews_test
