@@ -1,5 +1,5 @@
-// The level host and the result view drawn for real (an OpenGL window; Xvfb in CI) over a small
-// lit fixture level: the level title, the buttons and the hint bubble; then, after a win, the
+// The level host and the result view drawn for real (an OpenGL window; Xvfb in CI) over the first
+// shipped level: the level title, the buttons and the hint bubble; then, after a win, the
 // result view with its phrase, closing text, promotion and Next. The pictures are kept under
 // build/screenshots/flowviews for a look. Skipped where there is no display.
 #include <gtest/gtest.h>
@@ -26,16 +26,6 @@
 
 namespace flowviews_test {
 
-// A level that runs until the test ends it.
-class ShownGame : public BaseGame::BaseGame {
-  OSTRAK_OBJECT(ShownGame)
-
- public:
-  void BeginGame(bool) override { runState = RunState::RUNNING; }
-};
-
-OSTRAK_REGISTER(ShownGame, "FlowViewsTest.ShownGame") { type.Base<::BaseGame::BaseGame>(); }
-
 namespace {
 
 // The device's language for the run: English, whatever the machine's locale.
@@ -44,40 +34,11 @@ struct EnglishDevice {
   ~EnglishDevice() { ::unsetenv("LC_ALL"); }
 };
 
-// A sunny stage with the mascot on it, so the views have a level to stand over.
-engine::Json StageScene() {
-  return engine::Json::parse(R"({
-    "type": "Scene",
-    "objects": [
-      {"name": "Main Camera", "position": [0, 5.2, -11], "rotation": [20, 0, 0],
-       "components": [{"type": "Camera", "fields": {"main": true, "clearFlags": 1, "fieldOfView": 50,
-                       "cullingMask": ["Default", "Character", "Ground"]}}]},
-      {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-      {"name": "Ground", "layer": "Ground", "scale": [8, 1, 8],
-       "components": [{"type": "MeshFilter", "fields": {"primitive": "Plane"}},
-                      {"type": "MeshRenderer", "fields": {"materials": ["Resources/UI/Title/Ground.json"]}}]},
-      {"name": "Mascot", "layer": "Character", "position": [0, 0.9, 0], "scale": [1.2, 0.9, 1.2],
-       "components": [{"type": "MeshFilter", "fields": {"primitive": "Capsule"}},
-                      {"type": "MeshRenderer", "fields": {"materials": ["Resources/UI/Title/Mascot.json"]}},
-                      {"type": "BlobShadow", "fields": {"size": [2.4, 2.4]}}]},
-      {"name": "Game", "components": [{"type": "FlowViewsTest.ShownGame"}]}
-    ]
-  })");
-}
-
 class FlowViewsScreenshotTest : public FlowViewsFixture {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
     Start({.seed = 3, .windowed = true});
-    engine::SceneManager& scenes = harness->world().sceneManager();
-    std::vector<std::string> buildList{scenes.GetScenePathByBuildIndex(0)};
-    for (const char* level : {"PinPull_1", "PinPull_2"}) {
-      const auto file = stages.path() / (std::string(level) + ".json");
-      std::ofstream(file) << StageScene().dump();
-      buildList.push_back(file.string());
-    }
-    scenes.SetBuildList(buildList);
     auto* promo = engine::SceneObject::Create("CrossPromo")->AddComponent<Ostrak::CrossPromo>();
     promo->isEnableCP = true;  // as the configuration turns it on
     promo->StartRoutine(promo->LoadDefaultData());
@@ -111,7 +72,6 @@ class FlowViewsScreenshotTest : public FlowViewsFixture {
   }
 
   const EnglishDevice english;
-  testing_support::TempFolder stages;
 };
 
 TEST_F(FlowViewsScreenshotTest, LevelScreenshotShowsTheTitleButtonsAndHintBubble) {
