@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "ads/AdsTest.h"
@@ -13,13 +12,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsRuntime.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/Screenshots.h"
 
 namespace ads_test {
 namespace {
@@ -82,18 +81,7 @@ class AdScreenshotTest : public AdsTest {
   }
 
   // Saves the last frame under build/screenshots/ and reads it back.
-  engine::DecodedImage Screenshot(const std::string& name) {
-    const auto folder = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / name;
-    std::string error;
-    EXPECT_TRUE(graphics_->SaveScreenshot(file, error)) << error;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::DecodedImage image;
-    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-    return image;
-  }
+  static engine::DecodedImage Screenshot(const std::string& name) { return testing_support::CaptureScreenshot(name); }
 
   // The pixel at a share of the width and height from the lower-left corner.
   static Rgb At(const engine::DecodedImage& image, float x, float y) {

@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "boot/BootRun.h"
 #include "core/Boot.h"
 #include "core/SplashScreen.h"
 #include "engine/render/GraphicsRuntime.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/Image.h"
+#include "support/Screenshots.h"
 #include "support/TempFolder.h"
 #include "ui/UIView.h"
 
@@ -25,19 +23,6 @@ struct EnglishDevice {
   EnglishDevice() { ::setenv("LC_ALL", "en_US.UTF-8", 1); }
   ~EnglishDevice() { ::unsetenv("LC_ALL"); }
 };
-
-engine::DecodedImage SaveScreenshot(const std::string& name) {
-  const auto folder = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / name;
-  std::string error;
-  EXPECT_TRUE(engine::GraphicsRuntime::current()->SaveScreenshot(file, error)) << error;
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::DecodedImage image;
-  EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-  return image;
-}
 
 // Colours in a band of rows (shares of the height from the bottom, as decoded rows run), reduced
 // to 5 bits a channel.
@@ -73,7 +58,7 @@ TEST(BootScreenshot, TheSplashShowsTheLogoAndStudioBadgeOverItsBackdrop) {
       60 * 5));
   run.RunFrame();
   EXPECT_FLOAT_EQ(splash->logo->alpha(), 1.0f);
-  const engine::DecodedImage image = SaveScreenshot("boot-splash.png");
+  const engine::DecodedImage image = testing_support::CaptureScreenshot("boot-splash.png");
   EXPECT_GT(ColoursIn(image, 0.45f, 0.65f), 60u) << "the coloured letters of the wordmark";
   EXPECT_LT(ColoursIn(image, 0.75f, 0.85f), 20u) << "plain sky above it";
   EXPECT_GT(ColoursIn(image, 0.08f, 0.15f), 20u) << "the studio badge near the bottom";
@@ -87,7 +72,7 @@ TEST(BootScreenshot, TheFirstRunNoticeStandsOverTheFirstLevel) {
   ASSERT_TRUE(run.RunUntilBootFinished());
   ASSERT_TRUE(run.RunUntil([&] { return NoticeShown(run.world()); }, 60 * 2));
   run.RunFrame();
-  const engine::DecodedImage image = SaveScreenshot("boot-play-apart.png");
+  const engine::DecodedImage image = testing_support::CaptureScreenshot("boot-play-apart.png");
   EXPECT_GT(ColoursIn(image, 0.4f, 0.7f), 20u) << "the panel, its ribbon and texts";
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "crosspromo/CrossPromoTest.h"
 #include "crosspromo/DevServer.h"
@@ -14,9 +13,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsRuntime.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/nativeads/NativeAdNetwork.h"
+#include "support/Screenshots.h"
 
 namespace crosspromo_test {
 namespace {
@@ -54,17 +53,7 @@ class CrossPromoScreenshotTest : public CrossPromoTest {
     return button;
   }
 
-  engine::DecodedImage Screenshot(const std::string& name) {
-    const auto folder = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(graphics_->SaveScreenshot(folder / name, error)) << error;
-    std::ifstream in(folder / name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::DecodedImage image;
-    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-    return image;
-  }
+  static engine::DecodedImage Screenshot(const std::string& name) { return testing_support::CaptureScreenshot(name); }
 
   // Whether the pixel at a canvas position (reference units from the centre) is the backdrop.
   static bool IsBackdrop(const engine::DecodedImage& image, glm::vec2 position) {

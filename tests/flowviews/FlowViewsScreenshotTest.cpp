@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "core/BaseGame.h"
 #include "core/GameApplication.h"
@@ -15,12 +12,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flowviews/FlowViewsFixture.h"
 #include "sdk/CrossPromo.h"
-#include "support/TempFolder.h"
+#include "support/Screenshots.h"
 #include "ui/ResultView.h"
 #include "ui/UIManager.h"
 
@@ -57,18 +53,9 @@ class FlowViewsScreenshotTest : public FlowViewsFixture {
   }
 
   // Saves the frame and checks it is a picture, not an empty clear colour.
-  void Shoot(const std::string& name) {
-    const auto file = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots" / "flowviews" / (name + ".png");
-    harness->SaveScreenshot(file);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::DecodedImage image;
-    std::string error;
-    ASSERT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
-      colours.insert((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3));
-    EXPECT_GT(colours.size(), 60u) << name << ": the stage, the view's pictures and its texts";
+  static void Shoot(const std::string& name) {
+    EXPECT_GT(testing_support::DistinctColours(testing_support::CaptureScreenshot("flowviews/" + name + ".png")), 60u)
+        << name << ": the level, the view's pictures and its texts";
   }
 
   const EnglishDevice english;

@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <set>
 
 #include "engine/app/CommandLine.h"
 #include "engine/core/Assets.h"
@@ -19,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsRuntime.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -43,6 +40,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
+#include "support/Screenshots.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -121,24 +119,7 @@ class WindowScreenshot : public ::testing::Test {
   // Runs a few frames, saves the last and returns it decoded.
   DecodedImage Capture(const std::string& name, int frames = 5) {
     for (int frame = 0; frame < frames; ++frame) world.RunFrame(1.0 / 60);
-    const auto folder = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / name;
-    std::string error;
-    EXPECT_TRUE(graphics->SaveScreenshot(file, error)) << error;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    DecodedImage image;
-    EXPECT_TRUE(ImageCodec::Decode(bytes, image, error)) << error;
-    return image;
-  }
-
-  // A drawn frame has many colours; a blank or failed one has a handful.
-  static size_t Colours(const DecodedImage& image) {
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
-      colours.insert((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3));
-    return colours.size();
+    return testing_support::CaptureScreenshot(name);
   }
 
   std::vector<std::string> Errors() const {
@@ -178,7 +159,7 @@ TEST_F(WindowScreenshot, LitSceneWithShadowAndPanelIsNotBlank) {
   const DecodedImage image = Capture("lit-scene.png");
   EXPECT_EQ(image.width, Screen::width());
   EXPECT_EQ(image.height, Screen::height());
-  EXPECT_GT(Colours(image), 40u);
+  EXPECT_GT(testing_support::DistinctColours(image), 40u);
   // The camera drew the plane, the cube, the sphere and two blob shadows; the overlay the UI.
   const FrameRecord& frame = graphics->pipeline().lastFrame();
   ASSERT_EQ(frame.cameras.size(), 1u);
@@ -292,7 +273,7 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
     world.RunFrame(1.0 / 60);
   }
   const DecodedImage image = Capture("every-shader.png", 0);
-  EXPECT_GT(Colours(image), 60u);
+  EXPECT_GT(testing_support::DistinctColours(image), 60u);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
   const FrameRecord& frame = graphics->pipeline().lastFrame();
   ASSERT_EQ(frame.cameras.size(), 2u);

@@ -5,9 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "core/GameApplication.h"
 #include "engine/core/Routine.h"
@@ -15,9 +12,9 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsRuntime.h"
-#include "engine/render/ImageCodec.h"
 #include "sdk/CrossPromo.h"
 #include "settings/SettingsFixture.h"
+#include "support/Screenshots.h"
 #include "text/Localization.h"
 #include "ui/CustomizeButton.h"
 #include "ui/LanguagesView.h"
@@ -47,17 +44,7 @@ class SettingsScreenshotTest : public SettingsFixture {
   }
 
   // Saves the frame drawn last and reads it back.
-  engine::DecodedImage Screenshot(const std::string& name) {
-    const auto folder = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(engine::GraphicsRuntime::current()->SaveScreenshot(folder / name, error)) << error;
-    std::ifstream in(folder / name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::DecodedImage image;
-    EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-    return image;
-  }
+  static engine::DecodedImage Screenshot(const std::string& name) { return testing_support::CaptureScreenshot(name); }
 
   // The colour at a point given in fractions of the picture from its top left, in 0..255 (decoded
   // rows run from the bottom up, as the screen's do).
@@ -66,13 +53,6 @@ class SettingsScreenshotTest : public SettingsFixture {
     const auto row = static_cast<size_t>((1 - y) * static_cast<float>(image.height - 1));
     const size_t at = (row * static_cast<size_t>(image.width) + column) * 4;
     return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
-  }
-
-  static size_t ColourCount(const engine::DecodedImage& image) {
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
-      colours.insert((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3));
-    return colours.size();
   }
 
   static ::testing::AssertionResult IsLight(glm::ivec3 colour) {
@@ -98,7 +78,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsViewOverTheLevel) {
   PushSettings();
   RunFrames(10);
   const auto image = Screenshot("settings-view.png");
-  EXPECT_GT(ColourCount(image), 40u) << "panel, ribbon, rows, switches, icons, texts and the promotion";
+  EXPECT_GT(testing_support::DistinctColours(image), 40u) << "panel, ribbon, rows, switches, icons, texts and the promotion";
   EXPECT_TRUE(IsLight(At(image, 0.5f, 0.45f))) << "the panel stands in the middle";
   EXPECT_FALSE(IsLight(At(image, 0.5f, 0.02f))) << "the level above it is dimmed";
 }
@@ -107,7 +87,7 @@ TEST_F(SettingsScreenshotTest, TheLanguageListInEnglishAndInGerman) {
   SettingView& settings = PushSettings();
   OpenLanguages(settings);
   const auto english = Screenshot("languages-en.png");
-  EXPECT_GT(ColourCount(english), 40u);
+  EXPECT_GT(testing_support::DistinctColours(english), 40u);
 
   LanguagesView& list = dynamic_cast<LanguagesView&>(*TopView());
   for (engine::Transform* entry : list.Content->children())

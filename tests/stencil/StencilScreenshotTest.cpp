@@ -5,22 +5,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "minigames/StencilGame/DrawCanvas.h"
 #include "minigames/StencilGame/Game.h"
 #include "stencil/StencilTestSupport.h"
 #include "support/LevelHarness.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -34,18 +31,8 @@ TEST(StencilScreenshot, FirstLevelMidPaintingReadsAsALevel) {
   // Into the second layer's strokes: the first layer stands on the picture, the second is half done.
   ASSERT_TRUE(level.RunUntil([&] { return game->paintStep == 1 && game->state == StencilGame::Game::State::DRAW && game->BrushModel && game->isDrawing; }, 600));
   level.RunFrames(40);
-  const auto file = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots" / "Stencil_1.png";
-  level.SaveScreenshot(file);
-
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::DecodedImage image;
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << error;
-  std::set<uint32_t> colours;
-  for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 5)
-    colours.insert((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3));
-  EXPECT_GT(colours.size(), 60u) << "a blank or nearly blank frame";
+  EXPECT_GT(testing_support::DistinctColours(testing_support::CaptureScreenshot("Stencil_1.png")), 60u)
+      << "a blank or nearly blank frame";
 }
 
 // Half way through the cottage's walls, what the canvas camera drew and what the game counted must

@@ -93,12 +93,6 @@ bool LevelHarness::RunUntilEnd(int maxFrames) {
   return RunUntil([this] { return game_ && game_->HasEnd(); }, maxFrames);
 }
 
-void LevelHarness::SaveScreenshot(const std::filesystem::path& file) {
-  std::string error;
-  std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(engine::GraphicsRuntime::current()->SaveScreenshot(file, error)) << file << ": " << error;
-}
-
 uint64_t LevelHarness::framesSinceBegin() const { return engine::Time::frameCount() - beginFrame_; }
 
 }  // namespace testing_support

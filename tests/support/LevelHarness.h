@@ -24,7 +24,8 @@ class LevelHarness {
  public:
   struct Options {
     uint64_t seed = 1;
-    // A real window (screenshot tests, under xvfb-run); headless with the null renderer otherwise.
+    // A real window (screenshot tests, under xvfb-run; see support/Screenshots.h); headless with the
+    // null renderer otherwise.
     bool windowed = false;
   };
   LevelHarness() : LevelHarness(Options{}) {}
@@ -51,8 +52,6 @@ class LevelHarness {
   uint64_t framesSinceBegin() const;
 
   engine::World& world() { return world_; }
-  // Windowed only: writes the frame drawn last as a PNG (a failed test says why it could not).
-  void SaveScreenshot(const std::filesystem::path& file);
 
  private:
   TempFolder dataFolder_;
