@@ -16,9 +16,9 @@
 #include "events/EventListener.h"
 #include "flowviews/FlowViewsFixture.h"
 #include "platform/ads/AdMediationSdk.h"
-#include "platform/ads/AdSimulation.h"
 #include "platform/ads/UrlOpener.h"
 #include "sdk/TrackingManager.h"
+#include "support/SimulatedAds.h"
 #include "text/Localization.h"
 #include "ui/RateView.h"
 #include "ui/ResultView.h"
@@ -56,18 +56,7 @@ class ResultViewTest : public FlowViewsFixture {
     return *view;
   }
 
-  Ostrak::AdMediation& StartAds() {
-    auto settings = std::make_shared<Platform::AdSimulation>();
-    settings->sdkStartDelay = 0;
-    Platform::AdSimulation::Override(settings);
-    auto* ads = engine::SceneObject::Create("AdMediation")->AddComponent<Ostrak::AdMediation>();
-    ads->bannerAdUnits = {"0b6d2a4f9c8e4d17a3f5b2c6e1d09a87"};
-    ads->interstitialAdUnits = {"5e3c9a1b7d2f4e6a8c0b1d3f5a7e9c2b"};
-    ads->rewardedVideoAdUnits = {"9f8e7d6c5b4a39281706f5e4d3c2b1a0"};
-    ads->StartSdk();
-    EXPECT_TRUE(RunUntil([&] { return ads->IsInitialized(); }, 30));
-    return *ads;
-  }
+  Ostrak::AdMediation& StartAds() { return testing_support::StartSimulatedAds(*harness); }
 };
 
 TEST_F(ResultViewTest, ItCheersWithOneOfTheCongratulationPhrasesAndNextStartsDisabled) {

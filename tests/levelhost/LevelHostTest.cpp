@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "levelhost/LevelHostFixture.h"
 #include "platform/ads/AdMediationSdk.h"
-#include "platform/ads/AdSimulation.h"
 #include "sdk/TrackingManager.h"
+#include "support/SimulatedAds.h"
 #include "ui/ResultIcon.h"
 #include "ui/ResultView.h"
 #include "ui/UIManager.h"
@@ -34,18 +34,7 @@ class LevelHostTest : public LevelHostFixture {
     ASSERT_TRUE(button.IsInteractable()) << button.sceneObject().name() << " cannot be pressed";
     button.onClick().Invoke();
   }
-  // The ad mediation started on the scripted SDK, with one unit per format.
-  void StartAds() {
-    auto settings = std::make_shared<Platform::AdSimulation>();
-    settings->sdkStartDelay = 0;
-    Platform::AdSimulation::Override(settings);
-    auto* ads = engine::SceneObject::Create("AdMediation")->AddComponent<Ostrak::AdMediation>();
-    ads->bannerAdUnits = {"0b6d2a4f9c8e4d17a3f5b2c6e1d09a87"};
-    ads->interstitialAdUnits = {"5e3c9a1b7d2f4e6a8c0b1d3f5a7e9c2b"};
-    ads->rewardedVideoAdUnits = {"9f8e7d6c5b4a39281706f5e4d3c2b1a0"};
-    ads->StartSdk();
-    ASSERT_TRUE(RunUntil([ads] { return ads->IsInitialized(); }, 30));
-  }
+  void StartAds() { testing_support::StartSimulatedAds(*harness); }
   static Strings TrackedEvents() {
     Strings names;
     for (const auto& event : Ostrak::TrackingManager::Instance()->QueuedEvents())
