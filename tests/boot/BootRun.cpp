@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "core/AutoPlayer.h"
 #include "core/Boot.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -15,39 +16,13 @@
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestSystem.h"
-#include "core/AutoPlayer.h"
-#include "platform/AdInsightsSdk.h"
-#include "platform/AdvertisingIdService.h"
-#include "platform/AttributionSdk.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/PushMessagingSdk.h"
-#include "platform/SocialSdk.h"
-#include "platform/ads/AdMediationSdk.h"
-#include "platform/nativeads/NativeAdNetwork.h"
-#include "sdk/AdInsightsWrapper.h"
-#include "sdk/DeviceInfo.h"
 #include "sdk/GameInfo.h"
-#include "sdk/OstrakSDK.h"
 #include "sdk/PreferenceStore.h"
-#include "sdk/RemoteConfig.h"
+#include "support/ServiceReset.h"
 
 namespace boot_test {
 namespace {
-
-void ResetServicesAndStandIns() {
-  Ostrak::DeviceInfo::Instance().ResetForTests();
-  Ostrak::RemoteConfig::Instance().ResetForTests();
-  Ostrak::AdInsightsWrapper::ResetForTests();
-  Ostrak::OstrakSDK::ResetForTests();
-  Platform::MainThreadQueue::DropPending();
-  Platform::AdvertisingIdService::Reset();
-  Platform::SocialSdk::Reset();
-  Platform::AttributionSdk::Reset();
-  Platform::PushMessagingSdk::Reset();
-  Platform::AdInsightsSdk::Reset();
-  Platform::AdMediationSdk::Reset();
-  Platform::NativeAdNetwork::Reset();
-}
 
 std::string LevelScene(const FixtureLevel& level) {
   return R"({"type": "Scene", "objects": [{"name": "Game", "components": [)"
@@ -83,7 +58,7 @@ BootRun::BootRun(const std::filesystem::path& dataDir, BootSetup setup) {
   Ostrak::PreferenceStore::UseFolder(dataDir);
   // The GameInfo asset is changed in place by --game-info; each run starts from the shipped one.
   engine::Assets::ClearCache();
-  ResetServicesAndStandIns();
+  testing_support::ResetServicesAndStandIns();
   // Test machines may have no network interface at all; the backends of these tests are on loopback.
   if (!setup.offline)
     engine::Reachability::SetForcedReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -12,16 +12,9 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequestSystem.h"
-#include "platform/AdInsightsSdk.h"
-#include "platform/AdvertisingIdService.h"
-#include "platform/AttributionSdk.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/PushMessagingSdk.h"
-#include "platform/SocialSdk.h"
-#include "sdk/AdInsightsWrapper.h"
-#include "sdk/DeviceInfo.h"
 #include "sdk/PreferenceStore.h"
-#include "sdk/RemoteConfig.h"
+#include "support/ServiceReset.h"
 
 OSTRAK_REGISTER(services_test::RoutineHost, "ServicesTest.RoutineHost") { type.Base<engine::Component>(); }
 
@@ -61,15 +54,7 @@ void ServicesTest::StartRun() {
   ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
   Ostrak::PreferenceStore::UseFolder(dataDir());
 
-  Ostrak::DeviceInfo::Instance().ResetForTests();
-  Ostrak::RemoteConfig::Instance().ResetForTests();
-  Ostrak::AdInsightsWrapper::ResetForTests();
-  Platform::MainThreadQueue::DropPending();
-  Platform::AdvertisingIdService::Reset();
-  Platform::SocialSdk::Reset();
-  Platform::AttributionSdk::Reset();
-  Platform::PushMessagingSdk::Reset();
-  Platform::AdInsightsSdk::Reset();
+  testing_support::ResetServicesAndStandIns();
 
   world_ = std::make_unique<engine::World>();
   coreSystems_ = engine::StartCoreSystems(*world_);
