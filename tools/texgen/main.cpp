@@ -15,6 +15,8 @@
 namespace fs = std::filesystem;
 using ToolCommon::WriteFileAtomically;
 
+constexpr std::string_view kRepeatImport = "{\"wrapMode\": \"Repeat\"}\n";
+
 int main(int argc, char** argv) {
   if (argc != 2 || std::string_view(argv[1]).empty()) {
     std::fprintf(stderr, "usage: ostrak-texgen OUTDIR\n");
@@ -25,7 +27,10 @@ int main(int argc, char** argv) {
     const auto recipes = TexGen::TextureRecipes();
     for (const TexGen::TextureRecipe& recipe : recipes) {
       const std::vector<std::uint8_t> png = TexGen::EncodePng(TexGen::RenderTexture(recipe));
-      WriteFileAtomically(outDir / TexGen::TextureAssetPath(recipe), png);
+      const fs::path file = outDir / TexGen::TextureAssetPath(recipe);
+      WriteFileAtomically(file, png);
+      // The engine imports pictures clamped; a tile says on its import settings that it repeats.
+      if (recipe.wrap == TexGen::WrapMode::REPEAT) WriteFileAtomically(fs::path(file) += ".meta", kRepeatImport);
     }
     WriteFileAtomically(outDir / "Textures" / "textures.json", TexGen::BuildManifest(recipes));
     std::printf("ostrak-texgen: wrote %zu textures to %s\n", recipes.size(), (outDir / "Textures").string().c_str());
