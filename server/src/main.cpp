@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -38,8 +39,13 @@ void ConfigureServer(httplib::Server& server)
 {
     server.set_payload_max_length(MAX_BODY_BYTES);
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        // Path only: queries and bodies may carry player ids and push tokens.
-        std::cerr << "[devserver] " << request.method << ' ' << request.path << ' ' << response.status << '\n';
+        // Path only: queries and bodies may carry player ids and push tokens. Requests are served
+        // on several threads, so each line is written whole, one at a time, or lines interleave.
+        const std::string line = "[devserver] " + request.method + ' ' + request.path + ' ' +
+                                 std::to_string(response.status) + '\n';
+        static std::mutex logLock;
+        const std::lock_guard<std::mutex> hold(logLock);
+        std::cerr << line << std::flush;
     });
     // Errors that httplib answers itself (unknown path, body too large) get the same JSON shape as
     // the handlers' own.

@@ -25,9 +25,9 @@ class BackendRun : public testing::Test {
 
   GameOutcome Play(const std::vector<std::string>& extraFlags) const {
     const auto gameInfo = folder.Write("GameInfo.json", server.GameInfoOverrides());
-    // Headless frames do not wait for the network, so a request's few milliseconds of real time
-    // pass as seconds of game time; the budget leaves room for the tracking countdown after that.
-    std::vector<std::string> flags{"--headless", "--seconds", "90", "--data-dir", data.string(),
+    // Thirty seconds of game time: the boot, the first level and the tracking countdown that
+    // posts their events (headless frames keep to the clock while a request is in flight).
+    std::vector<std::string> flags{"--headless", "--seconds", "30", "--data-dir", data.string(),
                                    "--report", report.string(), "--game-info", gameInfo.string()};
     flags.insert(flags.end(), extraFlags.begin(), extraFlags.end());
     return RunGame(flags, folder.path() / "game-output.txt");
