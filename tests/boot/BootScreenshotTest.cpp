@@ -38,7 +38,7 @@ size_t ColoursIn(const engine::DecodedImage& image, float fromBottom, float toBo
   return colours.size();
 }
 
-bool NoticeShown(engine::World& world) {
+bool NoticeSettled(engine::World& world) {
   for (const UIView* view : world.FindObjectsOfType<UIView>())
     if (view->sceneObject().name() == "PlayApartView" && !view->IsInAnimation()) return true;
   return false;
@@ -70,7 +70,7 @@ TEST(BootScreenshot, TheFirstRunNoticeStandsOverTheFirstLevel) {
   testing_support::TempFolder data;
   BootRun run(data.path(), {.windowed = true});
   ASSERT_TRUE(run.RunUntilBootFinished());
-  ASSERT_TRUE(run.RunUntil([&] { return NoticeShown(run.world()); }, 60 * 2));
+  ASSERT_TRUE(run.RunUntil([&] { return NoticeSettled(run.world()); }, 60 * 2));
   run.RunFrame();
   const engine::DecodedImage image = testing_support::CaptureScreenshot("boot-play-apart.png");
   EXPECT_GT(ColoursIn(image, 0.4f, 0.7f), 20u) << "the panel, its ribbon and texts";

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kDt = 1.f / 16;
+constexpr float kTurnStep = 1.f / 16;
 
 // Heading about the vertical axis in degrees, (-180, 180].
 float Heading(const glm::quat& rotation) {
@@ -39,14 +39,14 @@ class TurningObjectTest : public ::testing::Test {
     float headingAtStart = Heading(rotation);
     bool pausing = false;
     for (int i = 0; i < frames; ++i) {
-      const glm::quat next = turner.GetRotation(kDt, rotation);
+      const glm::quat next = turner.GetRotation(kTurnStep, rotation);
       const bool still = next == rotation;
       rotation = next;
       if (turner.isWaiting && !pausing) {
         turns.push_back({engine::Mathf::DeltaAngle(headingAtStart, Heading(rotation)), 0});
         headingAtStart = Heading(rotation);
       } else if (pausing && still) {
-        turns.back().pause += kDt;
+        turns.back().pause += kTurnStep;
       }
       pausing = turner.isWaiting;
     }
@@ -82,7 +82,7 @@ TEST_F(TurningObjectTest, ATurnSweepsEvenlyOverItsRotateTime) {
   TurningObject& turner = Turner({{90, 1, 0.5f}}, false);
   std::vector<float> headings;
   for (int i = 0; i < 8; ++i) {
-    rotation = turner.GetRotation(kDt, rotation);
+    rotation = turner.GetRotation(kTurnStep, rotation);
     headings.push_back(Heading(rotation));
   }
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(headings[i], 90.f * (i + 1) / 8, 1e-3f) << "frame " << i;
@@ -92,7 +92,7 @@ TEST_F(TurningObjectTest, ATurnSweepsEvenlyOverItsRotateTime) {
 TEST_F(TurningObjectTest, WithoutStepsTheOwnersRotationIsKept) {
   TurningObject& turner = Turner({}, true);
   const glm::quat owner = glm::angleAxis(1.f, glm::vec3(0, 1, 0));
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(turner.GetRotation(kDt, owner), owner);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(turner.GetRotation(kTurnStep, owner), owner);
 }
 
 // Steps authored with no pause or an instant turn must not stop the sequence.

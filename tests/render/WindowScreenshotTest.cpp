@@ -46,7 +46,7 @@
 namespace engine {
 namespace {
 
-constexpr int kBrushLayer = 16;
+constexpr int kPaintedLayer = 16;
 
 std::shared_ptr<Material> MakeMaterial(const char* shader, Color color = Color::White()) {
   auto material = std::make_shared<Material>(shader);
@@ -101,7 +101,7 @@ Camera& MainCamera(glm::vec3 position, glm::vec3 target) {
   view->SetMainCamera(true);
   view->SetClearFlags(CameraClearFlags::Skybox);
   view->SetFieldOfView(50);
-  view->SetCullingMask({~(1u << kBrushLayer)});
+  view->SetCullingMask({~(1u << kPaintedLayer)});
   return *view;
 }
 
@@ -182,7 +182,7 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
   auto* canvasCamera = painter.AddComponent<Camera>();
   canvasCamera->SetOrthographic(true);
   canvasCamera->SetOrthographicSize(0.5f);
-  canvasCamera->SetCullingMask({1u << kBrushLayer});
+  canvasCamera->SetCullingMask({1u << kPaintedLayer});
   canvasCamera->SetClearFlags(CameraClearFlags::Nothing);
   canvasCamera->SetTargetTexture(canvas);
   auto brush = MakeMaterial("Brush");
@@ -268,7 +268,7 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
     comet.transform().SetPosition({-4 + 3 * t, 5 - 2 * t * t, 0});
     for (int i = 0; i < 3; ++i) {
       const glm::vec3 at(std::cos(t * 9 + i) * 0.3f, std::sin(t * 7 + i * 2) * 0.3f, 0);
-      Graphics::DrawMesh(stamp, glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(0.2f)), brush, kBrushLayer);
+      Graphics::DrawMesh(stamp, glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(0.2f)), brush, kPaintedLayer);
     }
     world.RunFrame(1.0 / 60);
   }

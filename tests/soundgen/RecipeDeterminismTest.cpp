@@ -39,11 +39,11 @@ TEST(SoundGenRecipes, TheManifestIsAlsoReproducible) {
   EXPECT_EQ(std::string(onDisk.begin(), onDisk.end()), SoundGen::BuildManifest(recipes));
 }
 
-std::string NameOf(const ::testing::TestParamInfo<SoundRecipe>& param) { return param.param.name; }
+std::string RecipeName(const ::testing::TestParamInfo<SoundRecipe>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, SoundGenRecipe,
                          ::testing::ValuesIn(SoundGen::SoundRecipes().begin(),
                                              SoundGen::SoundRecipes().end()),
-                         NameOf);
+                         RecipeName);
 
 }  // namespace
