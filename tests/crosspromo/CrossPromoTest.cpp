@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -14,7 +13,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/net/Reachability.h"
-#include "engine/net/WebRequestSystem.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/Canvas.h"
 #include "platform/MainThreadQueue.h"
@@ -23,6 +21,7 @@
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/PreferenceStore.h"
+#include "support/NetworkFrames.h"
 
 namespace crosspromo_test {
 
@@ -101,14 +100,7 @@ void CrossPromoTest::RunFrames(int count) {
 }
 
 bool CrossPromoTest::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    if (engine::WebRequestSystem::Instance().activeRequestCount() > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    world_->RunFrame(1.0 / 60);
-  }
-  return true;
+  return testing_support::RunFramesUntil(*world_, done, limit);
 }
 
 std::shared_ptr<Ostrak::GameInfo> CrossPromoTest::GameInfoFor(const std::string& baseAddress) const {

@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -11,9 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/net/Reachability.h"
-#include "engine/net/WebRequestSystem.h"
 #include "platform/MainThreadQueue.h"
 #include "sdk/PreferenceStore.h"
+#include "support/NetworkFrames.h"
 #include "support/ServiceReset.h"
 
 OSTRAK_REGISTER(services_test::RoutineHost, "ServicesTest.RoutineHost") { type.Base<engine::Component>(); }
@@ -78,14 +77,7 @@ void ServicesTest::RunFrames(int count) {
 }
 
 bool ServicesTest::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    if (engine::WebRequestSystem::Instance().activeRequestCount() > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    world_->RunFrame(1.0 / 60);
-  }
-  return true;
+  return testing_support::RunFramesUntil(*world_, done, limit);
 }
 
 engine::RoutineHandle ServicesTest::StartRoutine(engine::Routine routine) {

@@ -1,0 +1,40 @@
+#pragma once
+// A shipped level played headless for timing, as the game runs it: the whole engine runtime, the
+// level scene loaded alone, its game begun and, when asked, its solution script playing.
+#include <memory>
+#include <string>
+
+#include "core/BaseGame.h"
+#include "engine/app/EngineRuntime.h"
+#include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+
+namespace bench_support {
+
+class LevelPlay {
+ public:
+  // Starts the runtime on a data folder of its own; error() says what failed.
+  explicit LevelPlay(std::string level);
+  ~LevelPlay();
+  LevelPlay(const LevelPlay&) = delete;
+  LevelPlay& operator=(const LevelPlay&) = delete;
+
+  const std::string& error() const { return error_; }
+
+  // Loads the level afresh and begins it; with playSolution, its Scenes/<level>.solution.json
+  // plays from the next frame. False, with error() set, when that fails.
+  bool Restart(bool playSolution = true);
+  void Frame();
+  bool Ended() const { return !game_ || game_->HasEnd(); }
+  bool Won() const { return game_ && game_->HasWon(); }
+
+ private:
+  std::string level_;
+  std::string error_;
+  engine::World world_;
+  std::unique_ptr<engine::EngineRuntime> runtime_;
+  engine::InputScript solution_;
+  engine::Ref<BaseGame::BaseGame> game_;
+};
+
+}  // namespace bench_support
