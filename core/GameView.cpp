@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-
 #include "ads/AdMediation.h"
 #include "audio/SoundSystem.h"
 #include "core/BaseGame.h"
@@ -11,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/app/RunReport.h"
+#include "engine/core/AsciiCase.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -52,11 +51,6 @@ constexpr float HELD_LOAD_PROGRESS = 0.9f;
 constexpr const char* LEVEL_TITLE_ID = "UI_LEVEL";
 constexpr const char* LEVEL_TITLE_FALLBACK = "LEVEL {0}";
 constexpr const char* LAST_LEVEL_TEXT_ID = "UI_COMEBACKTOMOROW";
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool DebugMode() {
   const GameApplication* app = GameApplication::Instance();
@@ -156,7 +150,7 @@ void GameView::EnterResult() {
   Ostrak::Logger::Important("Completed Level " + levelName);
   Track(Ostrak::EventsDef::COMPLETED_LEVEL, app.GetLevelIndex(), levelName);
   const bool atEnd = app.IsAtEndLevel();
-  endContentID = atEnd ? LAST_LEVEL_TEXT_ID : FormatText("END_{0}", {UpperCase(levelName)});
+  endContentID = atEnd ? LAST_LEVEL_TEXT_ID : FormatText("END_{0}", {engine::AsciiUpper(levelName)});
   // The next level loads while the result view is shown; after the last level there is none.
   if (!atEnd || app.IsDebugMode()) {
     app.NextLevel();
@@ -313,7 +307,7 @@ engine::Routine GameView::UnloadRoutine(const engine::Scene* loaded) {
 void GameView::TriggerDialog() {
   const GameApplication* app = GameApplication::Instance();
   if (!app) return;
-  const std::string hintID = UpperCase(app->GetLevelName());
+  const std::string hintID = engine::AsciiUpper(app->GetLevelName());
   Ostrak::Logger::Important("Start Level " + hintID);
   if (dialogContent && dialogContent->text() != hintID) TriggerDialog(Localization::GetTextWithID(hintID));
 }

@@ -1,18 +1,16 @@
 #include "sdk/DeviceInfo.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/AsciiCase.h"
 #include "engine/net/WebRequest.h"
 #include "platform/AdvertisingIdService.h"
 #include "platform/DeviceFacts.h"
 #include "sdk/BackendMessages.h"
 #include "sdk/GameInfo.h"
-#include "sdk/OstrakSDK.h"
 #include "sdk/IdentityAnswer.h"
 #include "sdk/InFlightFlag.h"
 #include "sdk/Logger.h"
 #include "sdk/OfflineData.h"
+#include "sdk/OstrakSDK.h"
 #include "sdk/SaveString.h"
 #include "sdk/Utils.h"
 
@@ -23,12 +21,6 @@ namespace {
 // logging itself.
 [[maybe_unused]] const bool userIdForLogLines =
     (Logger::SetUserIdProvider([] { return DeviceInfo::Instance().OstrakUID(); }), true);
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -65,7 +57,7 @@ std::string DeviceInfo::Country() {
 
 std::string DeviceInfo::FetchCountry(const char* errorTag) {
   try {
-    return Upper(OstrakSDK::GetCountryCode());
+    return engine::AsciiUpper(OstrakSDK::GetCountryCode());
   } catch (const std::exception& error) {
     Logger::Error(error.what(), errorTag);
     return "";

@@ -1,7 +1,8 @@
 #include "sdk/IdentityAnswer.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/core/AsciiCase.h"
 
 namespace Ostrak {
 namespace {
@@ -14,13 +15,6 @@ std::string WithoutBracesAndQuotes(std::string_view body) {
   return stripped;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 }  // namespace
 
 IdentityAnswer IdentityAnswer::Parse(std::string_view body) {
@@ -28,7 +22,7 @@ IdentityAnswer IdentityAnswer::Parse(std::string_view body) {
   const size_t firstColon = stripped.find(':');
   const std::string_view text(stripped);
   IdentityAnswer answer;
-  if (Lower(text.substr(0, firstColon)) != ID_MEMBER) return answer;
+  if (engine::AsciiLower(text.substr(0, firstColon)) != ID_MEMBER) return answer;
   if (firstColon == std::string_view::npos) {
     answer.kind = Kind::Unreadable;
     answer.error = "the identity answer has no value after \"ostrakuid\"";

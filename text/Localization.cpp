@@ -1,9 +1,9 @@
 #include "text/Localization.h"
 
-#include <cctype>
 #include <span>
 
 #include "engine/app/Application.h"
+#include "engine/core/AsciiCase.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/FileUrl.h"
@@ -12,8 +12,8 @@
 #include "engine/text/Font.h"
 #include "sdk/Logger.h"
 #include "sdk/OfflineData.h"
-#include "sdk/SaveString.h"
 #include "sdk/ResourceBundle.h"
+#include "sdk/SaveString.h"
 #include "text/TextTable.h"
 
 OSTRAK_REGISTER(Localization, "Localization") {
@@ -22,12 +22,6 @@ OSTRAK_REGISTER(Localization, "Localization") {
 }
 
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 // Sends a read of the packaged folder; the file:// request answers with what the file holds.
 std::shared_ptr<engine::WebRequest> ReadPackaged(const std::string& path) {
@@ -134,7 +128,7 @@ engine::Routine Localization::LoadBundleFont(LanguageInfo* info) {
     co_return;
   }
   fontBundle = bundle;
-  if (auto font = bundle->LoadAsset<engine::Font>(Lower(info->fontPath))) {
+  if (auto font = bundle->LoadAsset<engine::Font>(engine::AsciiLower(info->fontPath))) {
     std::vector<std::shared_ptr<engine::Font>> fallbacks;
     if (const LanguageInfo* english = languageData->FindLanguageInfo("EN"); english && english->RegularFont)
       fallbacks.push_back(english->RegularFont);
@@ -142,7 +136,7 @@ engine::Routine Localization::LoadBundleFont(LanguageInfo* info) {
     info->RegularFont = font;
     info->RegularMaterial = font->material();
   }
-  info->OutlineMaterial = bundle->LoadAsset<engine::Material>(Lower(info->outlineMaterialPath));
+  info->OutlineMaterial = bundle->LoadAsset<engine::Material>(engine::AsciiLower(info->outlineMaterialPath));
 }
 
 engine::Routine Localization::LoadTextTable(std::string language) {

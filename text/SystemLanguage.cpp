@@ -1,21 +1,16 @@
 #include "text/SystemLanguage.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "engine/core/AsciiCase.h"
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
+namespace {
 
 // Simplified script for the mainland and Singapore, traditional for Taiwan, Hong Kong and Macau;
 // an explicit script ("zh_Hant") wins over the territory.
 SystemLanguage ChineseVariant(std::string_view rest) {
-  const std::string lower = Lower(rest);
+  const std::string lower = engine::AsciiLower(rest);
   if (lower.find("hant") != std::string::npos) return SystemLanguage::ChineseTraditional;
   if (lower.find("hans") != std::string::npos) return SystemLanguage::ChineseSimplified;
   for (const char* territory : {"_tw", "_hk", "_mo"})
@@ -30,7 +25,7 @@ SystemLanguage ChineseVariant(std::string_view rest) {
 SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
   // language[_territory][.codeset][@modifier]
   const size_t end = locale.find_first_of("_-.@");
-  const std::string language = Lower(locale.substr(0, end));
+  const std::string language = engine::AsciiLower(locale.substr(0, end));
   const std::string_view rest = end == std::string_view::npos ? std::string_view() : locale.substr(end);
   if (language == "en") return SystemLanguage::English;
   if (language == "zh") {
