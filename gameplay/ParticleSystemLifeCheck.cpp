@@ -1,8 +1,10 @@
 #include "gameplay/ParticleSystemLifeCheck.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/SceneObjectPool.h"
 #include "sdk/Logger.h"
 
 OSTRAK_REGISTER(ParticleSystemLifeCheck, "ParticleSystemLifeCheck") { type.Base<engine::Component>(); }
@@ -21,6 +23,16 @@ void ParticleSystemLifeCheck::Play() {
 void ParticleSystemLifeCheck::Stop() {
   if (effect_) effect_->Stop();
   shouldCheckAlive = true;
+}
+
+ParticleSystemLifeCheck* ParticleSystemLifeCheck::PlayPooledAt(SceneObjectPool* pool, const glm::vec3& position) {
+  ParticleSystemLifeCheck* effect = pool ? pool->Get<ParticleSystemLifeCheck>() : nullptr;
+  if (!effect) return nullptr;
+  effect->transform().SetPosition(position);
+  effect->sceneObject().SetActive(true);
+  effect->ItemStoppedCallback = [pool](engine::SceneObject* finished) { pool->Deactive(finished); };
+  effect->Play();
+  return effect;
 }
 
 // An object without an effect has nothing to wait for: it counts as finished, so a pooled copy

@@ -4,7 +4,11 @@
 // callback, so a later Play needs a new one.
 #include <functional>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
+
+class SceneObjectPool;
 
 namespace engine {
 class ParticleSystem;
@@ -23,6 +27,9 @@ class ParticleSystemLifeCheck final : public engine::Component {
 
   void Play();
   void Stop();
+  // Takes an effect from the pool, plays it at a world position and gives it back to the pool when
+  // it has finished; none when the pool has no copy with this component.
+  static ParticleSystemLifeCheck* PlayPooledAt(SceneObjectPool* pool, const glm::vec3& position);
   engine::ParticleSystem* effect() const { return effect_.get(); }
 
  private:

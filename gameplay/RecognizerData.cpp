@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/TypeRegistration.h"
 #include "sdk/SaveFormat.h"
 
@@ -27,13 +28,4 @@ std::string RecognizerData::FormatNumber(float value) {
   return error == std::errc() ? std::string(text.data(), end) : "0";
 }
 
-float RecognizerData::ParseNumber(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-  if (text.front() == '+') text.remove_prefix(1);
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
-}
+float RecognizerData::ParseNumber(std::string_view text) { return engine::ParseFloatText(text).value_or(0.0f); }

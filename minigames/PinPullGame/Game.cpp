@@ -110,13 +110,7 @@ void Game::OnBulletHitTarget(Bullet& bullet) {
 }
 
 void Game::GenerateDeadFXAt(const glm::vec3& targetPos) {
-  ParticleSystemLifeCheck* effect = deadFXPool ? deadFXPool->Get<ParticleSystemLifeCheck>() : nullptr;
-  if (!effect) return;
-  effect->transform().SetPosition(targetPos);
-  effect->sceneObject().SetActive(true);
-  SceneObjectPool* pool = deadFXPool.get();
-  effect->ItemStoppedCallback = [pool](engine::SceneObject* finished) { pool->Deactive(finished); };
-  effect->Play();
+  ParticleSystemLifeCheck::PlayPooledAt(deadFXPool.get(), targetPos);
 }
 
 }  // namespace PinPullGame::V2

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -34,17 +33,7 @@ void Solider::OnDestroy() { Unsubscribe(); }
 
 void Solider::BeginGame() {
   Character::BeginGame();
-  materials.clear();
-  if (engine::Renderer* renderer = meshRenderer.get()) {
-    for (int slot = 0; slot < static_cast<int>(renderer->sharedMaterials().size()); ++slot) {
-      renderer->materialAt(slot);
-      const std::shared_ptr<engine::Material>& material = renderer->sharedMaterials()[static_cast<size_t>(slot)];
-      material->EnableKeyword("ENABLE_DISSOLVE");
-      material->SetTexture("_DissolveTex", dissolveTexture);
-      material->SetFloat("_Amount", 0);
-      materials.push_back(material);
-    }
-  }
+  materials.Prepare(meshRenderer.get(), dissolveTexture, 0);
   if (!catcher && animator) catcher = animator->sceneObject().GetComponent<SoliderAnimationCatcher>();
   if (SoliderAnimationCatcher* events = catcher.get()) {
     events->ThrowEvent = [this] { Throw(); };
@@ -159,9 +148,7 @@ void Solider::UpdateGame(float dt) {
   }
 }
 
-void Solider::SetDissolve(float amount) {
-  for (const auto& material : materials) material->SetFloat("_Amount", amount);
-}
+void Solider::SetDissolve(float amount) { materials.SetAmount(amount); }
 
 void Solider::TriggerDead() {
   if (state == STATE::DEAD) return;

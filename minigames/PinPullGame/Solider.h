@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "gameplay/DissolveMaterials.h"
 #include "minigames/PinPullGame/Character.h"
 
 class SoliderAnimationCatcher;
 
 namespace engine {
-class Material;
 class ParticleSystem;
 class Renderer;
 class SceneObject;
@@ -44,7 +44,7 @@ class Solider final : public Character {
   engine::Ref<SoliderAnimationCatcher> catcher;
   float ticker = 0;
   // The renderer's own copies of its materials, which the dissolve eats through.
-  std::vector<std::shared_ptr<engine::Material>> materials;
+  DissolveMaterials materials;
   engine::Ref<engine::physics2d::Rigidbody2D> body;
   engine::Ref<Character> target;
 
