@@ -193,14 +193,24 @@ void GameView::DelayLoadLevel(const std::string& name) {
   delayLevelLoadOperation->allowSceneActivation = false;
 }
 
+// Retry and Skip count only while the level runs: pressed while a badge plays or a swap runs, a
+// retry would drop a win or reload a level the sequence has already left, and a skip would
+// advance a second time.
+bool GameView::AcceptsPlayerControls() const { return state == State::RUN && !IsLoadingLevel(); }
+
 void GameView::RefreshLevel() {
+  if (!AcceptsPlayerControls()) return;
+  ReloadLevel();
+}
+
+void GameView::ReloadLevel() {
   if (IsLoadingLevel()) return;
   HideDialog();
   LoadLevel(GameApplication::Instance()->GetLevelName());
 }
 
 void GameView::NextLevel() {
-  if (IsLoadingLevel()) return;
+  if (!AcceptsPlayerControls()) return;
   HideDialog();
   GameApplication& app = *GameApplication::Instance();
   if (app.IsDebugMode()) {
@@ -218,8 +228,17 @@ void GameView::NextLevel() {
 }
 
 void GameView::OnEndRewardedVideo(bool success) {
-  // A level that ended by itself while the video played has moved the sequence on already.
-  if (!success || state != State::RUN || IsLoadingLevel()) return;
+  if (!success) return;
+  if (state == State::RUN && !IsLoadingLevel()) {
+    SkipLevel();
+    return;
+  }
+  // A level lost just before the video covered it shows its badge and reloads; the earned skip
+  // waits until it runs again. A level won meanwhile has moved the sequence on by itself.
+  if (gameResult == GameResult::LOSE || loadingLevelName == levelName) hasPendingSkip = true;
+}
+
+void GameView::SkipLevel() {
   GameApplication& app = *GameApplication::Instance();
   app.NextLevel();
   LoadLevel(app.GetLevelName());
@@ -289,6 +308,11 @@ engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView)
   if (app.IsDebugMode() && SkipButton) SkipButton->SetInteractable(true);
   Track(Ostrak::EventsDef::LEVEL_ATTEMPTS, app.GetLevelIndex(), levelName);
   UpdateLevelInfo();
+  if (hasPendingSkip && state == State::RUN) {
+    hasPendingSkip = false;
+    HideDialog();
+    SkipLevel();
+  }
 }
 
 // The previous level scene is the one after the boot scene; the new one was loaded after it.
@@ -376,7 +400,7 @@ void GameView::OnFinishPlayingResultIcon() {
   if (gameResult == GameResult::WIN)
     SetState(State::RESULT);
   else
-    RefreshLevel();
+    ReloadLevel();
 }
 
 void GameView::OnResultViewLoaded(UIView* view) {

@@ -63,7 +63,7 @@ class GameView : public UIView {
   // back; ignored while a level loads.
   void DelayLoadLevel(const std::string& name);
   bool IsLoadingLevel() const { return !loadingLevelName.empty(); }
-  // Retry: the same level again.
+  // Retry: the same level again. Only while the level runs, as Skip.
   void RefreshLevel();
   // Skip: a rewarded video, and on reward the next level (at once in debug mode).
   void NextLevel();
@@ -98,6 +98,11 @@ class GameView : public UIView {
 
  private:
   void SetState(State newState);
+  bool AcceptsPlayerControls() const;
+  // The same level again, after a loss or a Retry.
+  void ReloadLevel();
+  // Records the level as played and swaps in the next one.
+  void SkipLevel();
   void EnterResult();
   void WriteReportLine() const;
   void SetTitle(const std::string& text);
@@ -115,6 +120,8 @@ class GameView : public UIView {
   bool isReady = false;
   engine::RoutineHandle closeDialogRoutine;
   int levelNumber = 0;
+  // A skip earned while the lost level reloaded; applied once it runs again.
+  bool hasPendingSkip = false;
 
   engine::ListenerToken languageChangeToken;
   engine::ListenerToken resultIconToken;
