@@ -25,7 +25,6 @@
 #include "sdk/Logger.h"
 #include "sdk/NewVersionChecker.h"
 #include "sdk/TrackingManager.h"
-#include "sdk/Utils.h"
 #include "text/Localization.h"
 #include "text/TextFormat.h"
 #include "ui/ResultIcon.h"
@@ -346,11 +345,25 @@ void GameView::TriggerDialog(const std::string& text) {
   StartDialogTimer();
 }
 
-void GameView::StartDialogTimer() {
-  const engine::Ref<GameView> self(this);
-  closeDialogRoutine = StartRoutine(Ostrak::Utils::DelayRun(dialogTimer, [self] {
-    if (self) self->HideDialog();
-  }));
+void GameView::StartDialogTimer() { closeDialogRoutine = StartRoutine(DialogTimerRoutine()); }
+
+// The bubble's time counts only while it can be read: a notice over the level (the first-run
+// notice, the rating view) holds it, and once the notice closes the hint gets its full time.
+engine::Routine GameView::DialogTimerRoutine() {
+  float shownFor = 0;
+  while (shownFor < dialogTimer) {
+    co_await engine::NextFrame();
+    if (IsDialogCovered())
+      shownFor = 0;
+    else
+      shownFor += engine::Time::deltaTime();
+  }
+  HideDialog();
+}
+
+bool GameView::IsDialogCovered() const {
+  const UIManager* views = UIManager::Instance();
+  return isDialogHeld || (views && !views->IsLayerEmpty(UILayer::OVERLAY));
 }
 
 void GameView::HideDialog() {

@@ -76,6 +76,9 @@ class GameView : public UIView {
   // Shows the text in the bubble for dialogTimer seconds.
   void TriggerDialog(const std::string& text);
   void HideDialog();
+  // Holds the bubble's time while a notice is on its way over the level (the boot's first-run
+  // notice); a notice on the overlay layer holds it by itself.
+  void HoldDialog(bool held) { isDialogHeld = held; }
   void EnableHUD(bool value);
   void UpdateLevelInfo();
   void OnLanguageChange();
@@ -110,6 +113,8 @@ class GameView : public UIView {
   engine::Routine UnloadRoutine(const engine::Scene* loaded);
   engine::Routine WaitForVersionCheck();
   void StartDialogTimer();
+  engine::Routine DialogTimerRoutine();
+  bool IsDialogCovered() const;
 
   State state = State::PREPARE;
   GameResult gameResult = GameResult::UNKNOWN;
@@ -122,6 +127,7 @@ class GameView : public UIView {
   int levelNumber = 0;
   // A skip earned while the lost level reloaded; applied once it runs again.
   bool hasPendingSkip = false;
+  bool isDialogHeld = false;
 
   engine::ListenerToken languageChangeToken;
   engine::ListenerToken resultIconToken;

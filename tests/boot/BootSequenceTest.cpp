@@ -18,6 +18,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "platform/ads/AdSimulation.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/GameConfig.h"
 #include "sdk/GameInfo.h"
@@ -165,6 +166,28 @@ TEST(FirstRunNotice, ComesOnTheFirstBootOnlyAndAfterTheAdsAreInitialised) {
   second.RunFrames(30);
   EXPECT_FALSE(NoticeShown(second.world()));
   EXPECT_TRUE(UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY));
+}
+
+TEST(FirstRunNotice, TheFirstLevelsHintKeepsItsWholeTimeForWhenTheNoticeIsClosed) {
+  TempFolder data;
+  auto slowAds = std::make_shared<Platform::AdSimulation>();
+  slowAds->sdkStartDelay = 8;  // the notice comes long after the hint would have timed out
+  Platform::AdSimulation::Override(slowAds);
+  BootRun run(data.path());
+  ASSERT_TRUE(run.RunUntilBootFinished());
+  Platform::AdSimulation::Override(nullptr);
+  const GameView* host = UIManager::Instance()->GetActiveView<GameView>(UILayer::FOREGROUND);
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(run.RunUntil([&] { return NoticeShown(run.world()); }, 60));
+  run.RunFrames(6 * 60);
+  EXPECT_TRUE(host->IsDialogShown()) << "the hint waits behind the notice";
+
+  UIManager::Instance()->PopView(UILayer::OVERLAY);
+  ASSERT_TRUE(run.RunUntil([] { return UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY); }, 120));
+  run.RunFrames(5 * 60 - 10);
+  EXPECT_TRUE(host->IsDialogShown());
+  run.RunFrames(20);
+  EXPECT_FALSE(host->IsDialogShown());
 }
 
 // --- returning to the game ---
