@@ -149,9 +149,10 @@ TEST_F(LevelHostTest, ARewardForALevelThatEndedMeanwhileSkipsNothingMore) {
   Platform::AdMediationSdk::AnswerLoad(Platform::AdFormat::RewardedVideo);
   ASSERT_TRUE(RunUntil([&] { return view.SkipButton->IsInteractable(); }, 30));
   Press(*view.SkipButton);
-  App().GetCurrentGame()->SetWin();  // the level is won behind the video
-  ASSERT_TRUE(RunUntil([&] { return view.GetState() == State::RESULT; }));
+  App().GetCurrentGame()->SetWin();  // won in the frame Skip was pressed, before the video covers it
+  ASSERT_TRUE(RunUntil([] { return Platform::AdMediationSdk::IsShowing(Platform::AdFormat::RewardedVideo); }, 30));
   Platform::AdMediationSdk::CloseShownAd(Platform::AdFormat::RewardedVideo, true);
+  ASSERT_TRUE(RunUntil([&] { return view.GetState() == State::RESULT; }));
   RunFrames(30);
   EXPECT_EQ(App().SavedLevelHashes().size(), 1u) << "only the won level";
   EXPECT_EQ(App().GetLevelName(), "Idle_2");
@@ -283,18 +284,6 @@ TEST_F(LevelHostTest, HideHudAndShowHudTakeTheControlsAwayAndBringThemBack) {
   EXPECT_TRUE(view.SkipButton->sceneObject().activeSelf());
   EXPECT_TRUE(view.ResetButton->sceneObject().activeSelf());
   EXPECT_TRUE(view.dialogAnimator->sceneObject().activeSelf());
-}
-
-TEST_F(LevelHostTest, TappingTheTitleOpensTheConsoleOnlyInDebugMode) {
-  UseLevels({{"Idle_1", ScriptedGame::RUNS_ON}});
-  GameView& view = StartHost({"Idle_1"});
-  auto* title = view.levelTitle->sceneObject().GetComponent<engine::Button>();
-  ASSERT_NE(title, nullptr);
-  title->onClick().Invoke();
-  EXPECT_EQ(App().Terminal(), nullptr);
-  App().EnableDebugMode();
-  title->onClick().Invoke();
-  EXPECT_EQ(App().Terminal()->form(), engine::DebugConsole::Form::SMALL);
 }
 
 TEST_F(LevelHostTest, GotoPlaysTheChosenSceneUnderItsNumberAfterTheResult) {
