@@ -23,6 +23,8 @@
 #include "sdk/GameConfig.h"
 #include "sdk/GameInfo.h"
 #include "sdk/NewVersionChecker.h"
+#include "sdk/OstrakHelperCallback.h"
+#include "events/BasicEvent.h"
 #include "sdk/OfflineData.h"
 #include "sdk/SaveString.h"
 #include "sdk/TrackingManager.h"
@@ -188,6 +190,28 @@ TEST(FirstRunNotice, TheFirstLevelsHintKeepsItsWholeTimeForWhenTheNoticeIsClosed
   EXPECT_TRUE(host->IsDialogShown());
   run.RunFrames(20);
   EXPECT_FALSE(host->IsDialogShown());
+}
+
+// Native code addresses the receiver of its messages by the name of its object.
+TEST(BootScene, HoldsTheNativeCallbackReceiverOnItsNamedObjectWithItsChannel) {
+  TempFolder data;
+  BootRun run(data.path());
+  run.RunFrames(2);
+  const auto receivers = run.world().FindObjectsOfType<Ostrak::OstrakHelperCallback>();
+  ASSERT_EQ(receivers.size(), 1u);
+  engine::SceneObject& receiver = receivers[0]->sceneObject();
+  EXPECT_EQ(receiver.name(), Ostrak::OstrakHelperCallback::OBJECT_NAME);
+  ASSERT_NE(receivers[0]->ApplePencilTap, nullptr);
+
+  int taps = 0;
+  engine::SceneObject& listening = *engine::SceneObject::Create("PencilListener");
+  listening.SetActive(false);
+  auto* listener = listening.AddComponent<BasicEventListener>();
+  listener->Event = receivers[0]->ApplePencilTap;
+  listener->Response.AddListener([&] { ++taps; });
+  listening.SetActive(true);
+  EXPECT_TRUE(receiver.SendMessage("OnApplePencil", std::string("pressure=0.4")));
+  EXPECT_EQ(taps, 1);
 }
 
 // --- returning to the game ---
