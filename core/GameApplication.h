@@ -70,6 +70,8 @@ class GameApplication : public Ostrak::SingletonPersistentAutoCreate<GameApplica
   int GetLevelIndex() const;
   bool IsAtEndLevel() const;
   bool HasScene(const std::string& name) const;
+  // The level scenes of the build, in build order; empty before the build list is read.
+  std::vector<std::string> ScenesInBuild() const { return scenesInBuild.value_or(std::vector<std::string>{}); }
   // The level to play first (--level): a configured, unplayed level moves to the front of the
   // order; any other name is played once before the order starts. Applied by the next
   // GenerateLevelList, so the boot sets it before the configuration arrives.

@@ -3,6 +3,7 @@
 // at, autoplay) and runs frames until told to stop.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "core/AutoPlayer.h"
 #include "core/GameApplication.h"
@@ -25,6 +26,12 @@ std::filesystem::path DefaultAssetsRoot(const char* argv0) {
   const auto executable = std::filesystem::canonical("/proc/self/exe", error);
   const auto folder = error ? std::filesystem::path(argv0).parent_path() : executable.parent_path();
   return folder / "assets";
+}
+
+std::string KnownLevels(const GameApplication& application) {
+  std::string names;
+  for (const std::string& name : application.ScenesInBuild()) names += (names.empty() ? "" : ", ") + name;
+  return names;
 }
 
 }  // namespace
@@ -77,8 +84,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Both before the boot's first frame: the start level must be known when the configuration
-  // arrives, and the autoplayer must see the first level begin.
-  if (!options.level.empty()) GameApplication::Instance()->SetStartLevel(options.level);
+  // arrives, and the autoplayer must see the first level begin. A level the build lacks would
+  // only play the fallback level, so it is refused with the names there are.
+  if (!options.level.empty()) {
+    GameApplication& application = *GameApplication::Instance();
+    if (!application.HasScene(options.level)) {
+      std::fprintf(stderr,
+                   "ostrak-puzzles: --level %s: no such level in this build (names match exactly, case "
+                   "included); the levels are: %s\n",
+                   options.level.c_str(), KnownLevels(application).c_str());
+      return 2;
+    }
+    application.SetStartLevel(options.level);
+  }
   if (options.autoplay) engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
   return engine::GameLoop(world).Run();
 }
