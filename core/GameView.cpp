@@ -186,7 +186,8 @@ void GameView::LoadLevel(const std::string& name) {
 void GameView::DelayLoadLevel(const std::string& name) {
   if (IsLoadingLevel()) return;
   const GameApplication& app = *GameApplication::Instance();
-  loadingLevelName = app.HasScene(name) ? name : GameApplication::FALLBACK_LEVEL;
+  loadingLevelName =
+      app.HasScene(name) && !brokenLevels.contains(name) ? name : std::string(GameApplication::FALLBACK_LEVEL);
   delayLevelLoadOperation =
       engine::World::Current().sceneManager().LoadSceneAsync(loadingLevelName, engine::LoadSceneMode::Additive);
   delayLevelLoadOperation->allowSceneActivation = false;
@@ -248,27 +249,25 @@ void GameView::OnRewardedVideoLoaded() {
 }
 
 engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView) {
-  // A held load stops at 90% until its activation is allowed. A level scene of the build that
-  // cannot be read is replaced by the fallback level, as a level the build lacks is.
+  // A held load stops at 90% until its activation is allowed. A level scene that cannot be read
+  // or built is replaced by the fallback level, as a level the build lacks is.
+  std::shared_ptr<engine::SceneOperation> operation;
   while (true) {
-    const std::shared_ptr<engine::SceneOperation> loading = delayLevelLoadOperation;
-    while (!loading->isDone() && loading->progress() < HELD_LOAD_PROGRESS) co_await engine::NextFrame();
-    if (!loading->isDone() || loading->error.empty() || loadingLevelName == GameApplication::FALLBACK_LEVEL) break;
-    Ostrak::Logger::Error("Level " + loadingLevelName + " did not load: " + loading->error);
-    loadingLevelName.clear();
-    DelayLoadLevel(GameApplication::FALLBACK_LEVEL);
+    operation = delayLevelLoadOperation;
+    while (!operation->isDone() && operation->progress() < HELD_LOAD_PROGRESS) co_await engine::NextFrame();
+    if (!operation->isDone()) {
+      if (resultView) {
+        resultView->EnableNextButton();
+        // A result view closed some other way counts as the player moving on.
+        while (resultView && !resultView->ShouldShowNextLevel()) co_await engine::NextFrame();
+      }
+      engine::physics::Physics::SetAutoSimulation(false);
+      operation->allowSceneActivation = true;
+      while (!operation->isDone()) co_await engine::NextFrame();
+    }
+    if (operation->error.empty()) break;
+    if (!ReplaceBrokenLevel(operation->error)) co_return;
   }
-  const std::shared_ptr<engine::SceneOperation> operation = delayLevelLoadOperation;
-  if (resultView) {
-    resultView->EnableNextButton();
-    // A result view closed some other way counts as the player moving on.
-    while (resultView && !resultView->ShouldShowNextLevel()) co_await engine::NextFrame();
-  }
-
-  engine::physics::Physics::SetAutoSimulation(false);
-  operation->allowSceneActivation = true;
-  while (!operation->isDone()) co_await engine::NextFrame();
-  if (!operation->error.empty()) Ostrak::Logger::Error("Level " + loadingLevelName + " did not load: " + operation->error);
   const bool isRefresh = levelName == loadingLevelName;
 
   UIManager* views = UIManager::Instance();
@@ -312,6 +311,25 @@ engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView)
     HideDialog();
     SkipLevel();
   }
+}
+
+// Reported once: the level is remembered, and every later load of it goes straight to the
+// fallback level instead of failing (and losing, and reloading) again. Without a fallback level
+// the game cannot go on, and stops saying so.
+bool GameView::ReplaceBrokenLevel(const std::string& error) {
+  const std::string broken = loadingLevelName;
+  brokenLevels.insert(broken);
+  loadingLevelName.clear();
+  if (broken == GameApplication::FALLBACK_LEVEL) {
+    Ostrak::Logger::Error(std::string("The fallback level ") + GameApplication::FALLBACK_LEVEL +
+                          " did not load, so the game cannot go on: " + error);
+    engine::Application::Quit(1);
+    return false;
+  }
+  Ostrak::Logger::Error("Level " + broken + " did not load: " + error + "; " + GameApplication::FALLBACK_LEVEL +
+                        " plays in its place");
+  DelayLoadLevel(GameApplication::FALLBACK_LEVEL);
+  return true;
 }
 
 // The previous level scene is the one after the boot scene; the new one was loaded after it.

@@ -7,6 +7,7 @@
 // shows the level title and a hint bubble and offers the update view when a newer build exists.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/CallbackList.h"
@@ -111,6 +112,9 @@ class GameView : public UIView {
   void SetTitle(const std::string& text);
   engine::Routine LevelSwitchRoutine(engine::Ref<ResultView> resultView);
   engine::Routine UnloadRoutine(const engine::Scene* loaded);
+  // The level being loaded cannot be played: reports it and loads the fallback level instead.
+  // False when the fallback level itself failed and the game stops.
+  bool ReplaceBrokenLevel(const std::string& error);
   engine::Routine WaitForVersionCheck();
   void StartDialogTimer();
   engine::Routine DialogTimerRoutine();
@@ -128,6 +132,8 @@ class GameView : public UIView {
   // A skip earned while the lost level reloaded; applied once it runs again.
   bool hasPendingSkip = false;
   bool isDialogHeld = false;
+  // Level scenes that did not load in this run; the fallback level stands in for them.
+  std::set<std::string> brokenLevels;
 
   engine::ListenerToken languageChangeToken;
   engine::ListenerToken resultIconToken;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "ads/AdMediation.h"
@@ -197,17 +198,52 @@ TEST_F(LevelHostTest, ALevelTheBuildLacksIsReplacedByTheFallbackLevel) {
   EXPECT_EQ(App().GetLevelName(), "Missing_4");
 }
 
-TEST_F(LevelHostTest, ALevelSceneThatCannotBeReadIsReplacedByTheFallbackLevel) {
+struct BrokenScene {
+  const char* name;
+  const char* content;  // none: the file is missing
+  const char* fault;
+};
+
+class ABrokenLevelScene : public LevelHostFixture, public ::testing::WithParamInterface<BrokenScene> {};
+
+// One behaviour for every level scene that cannot be played: reported once, with the file, the
+// member and the fault, and the fallback level plays in its place, also on every retry.
+TEST_P(ABrokenLevelScene, IsReportedOnceAndTheFallbackLevelPlaysInItsPlace) {
   UseLevels({{"PinPull_1", ScriptedGame::RUNS_ON}, {"Broken_1", ScriptedGame::RUNS_ON}});
-  std::ofstream(levels.path() / "Broken_1.json") << "{\"type\": \"Scene\", \"objects\": [";
+  const auto file = levels.path() / "Broken_1.json";
+  if (GetParam().content)
+    std::ofstream(file) << GetParam().content;
+  else
+    std::filesystem::remove(file);
   GameView& view = StartHost({"Broken_1"});
   EXPECT_EQ(view.LevelName(), "PinPull_1");
   EXPECT_EQ(LevelScenes(), (Strings{"PinPull_1"}));
-  const auto lines = log.Lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("Level Broken_1 did not load") != std::string::npos; }));
-  log.entries.clear();  // the one error this test wants
+  for (int retry = 0; retry < 2; ++retry) {
+    view.RefreshLevel();
+    ASSERT_TRUE(RunUntil([&] { return view.IsLoadingLevel(); }, 5));
+    ASSERT_TRUE(RunUntilRunning("PinPull_1"));
+  }
+  RunFrames(60);
+  EXPECT_EQ(view.GetState(), State::RUN) << "the fallback level runs on";
+  Strings reports;
+  for (const std::string& line : log.Lines())
+    if (line.find("Level Broken_1 did not load") != std::string::npos) reports.push_back(line);
+  ASSERT_EQ(reports.size(), 1u) << "reported once";
+  EXPECT_NE(reports[0].find("Broken_1.json"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find(GetParam().fault), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("PinPull_1 plays in its place"), std::string::npos) << reports[0];
+  log.entries.clear();  // the errors this test wants
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ABrokenLevelScene,
+    ::testing::Values(
+        BrokenScene{"Malformed", "{\"type\": \"Scene\", \"objects\": [", "malformed JSON"},
+        BrokenScene{"UnknownComponent",
+                    R"({"type": "Scene", "objects": [{"name": "Game", "components": [{"type": "NoSuchGame"}]}]})",
+                    "objects[0].components[0]: unknown component type \"NoSuchGame\""},
+        BrokenScene{"Missing", nullptr, "Broken_1.json"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelHostTest, EveryFinishedLevelWritesOneReportLineWhenItsBadgeStarts) {
   UseLevels({{"Win_1", ScriptedGame::WINS}, {"Lose_2", ScriptedGame::LOSES}});
