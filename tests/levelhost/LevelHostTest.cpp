@@ -9,6 +9,7 @@
 
 #include "ads/AdMediation.h"
 #include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/app/RunReport.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/physics/Physics.h"
@@ -244,6 +245,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "objects[0].components[0]: unknown component type \"NoSuchGame\""},
         BrokenScene{"Missing", nullptr, "Broken_1.json"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LevelHostTest, WithoutAPlayableFallbackLevelTheGameStopsInsteadOfLooping) {
+  UseLevels({{"PinPull_1", ScriptedGame::RUNS_ON}, {"Broken_1", ScriptedGame::RUNS_ON}});
+  for (const char* name : {"PinPull_1.json", "Broken_1.json"}) std::ofstream(levels.path() / name) << "{";
+  App().LoadData();
+  App().GenerateLevelList({"Broken_1"});
+  UIManager::Instance()->PushView("UI/Views/GameView", UILayer::FOREGROUND,
+                                  [this](UIView* view) { host = dynamic_cast<GameView*>(view); });
+  ASSERT_TRUE(RunUntil([this] { return host != nullptr; }, 10));
+  host->Begin();
+  host->SetReady();
+  ASSERT_TRUE(RunUntil([] { return engine::Application::quitRequested(); }, 120));
+  EXPECT_EQ(engine::Application::exitCode(), 1);
+  const auto lines = log.Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("The fallback level PinPull_1 did not load, so the game cannot go on") != std::string::npos;
+  }));
+  log.entries.clear();  // the errors this test wants
+}
 
 TEST_F(LevelHostTest, EveryFinishedLevelWritesOneReportLineWhenItsBadgeStarts) {
   UseLevels({{"Win_1", ScriptedGame::WINS}, {"Lose_2", ScriptedGame::LOSES}});
