@@ -64,6 +64,12 @@ void SoundSystem::OnApplicationPause(bool paused) {
     CheckMasterVolume();
 }
 
+// A desktop window that is closed is never paused first: without this the choice made in the
+// settings view since the last pause would be lost.
+void SoundSystem::OnApplicationQuit() {
+  if (Instance() == this) SaveSetting();
+}
+
 void SoundSystem::OnDestroy() {
   if (Instance() == this) isDestroy = true;
 }

@@ -4,8 +4,7 @@
 // scene as the single instance. Effects and ambience play on players copied from a template on
 // demand; the pools only grow, and an idle player is reused before a new one is made.
 //
-// Settings are read on the first frame and written when the application pauses, so changes made
-// in a run that ends without a pause are lost.
+// Settings are read on the first frame and written when the application pauses or quits.
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +60,7 @@ class SoundSystem final : public Ostrak::SingletonComponent<SoundSystem> {
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 
   // The player the sound started on, or none when the identifier is outside the clip table or no

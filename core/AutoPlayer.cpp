@@ -24,6 +24,7 @@
 #include "platform/ads/SimulatedFullscreenAd.h"
 #include "sdk/Logger.h"
 #include "ui/ResultView.h"
+#include "ui/UpdateView.h"
 #include "ui/UIManager.h"
 
 OSTRAK_REGISTER(AutoPlayer, "AutoPlayer") { type.Base<engine::Component>(); }
@@ -37,16 +38,24 @@ engine::InputSystem* Input() {
 
 // Views are instantiated under their layer's parent at once, before their show animation ends
 // and long before they are on the layer's stack; from that moment they take the touches.
-bool OverlayHasNotice() {
+bool LayerHasNotice(UILayer layer, bool (*isNotice)(const engine::SceneObject&)) {
   const UIManager* manager = UIManager::Instance();
-  const auto overlay = static_cast<size_t>(UILayer::OVERLAY);
-  if (!manager || manager->LayerTransforms.size() <= overlay || !manager->LayerTransforms[overlay]) return false;
-  const engine::Transform& parent = *manager->LayerTransforms[overlay];
+  const auto index = static_cast<size_t>(layer);
+  if (!manager || manager->LayerTransforms.size() <= index || !manager->LayerTransforms[index]) return false;
+  const engine::Transform& parent = *manager->LayerTransforms[index];
   for (int i = 0; i < parent.childCount(); ++i) {
     const engine::SceneObject& child = parent.GetChild(i)->sceneObject();
-    if (child.activeInHierarchy() && !child.GetComponent<SplashScreen>()) return true;
+    if (child.activeInHierarchy() && isNotice(child)) return true;
   }
   return false;
+}
+
+// Every view on the overlay but the splash, and the update view that a newer store build brings
+// over a fresh level on the foreground.
+bool NoticeCoversLevel() {
+  const auto notSplash = [](const engine::SceneObject& view) { return !view.GetComponent<SplashScreen>(); };
+  const auto updateView = [](const engine::SceneObject& view) { return view.GetComponent<UpdateView>() != nullptr; };
+  return LayerHasNotice(UILayer::OVERLAY, notSplash) || LayerHasNotice(UILayer::FOREGROUND, updateView);
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ void AutoPlayer::LateUpdate() {
   if (!input) return;
   if (solutionPlaying && !input->scriptPlaying()) solutionPlaying = false;
   if (StartSolution() || StopSolutionIfCovered() || input->scriptPlaying()) return;
-  if (CloseShownAd() || CloseOverlayView() || RetryInterruptedLevel()) return;
+  if (CloseShownAd() || CloseNotice() || RetryInterruptedLevel()) return;
   PressNext();
 }
 
@@ -92,7 +101,7 @@ bool AutoPlayer::StartSolution() {
 }
 
 bool AutoPlayer::StopSolutionIfCovered() {
-  if (!solutionPlaying || !OverlayHasNotice()) return false;
+  if (!solutionPlaying || !NoticeCoversLevel()) return false;
   Ostrak::Logger::Important("A notice covered the level; it will be retried", TAG);
   Input()->StopScript();
   solutionPlaying = false;
@@ -115,10 +124,11 @@ bool AutoPlayer::CloseShownAd() {
   return true;
 }
 
-bool AutoPlayer::CloseOverlayView() {
+bool AutoPlayer::CloseNotice() {
   UIManager* manager = UIManager::Instance();
-  if (!manager || !OverlayHasNotice()) return false;
+  if (!manager || !NoticeCoversLevel()) return false;
   UIView* view = manager->GetActiveView<UIView>(UILayer::OVERLAY);
+  if (!view) view = manager->GetActiveView<UpdateView>(UILayer::FOREGROUND);
   // Until the notice has finished coming in (and while the splash leaves) it is waited for.
   if (!manager->IsReady() || !view || dynamic_cast<SplashScreen*>(view)) return true;
   if (engine::Button* close = FindCloseButton(*view); IsPressable(close)) {

@@ -1,8 +1,8 @@
 #pragma once
 // Plays the game by itself (--autoplay), as a player would, through the input system: when a
 // level begins it plays the level's shipped solution, Scenes/<level>.solution.json beside the
-// scene (a level without one is left alone); it closes notices on the overlay and shown ads once
-// their close button appears, and presses the result view's Next once the host has enabled it.
+// scene (a level without one is left alone); it closes notices (the overlay's, and the update
+// view) and shown ads once their close button appears, and presses the result view's Next once the host has enabled it.
 // A notice that pops up while a solution plays has swallowed its touches, so after closing it the
 // level is retried and its solution starts again from the beginning.
 #include <cstdint>
@@ -43,7 +43,7 @@ class AutoPlayer : public engine::Component {
  private:
   bool StopSolutionIfCovered();
   bool CloseShownAd();
-  bool CloseOverlayView();
+  bool CloseNotice();
   bool RetryInterruptedLevel();
   bool StartSolution();
   bool PressNext();

@@ -32,15 +32,15 @@ void BaseGame::End(RunState result) {
 
 void BaseGame::Update() {
   deltaTime = engine::Time::deltaTime();
-  if (runState == RunState::RUNNING) UpdateGame(deltaTime);
+  if (IsDriven()) UpdateGame(deltaTime);
 }
 
 void BaseGame::FixedUpdate() {
-  if (runState == RunState::RUNNING) FixedUpdateGame(engine::Time::fixedDeltaTime());
+  if (IsDriven()) FixedUpdateGame(engine::Time::fixedDeltaTime());
 }
 
 void BaseGame::LateUpdate() {
-  if (runState == RunState::RUNNING) LateUpdateGame(engine::Time::deltaTime());
+  if (IsDriven()) LateUpdateGame(engine::Time::deltaTime());
 }
 
 }  // namespace BaseGame

@@ -3,6 +3,8 @@
 // game from the scene runner's hooks: every frame it refreshes deltaTime and, while the game is
 // RUNNING, runs UpdateGame; every physics step FixedUpdateGame; after the frame LateUpdateGame.
 // The RUNNING test is made per hook, so a game that ends in UpdateGame gets no LateUpdateGame.
+// While the application is paused (in the background, or behind a full-screen ad) nothing is
+// driven, as on a phone, where a paused game gets no frames.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,12 +50,16 @@ class BaseGame : public engine::Component {
   void Update() final;
   void FixedUpdate() final;
   void LateUpdate() final;
+  void OnApplicationPause(bool paused) override { isApplicationPaused = paused; }
 
  protected:
   BaseGame() = default;
 
  private:
   void End(RunState result);
+  bool IsDriven() const { return runState == RunState::RUNNING && !isApplicationPaused; }
+
+  bool isApplicationPaused = false;
 };
 
 }  // namespace BaseGame

@@ -139,7 +139,13 @@ engine::Routine Boot::LoadingRoutine() {
   co_await views->WaitForReady();
 
   isBootLoaded = true;
-  if (gameView) gameView->SetReady();
+  // On the first run the notice comes over the first level once the ads are up: the level's hint
+  // waits for it to be read and closed.
+  const bool isFirstRun = !Ostrak::OfflineData::ContainsKey(Ostrak::SaveString::PLAY_APART);
+  if (gameView) {
+    gameView->HoldDialog(isFirstRun);
+    gameView->SetReady();
+  }
   Ostrak::OfflineData::SetString(Ostrak::SaveString::BUILD_NUMBER, gameInfo->buildNumber);
   const double loadingTime = SecondsSinceStart();
   Ostrak::Logger::Info("-------------- Loading time : " + Seconds(loadingTime) + " seconds", TAG);
@@ -150,9 +156,11 @@ engine::Routine Boot::LoadingRoutine() {
 
   co_await StartAdvertisements();
 
-  if (!Ostrak::OfflineData::ContainsKey(Ostrak::SaveString::PLAY_APART)) {
+  if (isFirstRun) {
     views->PushView(PLAY_APART_VIEW, UILayer::OVERLAY);
     Ostrak::OfflineData::SetBool(Ostrak::SaveString::PLAY_APART, true);
+    co_await views->WaitForReady();
+    if (gameView) gameView->HoldDialog(false);
   }
   isBootFinished = true;
 }

@@ -85,9 +85,23 @@ void GameApplication::SaveData() {
 }
 
 void GameApplication::GenerateLevelList(std::vector<std::string> levels) {
+  // A configuration can arrive while a level is played (a return to the game with the connection
+  // back). The level on screen stays current and the new order goes on from it: its old position
+  // would point at some other level of the new order, skipping and recording levels never played.
+  const std::string playing = hasBegunLevels ? SequenceLevelName() : "";
   levelList = std::move(levels);
   UpdateLevelList();
+  if (!playing.empty()) {
+    levelIndexPos = 0;
+    startLevelName = playing;
+  }
   ApplyStartLevel();
+}
+
+std::string GameApplication::SequenceLevelName() const {
+  if (isAtStartLevel) return startLevelName;
+  if (levelIndexPos < 0 || levelIndexPos >= static_cast<int>(levelIndices.size()) || !levelList) return "";
+  return (*levelList)[static_cast<size_t>(levelIndices[static_cast<size_t>(levelIndexPos)])];
 }
 
 engine::Routine GameApplication::WaitForData() {

@@ -57,7 +57,10 @@ class GameApplication : public Ostrak::SingletonPersistentAutoCreate<GameApplica
   void GenerateLevelList(std::vector<std::string> levels);
   // Completes in the first frame in which a level list is set.
   engine::Routine WaitForData();
-  void BeginLevel() { levelIndexPos = 0; }
+  void BeginLevel() {
+    levelIndexPos = 0;
+    hasBegunLevels = true;
+  }
   // Records the current level as played and moves on; true when an unplayed level is current
   // after the move.
   bool NextLevel();
@@ -67,6 +70,8 @@ class GameApplication : public Ostrak::SingletonPersistentAutoCreate<GameApplica
   int GetLevelIndex() const;
   bool IsAtEndLevel() const;
   bool HasScene(const std::string& name) const;
+  // The level scenes of the build, in build order; empty before the build list is read.
+  std::vector<std::string> ScenesInBuild() const { return scenesInBuild.value_or(std::vector<std::string>{}); }
   // The level to play first (--level): a configured, unplayed level moves to the front of the
   // order; any other name is played once before the order starts. Applied by the next
   // GenerateLevelList, so the boot sets it before the configuration arrives.
@@ -115,6 +120,9 @@ class GameApplication : public Ostrak::SingletonPersistentAutoCreate<GameApplica
   void UpdateLevelList();
   void SpreadKinds(const std::vector<std::string>& baseNames);
   void ApplyStartLevel();
+  // The level of the sequence being played (the debug console's test level aside); empty past
+  // the end.
+  std::string SequenceLevelName() const;
   void ClearTestLevel();
   void CheckRating();
   void CheckPushRegistration();
@@ -148,4 +156,6 @@ class GameApplication : public Ostrak::SingletonPersistentAutoCreate<GameApplica
   // The --level request: the name, and whether it is being played ahead of the order.
   std::string startLevelName;
   bool isAtStartLevel = false;
+  // The host has begun the sequence: a configuration arriving now replaces the order mid-run.
+  bool hasBegunLevels = false;
 };

@@ -25,7 +25,6 @@
 #include "sdk/Logger.h"
 #include "sdk/NewVersionChecker.h"
 #include "sdk/TrackingManager.h"
-#include "sdk/Utils.h"
 #include "text/Localization.h"
 #include "text/TextFormat.h"
 #include "ui/ResultIcon.h"
@@ -187,20 +186,31 @@ void GameView::LoadLevel(const std::string& name) {
 void GameView::DelayLoadLevel(const std::string& name) {
   if (IsLoadingLevel()) return;
   const GameApplication& app = *GameApplication::Instance();
-  loadingLevelName = app.HasScene(name) ? name : GameApplication::FALLBACK_LEVEL;
+  loadingLevelName =
+      app.HasScene(name) && !brokenLevels.contains(name) ? name : std::string(GameApplication::FALLBACK_LEVEL);
   delayLevelLoadOperation =
       engine::World::Current().sceneManager().LoadSceneAsync(loadingLevelName, engine::LoadSceneMode::Additive);
   delayLevelLoadOperation->allowSceneActivation = false;
 }
 
+// Retry and Skip count only while the level runs: pressed while a badge plays or a swap runs, a
+// retry would drop a win or reload a level the sequence has already left, and a skip would
+// advance a second time.
+bool GameView::AcceptsPlayerControls() const { return state == State::RUN && !IsLoadingLevel(); }
+
 void GameView::RefreshLevel() {
+  if (!AcceptsPlayerControls()) return;
+  ReloadLevel();
+}
+
+void GameView::ReloadLevel() {
   if (IsLoadingLevel()) return;
   HideDialog();
   LoadLevel(GameApplication::Instance()->GetLevelName());
 }
 
 void GameView::NextLevel() {
-  if (IsLoadingLevel()) return;
+  if (!AcceptsPlayerControls()) return;
   HideDialog();
   GameApplication& app = *GameApplication::Instance();
   if (app.IsDebugMode()) {
@@ -218,8 +228,17 @@ void GameView::NextLevel() {
 }
 
 void GameView::OnEndRewardedVideo(bool success) {
-  // A level that ended by itself while the video played has moved the sequence on already.
-  if (!success || state != State::RUN || IsLoadingLevel()) return;
+  if (!success) return;
+  if (state == State::RUN && !IsLoadingLevel()) {
+    SkipLevel();
+    return;
+  }
+  // A level lost just before the video covered it shows its badge and reloads; the earned skip
+  // waits until it runs again. A level won meanwhile has moved the sequence on by itself.
+  if (gameResult == GameResult::LOSE || loadingLevelName == levelName) hasPendingSkip = true;
+}
+
+void GameView::SkipLevel() {
   GameApplication& app = *GameApplication::Instance();
   app.NextLevel();
   LoadLevel(app.GetLevelName());
@@ -230,27 +249,25 @@ void GameView::OnRewardedVideoLoaded() {
 }
 
 engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView) {
-  // A held load stops at 90% until its activation is allowed. A level scene of the build that
-  // cannot be read is replaced by the fallback level, as a level the build lacks is.
+  // A held load stops at 90% until its activation is allowed. A level scene that cannot be read
+  // or built is replaced by the fallback level, as a level the build lacks is.
+  std::shared_ptr<engine::SceneOperation> operation;
   while (true) {
-    const std::shared_ptr<engine::SceneOperation> loading = delayLevelLoadOperation;
-    while (!loading->isDone() && loading->progress() < HELD_LOAD_PROGRESS) co_await engine::NextFrame();
-    if (!loading->isDone() || loading->error.empty() || loadingLevelName == GameApplication::FALLBACK_LEVEL) break;
-    Ostrak::Logger::Error("Level " + loadingLevelName + " did not load: " + loading->error);
-    loadingLevelName.clear();
-    DelayLoadLevel(GameApplication::FALLBACK_LEVEL);
+    operation = delayLevelLoadOperation;
+    while (!operation->isDone() && operation->progress() < HELD_LOAD_PROGRESS) co_await engine::NextFrame();
+    if (!operation->isDone()) {
+      if (resultView) {
+        resultView->EnableNextButton();
+        // A result view closed some other way counts as the player moving on.
+        while (resultView && !resultView->ShouldShowNextLevel()) co_await engine::NextFrame();
+      }
+      engine::physics::Physics::SetAutoSimulation(false);
+      operation->allowSceneActivation = true;
+      while (!operation->isDone()) co_await engine::NextFrame();
+    }
+    if (operation->error.empty()) break;
+    if (!ReplaceBrokenLevel(operation->error)) co_return;
   }
-  const std::shared_ptr<engine::SceneOperation> operation = delayLevelLoadOperation;
-  if (resultView) {
-    resultView->EnableNextButton();
-    // A result view closed some other way counts as the player moving on.
-    while (resultView && !resultView->ShouldShowNextLevel()) co_await engine::NextFrame();
-  }
-
-  engine::physics::Physics::SetAutoSimulation(false);
-  operation->allowSceneActivation = true;
-  while (!operation->isDone()) co_await engine::NextFrame();
-  if (!operation->error.empty()) Ostrak::Logger::Error("Level " + loadingLevelName + " did not load: " + operation->error);
   const bool isRefresh = levelName == loadingLevelName;
 
   UIManager* views = UIManager::Instance();
@@ -289,6 +306,30 @@ engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView)
   if (app.IsDebugMode() && SkipButton) SkipButton->SetInteractable(true);
   Track(Ostrak::EventsDef::LEVEL_ATTEMPTS, app.GetLevelIndex(), levelName);
   UpdateLevelInfo();
+  if (hasPendingSkip && state == State::RUN) {
+    hasPendingSkip = false;
+    HideDialog();
+    SkipLevel();
+  }
+}
+
+// Reported once: the level is remembered, and every later load of it goes straight to the
+// fallback level instead of failing (and losing, and reloading) again. Without a fallback level
+// the game cannot go on, and stops saying so.
+bool GameView::ReplaceBrokenLevel(const std::string& error) {
+  const std::string broken = loadingLevelName;
+  brokenLevels.insert(broken);
+  loadingLevelName.clear();
+  if (broken == GameApplication::FALLBACK_LEVEL) {
+    Ostrak::Logger::Error(std::string("The fallback level ") + GameApplication::FALLBACK_LEVEL +
+                          " did not load, so the game cannot go on: " + error);
+    engine::Application::Quit(1);
+    return false;
+  }
+  Ostrak::Logger::Error("Level " + broken + " did not load: " + error + "; " + GameApplication::FALLBACK_LEVEL +
+                        " plays in its place");
+  DelayLoadLevel(GameApplication::FALLBACK_LEVEL);
+  return true;
 }
 
 // The previous level scene is the one after the boot scene; the new one was loaded after it.
@@ -322,11 +363,25 @@ void GameView::TriggerDialog(const std::string& text) {
   StartDialogTimer();
 }
 
-void GameView::StartDialogTimer() {
-  const engine::Ref<GameView> self(this);
-  closeDialogRoutine = StartRoutine(Ostrak::Utils::DelayRun(dialogTimer, [self] {
-    if (self) self->HideDialog();
-  }));
+void GameView::StartDialogTimer() { closeDialogRoutine = StartRoutine(DialogTimerRoutine()); }
+
+// The bubble's time counts only while it can be read: a notice over the level (the first-run
+// notice, the rating view) holds it, and once the notice closes the hint gets its full time.
+engine::Routine GameView::DialogTimerRoutine() {
+  float shownFor = 0;
+  while (shownFor < dialogTimer) {
+    co_await engine::NextFrame();
+    if (IsDialogCovered())
+      shownFor = 0;
+    else
+      shownFor += engine::Time::deltaTime();
+  }
+  HideDialog();
+}
+
+bool GameView::IsDialogCovered() const {
+  const UIManager* views = UIManager::Instance();
+  return isDialogHeld || (views && !views->IsLayerEmpty(UILayer::OVERLAY));
 }
 
 void GameView::HideDialog() {
@@ -376,7 +431,7 @@ void GameView::OnFinishPlayingResultIcon() {
   if (gameResult == GameResult::WIN)
     SetState(State::RESULT);
   else
-    RefreshLevel();
+    ReloadLevel();
 }
 
 void GameView::OnResultViewLoaded(UIView* view) {

@@ -7,6 +7,7 @@
 // shows the level title and a hint bubble and offers the update view when a newer build exists.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/CallbackList.h"
@@ -63,7 +64,7 @@ class GameView : public UIView {
   // back; ignored while a level loads.
   void DelayLoadLevel(const std::string& name);
   bool IsLoadingLevel() const { return !loadingLevelName.empty(); }
-  // Retry: the same level again.
+  // Retry: the same level again. Only while the level runs, as Skip.
   void RefreshLevel();
   // Skip: a rewarded video, and on reward the next level (at once in debug mode).
   void NextLevel();
@@ -76,6 +77,9 @@ class GameView : public UIView {
   // Shows the text in the bubble for dialogTimer seconds.
   void TriggerDialog(const std::string& text);
   void HideDialog();
+  // Holds the bubble's time while a notice is on its way over the level (the boot's first-run
+  // notice); a notice on the overlay layer holds it by itself.
+  void HoldDialog(bool held) { isDialogHeld = held; }
   void EnableHUD(bool value);
   void UpdateLevelInfo();
   void OnLanguageChange();
@@ -98,13 +102,23 @@ class GameView : public UIView {
 
  private:
   void SetState(State newState);
+  bool AcceptsPlayerControls() const;
+  // The same level again, after a loss or a Retry.
+  void ReloadLevel();
+  // Records the level as played and swaps in the next one.
+  void SkipLevel();
   void EnterResult();
   void WriteReportLine() const;
   void SetTitle(const std::string& text);
   engine::Routine LevelSwitchRoutine(engine::Ref<ResultView> resultView);
   engine::Routine UnloadRoutine(const engine::Scene* loaded);
+  // The level being loaded cannot be played: reports it and loads the fallback level instead.
+  // False when the fallback level itself failed and the game stops.
+  bool ReplaceBrokenLevel(const std::string& error);
   engine::Routine WaitForVersionCheck();
   void StartDialogTimer();
+  engine::Routine DialogTimerRoutine();
+  bool IsDialogCovered() const;
 
   State state = State::PREPARE;
   GameResult gameResult = GameResult::UNKNOWN;
@@ -115,6 +129,11 @@ class GameView : public UIView {
   bool isReady = false;
   engine::RoutineHandle closeDialogRoutine;
   int levelNumber = 0;
+  // A skip earned while the lost level reloaded; applied once it runs again.
+  bool hasPendingSkip = false;
+  bool isDialogHeld = false;
+  // Level scenes that did not load in this run; the fallback level stands in for them.
+  std::set<std::string> brokenLevels;
 
   engine::ListenerToken languageChangeToken;
   engine::ListenerToken resultIconToken;

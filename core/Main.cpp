@@ -1,8 +1,12 @@
 // Ostrak Puzzles: parses the command line, opens the world, loads the boot scene (the first of the
 // build list, which stays loaded for the whole run), applies the run's own wishes (a level to start
 // at, autoplay) and runs frames until told to stop.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/AutoPlayer.h"
 #include "core/GameApplication.h"
@@ -27,6 +31,24 @@ std::filesystem::path DefaultAssetsRoot(const char* argv0) {
   return folder / "assets";
 }
 
+// Empty when a file can be made, written and removed in the folder; else the reason.
+std::string CannotWrite(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / ".write-probe";
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    if (!out || !(out << "ok") || !out.flush()) return std::strerror(errno);
+  }
+  std::error_code error;
+  std::filesystem::remove(probe, error);
+  return error ? error.message() : "";
+}
+
+std::string KnownLevels(const GameApplication& application) {
+  std::string names;
+  for (const std::string& name : application.ScenesInBuild()) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +63,15 @@ int main(int argc, char** argv) {
   }
   if (auto error = engine::Application::Configure(options, DefaultAssetsRoot(argv[0])); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+    return 1;
+  }
+  // The save file, the preferences and the caches all live there; without them the boot cannot
+  // even get past the splash, so the run stops at once and says why.
+  if (auto error = CannotWrite(engine::Application::persistentDataPath()); !error.empty()) {
+    std::fprintf(stderr,
+                 "ostrak-puzzles: the data folder %s cannot be written (%s); nothing could be saved, so the game "
+                 "stops. Name a writable folder with --data-dir.\n",
+                 engine::Application::persistentDataPath().c_str(), error.c_str());
     return 1;
   }
 
@@ -77,8 +108,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Both before the boot's first frame: the start level must be known when the configuration
-  // arrives, and the autoplayer must see the first level begin.
-  if (!options.level.empty()) GameApplication::Instance()->SetStartLevel(options.level);
+  // arrives, and the autoplayer must see the first level begin. A level the build lacks would
+  // only play the fallback level, so it is refused with the names there are.
+  if (!options.level.empty()) {
+    GameApplication& application = *GameApplication::Instance();
+    if (!application.HasScene(options.level)) {
+      std::fprintf(stderr,
+                   "ostrak-puzzles: --level %s: no such level in this build (names match exactly, case "
+                   "included); the levels are: %s\n",
+                   options.level.c_str(), KnownLevels(application).c_str());
+      return 2;
+    }
+    application.SetStartLevel(options.level);
+  }
   if (options.autoplay) engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
   return engine::GameLoop(world).Run();
 }

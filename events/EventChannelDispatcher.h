@@ -4,11 +4,14 @@
 // reflected so bound calls reach it by name; a dispatcher of asset values takes the asset as the
 // call's object argument.
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "sdk/Logger.h"
 #include "sdk/TemplateReflection.h"
 
 template <class Channel, class... Value>
@@ -35,11 +38,19 @@ class EventChannelDispatcher : public engine::Component {
   static constexpr bool kCarriesAsset = (std::is_convertible_v<Value, std::shared_ptr<engine::Asset>> || ...);
 
   // A call by name hands over the asset itself; the channel wants the shared handle the asset
-  // cache keeps for it.
+  // cache keeps for it. An asset of another type is refused rather than raised as none.
   void OnTriggerEventWithAsset(engine::Object* object) {
+    using Carried = typename std::tuple_element_t<0, std::tuple<Value...>>::element_type;
     std::shared_ptr<engine::Asset> asset;
     if (auto* named = dynamic_cast<engine::Asset*>(object); named && !named->AssetPath().empty())
       asset = engine::Assets::Load(named->AssetPath());
-    OnTriggerEvent(std::dynamic_pointer_cast<typename Value::element_type>(asset)...);
+    std::shared_ptr<Carried> value = std::dynamic_pointer_cast<Carried>(asset);
+    if (asset && !value) {
+      Ostrak::Logger::Error(GetType().Name() + " on \"" + sceneObject().name() + "\" was given " + asset->AssetPath() +
+                                ", which is no " + Carried::StaticType().Name(),
+                            Ostrak::Logger::TAG, &sceneObject());
+      return;
+    }
+    OnTriggerEvent(std::move(value));
   }
 };

@@ -1,9 +1,8 @@
 #pragma once
-// TextureEvent carries a texture to its TextureEventListener components (last registered first).
-// The texture travels as the asset it was loaded as; listeners cast it to the type they expect.
+// TextureEvent carries a 2D texture to its TextureEventListener components (last registered first).
 #include <memory>
 
-#include "engine/core/Asset.h"
+#include "engine/render/Texture2D.h"
 #include "engine/core/CallbackList.h"
 #include "events/EventChannel.h"
 #include "events/EventChannelListener.h"
@@ -11,11 +10,11 @@
 class TextureEventListener;
 
 class TextureEvent
-    : public EventChannel<TextureEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::Asset>> {
+    : public EventChannel<TextureEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::Texture2D>> {
   OSTRAK_OBJECT(TextureEvent)
 };
 
-class TextureResponse : public engine::CallbackList<std::shared_ptr<engine::Asset>> {};
+class TextureResponse : public engine::CallbackList<std::shared_ptr<engine::Texture2D>> {};
 
 class TextureEventListener : public EventChannelListener<TextureEventListener, TextureEvent, TextureResponse> {
   OSTRAK_OBJECT(TextureEventListener)

@@ -1,8 +1,9 @@
 #pragma once
 // Reading the identity endpoint's answer the way the game always has: not as JSON, but by cutting
 // every brace and double quote out of the body, splitting the rest at ':' and taking the piece
-// after a first piece that reads "ostrakuid" (any case). An answer with more members therefore
-// yields the text up to the next ':', comma and following member name included.
+// after a first piece that reads "ostrakuid" (any case), both pieces trimmed of white space. An
+// answer with more members therefore yields the text up to the next ':', comma and following
+// member name included; an answer with a blank id counts as the wrong shape.
 #include <string>
 #include <string_view>
 

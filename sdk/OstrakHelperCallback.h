@@ -1,6 +1,7 @@
 #pragma once
 // Receives the message native code sends the game by name ("OnApplePencil") and raises a channel
-// for it. The scene object carrying it must keep the name the native side addresses.
+// for it. The native side addresses the boot scene's object named OBJECT_NAME, so that object
+// carries it and keeps the name.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ class OstrakHelperCallback : public engine::Component {
   OSTRAK_OBJECT(OstrakHelperCallback)
 
  public:
+  static constexpr const char* OBJECT_NAME = "OstrakHelperCallback";
+
   // The data is not used.
   void OnApplePencil(const std::string& dataString);
 

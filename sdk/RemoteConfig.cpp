@@ -99,6 +99,7 @@ engine::Routine RemoteConfig::StartLoadingConfig(std::shared_ptr<const GameInfo>
 
 engine::Routine RemoteConfig::LoadOnlineConfig(std::string url, ConfigCallback callbackRes, bool forceLoadDefault) {
   auto request = engine::WebRequest::Get(url);
+  request->SetTimeout(DOCUMENT_TIMEOUT);
   request->SendWebRequest();
   co_await request;
 
@@ -140,6 +141,7 @@ engine::Routine RemoteConfig::RetryingWithProxyURL(std::string URL,
   }
   // Escaped, the document address's own '?', '&' and '#' cannot change what the proxy is asked for.
   auto request = engine::WebRequest::Get(backend->APIAddress(PROXY_URL) + engine::PercentEncode(URL));
+  request->SetTimeout(DOCUMENT_TIMEOUT);
   request->SendWebRequest();
   co_await request;
   if (Failed(*request)) {

@@ -18,6 +18,9 @@ class GameInfo;
 class RemoteConfig : public Singleton<RemoteConfig> {
  public:
   static constexpr const char* CONFIG_FILE = "save.bin";
+  // Seconds a configuration document, directly or through the proxy, may take: a host that never
+  // answers would otherwise hold the boot on the splash for good.
+  static constexpr int DOCUMENT_TIMEOUT = 10;
   // The backend's proxy for configuration documents, below the backend address; the document's
   // address follows, percent-encoded.
   static constexpr const char* PROXY_URL = "game/proxy?link=";

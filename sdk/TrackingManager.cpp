@@ -5,7 +5,6 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/net/WebRequest.h"
 #include "platform/DeviceFacts.h"
@@ -40,6 +39,16 @@ std::optional<float> NumericValue(const std::string& text) {
 
 bool IsOnline() { return OstrakSDK::IsInternetConnected(); }
 
+std::function<DateTime()>& WallClockOverride() {
+  static std::function<DateTime()> clock;
+  return clock;
+}
+
+DateTime WallNow() {
+  if (const auto& clock = WallClockOverride()) return clock();
+  return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
 }  // namespace
 
 OSTRAK_REGISTER(TrackingManager, "Ostrak.TrackingManager") {
@@ -52,16 +61,19 @@ void TrackingManager::Awake() {
   GenerateUID();
 }
 
+void TrackingManager::SetWallClockForTests(std::function<DateTime()> clock) { WallClockOverride() = std::move(clock); }
+
 void TrackingManager::GenerateUID() {
-  const double now = engine::Time::realtimeSinceStartupAsDouble();
-  if (!id.empty() && now - startPauseTime <= MAX_SESSION_INTERRUPTED_TIME) return;
+  const DateTime now = WallNow();
+  const std::chrono::duration<double> away = now - startPauseTime;
+  if (!id.empty() && away.count() <= MAX_SESSION_INTERRUPTED_TIME) return;
   id = NewSessionId();
   startPauseTime = now;
 }
 
 void TrackingManager::OnApplicationPause(bool paused) {
   if (paused) {
-    startPauseTime = engine::Time::realtimeSinceStartupAsDouble();
+    startPauseTime = WallNow();
     SaveQueue();
     return;
   }

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "sdk/SingletonPersistentAutoCreate.h"
 #include "sdk/TrackingEvent.h"
+#include "sdk/Utils.h"
 
 namespace Ostrak {
 
@@ -27,6 +28,8 @@ class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
   static constexpr std::size_t MAX_QUEUE = 3000;
   static constexpr float WAITING_TIME = 10.0f;
   static constexpr double MAX_SESSION_INTERRUPTED_TIME = 60.0;
+  // Tests put a wall clock of their own; an empty one goes back to the system's.
+  static void SetWallClockForTests(std::function<DateTime()> clock);
   static constexpr const char* TRACKING_SAVE = "tracking.bin";
   static constexpr const char* xPromoEndpoint = "tracking/xpromo";
   static constexpr const char* OSTRAK_SDK_VERSION = OstrakSDK::VERSION;
@@ -89,8 +92,9 @@ class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
   std::string ostrakUID;
   std::string id;
   std::shared_ptr<const GameInfo> gameInfo;
-  // Real time (seconds since start-up) of the last pause or new session; far in the past at first.
-  double startPauseTime = -1e300;
+  // Local wall time of the last pause or new session. The wall clock, not the time since the
+  // process started: a machine suspended while the game is paused runs no frames at all.
+  DateTime startPauseTime = DateTime(std::chrono::sys_days(std::chrono::year(2000) / 1 / 1));
 };
 
 }  // namespace Ostrak

@@ -31,7 +31,7 @@ const std::vector<FlagSpec>& Flags() {
        [](CommandLine& c, const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (c.seconds = s, true); }},
       {"--data-dir", "DIR", "persistent data folder (default: the game's XDG data folder)",
        [](CommandLine& c, const std::string& v) { c.dataDir = v; return !v.empty(); }},
-      {"--assets", "DIR", "the complete assets root (default: build/assets)",
+      {"--assets", "DIR", "the complete assets root (default: the assets folder beside the executable)",
        [](CommandLine& c, const std::string& v) { c.assetsDir = v; return !v.empty(); }},
       {"--game-info", "FILE", "JSON file whose members replace the GameInfo settings (backend, token, build)",
        [](CommandLine& c, const std::string& v) { c.gameInfoFile = v; return !v.empty(); }},

@@ -22,6 +22,10 @@ bool GameLoop::LimitReached() const {
   return false;
 }
 
+bool GameLoop::UsesFixedFrameTime(const CommandLine& options) {
+  return options.headless || !options.inputScript.empty() || options.autoplay;
+}
+
 int GameLoop::Run() {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
@@ -43,7 +47,8 @@ int GameLoop::Run() {
       std::this_thread::sleep_until(frameEnd);
     }
     const auto now = Clock::now();
-    world_.RunFrame(std::chrono::duration<double>(now - previous).count());
+    const double realFrameTime = std::chrono::duration<double>(now - previous).count();
+    world_.RunFrame(UsesFixedFrameTime(Application::commandLine()) ? kHeadlessFrameTime : realFrameTime);
     previous = now;
   }
   return Application::exitCode();

@@ -1,12 +1,15 @@
 #pragma once
 // Drives the world frame after frame: a fixed 1/60 s per frame when headless (as fast as it can),
-// the real clock held to the target frame rate otherwise. Headless frames keep to the clock while
+// the real clock held to the target frame rate otherwise. A window that plays an input script or
+// autoplays also advances 1/60 s per frame (still held to the target frame rate), so frame-indexed
+// touches meet the game at the same moments as headless. Headless frames keep to the clock while
 // web requests are in flight. Stops at --frames, --seconds or a quit.
 #include <string>
 
 namespace engine {
 
 class World;
+struct CommandLine;
 
 class GameLoop {
  public:
@@ -15,6 +18,7 @@ class GameLoop {
   int Run();
 
   static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+  static bool UsesFixedFrameTime(const CommandLine& options);
 
  private:
   bool LimitReached() const;

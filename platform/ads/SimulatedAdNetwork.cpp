@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ads/SdkFrameHost.h"
 #include "platform/ads/SimulatedBannerAd.h"
@@ -269,6 +270,7 @@ void SimulatedAdNetwork::ShowFullscreen(AdFormat format, const std::string& adUn
     UpdateFullscreenScreen(format);
   }
   Log(std::string(ToString(format)) + " " + adUnitId + " shown");
+  CoverGame(true);
   MainThreadQueue::Post([rewarded, adUnitId] {
     if (rewarded)
       AdMediationSdk::OnRewardedVideoShownEvent.Raise(adUnitId);
@@ -297,6 +299,24 @@ void SimulatedAdNetwork::EndShown(AdFormat format) {
   slot(format).showing.reset();
   DestroyScreen(fullscreenScreen_.get());
   fullscreenScreen_ = nullptr;
+  CoverGame(false);
+}
+
+// On a phone a full-screen ad is an activity of its own over the game's: the game is paused
+// behind it and resumed when the ad is gone. Here the same pause and resume notifications go out,
+// and no game time passes meanwhile, so nothing in the level moves or ends behind the ad.
+void SimulatedAdNetwork::CoverGame(bool covered) {
+  if (covered == gameCovered_) return;
+  gameCovered_ = covered;
+  if (covered) {
+    timeScaleBeforeCover_ = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0);
+  } else {
+    engine::Time::SetTimeScale(timeScaleBeforeCover_);
+  }
+  MainThreadQueue::Post([covered] {
+    if (engine::World::Exists()) engine::World::Current().BroadcastApplicationPause(covered);
+  });
 }
 
 bool SimulatedAdNetwork::CloseShown(AdFormat format, bool watchedToEnd) {
@@ -399,6 +419,7 @@ SimulatedCreative SimulatedAdNetwork::CreativeOf(std::size_t index) const {
 }
 
 void SimulatedAdNetwork::Reset() {
+  if (gameCovered_) engine::Time::SetTimeScale(timeScaleBeforeCover_);
   DestroyScreen(bannerScreen_.get());
   DestroyScreen(fullscreenScreen_.get());
   SdkFrameHost::Stop(STEP_NAME);

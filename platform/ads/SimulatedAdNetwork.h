@@ -85,6 +85,7 @@ class SimulatedAdNetwork {
   void CompleteLoad(AdFormat format, std::optional<std::string> failure);
   void PostLoadAnswer(AdFormat format, const std::string& adUnitId, const std::optional<std::string>& failure);
   void EndShown(AdFormat format);
+  void CoverGame(bool covered);
   void Impression(AdFormat format, const std::string& adUnitId);
   void UpdateBannerScreen();
   void UpdateFullscreenScreen(AdFormat format);
@@ -96,6 +97,8 @@ class SimulatedAdNetwork {
   std::optional<double> initializeAt_;
   std::string initializeUnit_;
   bool scripted_ = false;
+  bool gameCovered_ = false;
+  float timeScaleBeforeCover_ = 1;
   bool bannerShown_ = true;
   bool bannerImpressionSent_ = false;
   std::vector<AdCall> calls_;

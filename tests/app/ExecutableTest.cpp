@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "engine/app/CommandLine.h"
+#include "engine/app/GameLoop.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -59,6 +61,30 @@ TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   for (const char* flag : {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline",
                            "--seed", "--level", "--autoplay", "--input-script", "--report", "--screenshot"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
+  EXPECT_NE(help.output.find("the complete assets root (default: the assets folder beside the executable)"),
+            std::string::npos)
+      << help.output;
+}
+
+// A script counts frames, so it must meet the same moments of the game in a window as headless.
+TEST(GameLoopTest, ScriptedAndAutoplayedRunsUseTheFixedFrameTimeInAWindowToo) {
+  struct Case {
+    const char* name;
+    bool headless;
+    const char* inputScript;
+    bool autoplay;
+    bool fixed;
+  } const cases[] = {{"headless", true, "", false, true},
+                     {"window", false, "", false, false},
+                     {"window with a script", false, "touches.json", false, true},
+                     {"window with autoplay", false, "", true, true}};
+  for (const Case& c : cases) {
+    engine::CommandLine options;
+    options.headless = c.headless;
+    options.inputScript = c.inputScript;
+    options.autoplay = c.autoplay;
+    EXPECT_EQ(engine::GameLoop::UsesFixedFrameTime(options), c.fixed) << c.name;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "sdk/SaveString.h"
 #include "support/TempFolder.h"
 #include "ui/UIManager.h"
+#include "ui/UpdateView.h"
 
 namespace boot_test {
 namespace {
@@ -76,6 +77,29 @@ TEST(AutoPlayer, ClosesAShownInterstitialOnceItsCloseButtonShows) {
   ASSERT_TRUE(run.RunUntil([&] { return LevelLines(report).size() >= 2; }, 60 * 60));
   EXPECT_EQ(Platform::AdMediationSdk::CallsOf(Platform::AdCall::Kind::ShowInterstitial).size(), 1u);
   EXPECT_FALSE(Platform::AdMediationSdk::IsShowing(Platform::AdFormat::Interstitial)) << "closed by its button";
+  EXPECT_EQ(LevelLines(report)[1].at("level"), "RoadCross_1");
+}
+
+// A backend that names a newer store build puts the update view over every fresh level.
+TEST(AutoPlayer, ClosesTheUpdateViewAndPlaysOn) {
+  TempFolder data;
+  const auto report = data.path() / "report.jsonl";
+  HeldBackend backend;
+  backend.levels = {"PinPull_1", "RoadCross_1"};
+  backend.storeBuild = "99";
+  BootRun run(data.path(), {.offline = false, .gameInfoOverrides = backend.GameInfoOverrides(),
+                            .reportFile = report.string(), .autoplay = true,
+                            .levels = {{"PinPull_1", 2}, {"RoadCross_1", 2}}});
+  Ostrak::OfflineData::SetBool(Ostrak::SaveString::PLAY_APART, true);  // not the first run
+  bool updateViewSeen = false;
+  run.beforeFrame = [&] {
+    backend.Poll();
+    if (UIManager* views = UIManager::Instance(); views && views->GetActiveView<UpdateView>(UILayer::FOREGROUND))
+      updateViewSeen = true;
+  };
+  ASSERT_TRUE(run.RunUntil([&] { return LevelLines(report).size() >= 2; }, 60 * 60));
+  EXPECT_TRUE(updateViewSeen);
+  EXPECT_EQ(LevelLines(report)[0].at("result"), "WIN");
   EXPECT_EQ(LevelLines(report)[1].at("level"), "RoadCross_1");
 }
 

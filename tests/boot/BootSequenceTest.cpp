@@ -18,10 +18,13 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "platform/ads/AdSimulation.h"
 #include "sdk/DeviceInfo.h"
 #include "sdk/GameConfig.h"
 #include "sdk/GameInfo.h"
 #include "sdk/NewVersionChecker.h"
+#include "sdk/OstrakHelperCallback.h"
+#include "events/BasicEvent.h"
 #include "sdk/OfflineData.h"
 #include "sdk/SaveString.h"
 #include "sdk/TrackingManager.h"
@@ -165,6 +168,50 @@ TEST(FirstRunNotice, ComesOnTheFirstBootOnlyAndAfterTheAdsAreInitialised) {
   second.RunFrames(30);
   EXPECT_FALSE(NoticeShown(second.world()));
   EXPECT_TRUE(UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY));
+}
+
+TEST(FirstRunNotice, TheFirstLevelsHintKeepsItsWholeTimeForWhenTheNoticeIsClosed) {
+  TempFolder data;
+  auto slowAds = std::make_shared<Platform::AdSimulation>();
+  slowAds->sdkStartDelay = 8;  // the notice comes long after the hint would have timed out
+  Platform::AdSimulation::Override(slowAds);
+  BootRun run(data.path());
+  ASSERT_TRUE(run.RunUntilBootFinished());
+  Platform::AdSimulation::Override(nullptr);
+  const GameView* host = UIManager::Instance()->GetActiveView<GameView>(UILayer::FOREGROUND);
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(run.RunUntil([&] { return NoticeShown(run.world()); }, 60));
+  run.RunFrames(6 * 60);
+  EXPECT_TRUE(host->IsDialogShown()) << "the hint waits behind the notice";
+
+  UIManager::Instance()->PopView(UILayer::OVERLAY);
+  ASSERT_TRUE(run.RunUntil([] { return UIManager::Instance()->IsLayerEmpty(UILayer::OVERLAY); }, 120));
+  run.RunFrames(5 * 60 - 10);
+  EXPECT_TRUE(host->IsDialogShown());
+  run.RunFrames(20);
+  EXPECT_FALSE(host->IsDialogShown());
+}
+
+// Native code addresses the receiver of its messages by the name of its object.
+TEST(BootScene, HoldsTheNativeCallbackReceiverOnItsNamedObjectWithItsChannel) {
+  TempFolder data;
+  BootRun run(data.path());
+  run.RunFrames(2);
+  const auto receivers = run.world().FindObjectsOfType<Ostrak::OstrakHelperCallback>();
+  ASSERT_EQ(receivers.size(), 1u);
+  engine::SceneObject& receiver = receivers[0]->sceneObject();
+  EXPECT_EQ(receiver.name(), Ostrak::OstrakHelperCallback::OBJECT_NAME);
+  ASSERT_NE(receivers[0]->ApplePencilTap, nullptr);
+
+  int taps = 0;
+  engine::SceneObject& listening = *engine::SceneObject::Create("PencilListener");
+  listening.SetActive(false);
+  auto* listener = listening.AddComponent<BasicEventListener>();
+  listener->Event = receivers[0]->ApplePencilTap;
+  listener->Response.AddListener([&] { ++taps; });
+  listening.SetActive(true);
+  EXPECT_TRUE(receiver.SendMessage("OnApplePencil", std::string("pressure=0.4")));
+  EXPECT_EQ(taps, 1);
 }
 
 // --- returning to the game ---

@@ -33,5 +33,23 @@ TEST(LevelFlag, TheRunStartsAtTheNamedLevel) {
   EXPECT_EQ(outcome.output.substr(started, 12 + upper.size()), "Start Level " + upper) << outcome.output;
 }
 
+// A name the build lacks, or the right name in the wrong case (names are matched exactly, as the
+// level list matches them), would otherwise play the fallback level without a word.
+TEST(LevelFlag, ANameTheBuildLacksIsRefusedWithTheKnownLevels) {
+  testing_support::TempFolder folder;
+  for (const char* asked : {"PinPull_99", "pinpull_1"}) {
+    SCOPED_TRACE(asked);
+    const GameOutcome outcome =
+        RunGame({"--headless", "--offline", "--frames", "600", "--data-dir", (folder.path() / "data").string(),
+                 "--level", asked},
+                folder.path() / "game-output.txt");
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+    EXPECT_NE(outcome.output.find(std::string("--level ") + asked + ": no such level"), std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("PinPull_1, "), std::string::npos) << "the known levels are listed";
+    EXPECT_EQ(outcome.output.find("Start Level"), std::string::npos) << "nothing is played";
+  }
+}
+
 }  // namespace
 }  // namespace endtoend_test

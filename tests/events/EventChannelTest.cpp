@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture2D.h"
 #include "events/AudioClipEvent.h"
 #include "events/BasicEvent.h"
 #include "events/BoolEvent.h"
@@ -43,9 +48,22 @@ namespace {
 
 using engine::SceneObject;
 
-std::shared_ptr<engine::Asset> SampleAsset() {
-  static const auto asset = std::make_shared<BasicEvent>();
-  return asset;
+std::shared_ptr<engine::Texture2D> SampleTexture() {
+  static const auto texture = std::make_shared<engine::Texture2D>(2, 2);
+  return texture;
+}
+
+std::shared_ptr<engine::audio::AudioClip> SampleClip() {
+  static const auto clip = engine::audio::AudioClip::Create("Click", 4, 1, 8000);
+  return clip;
+}
+
+// A tiny mono 16-bit PCM sound file: four silent frames at 8 kHz.
+std::string SilentWav() {
+  const auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  const auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  return "RIFF" + u32(36 + 8) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) + u16(2) +
+         u16(16) + "data" + u32(8) + std::string(8, '\0');
 }
 
 // One entry per member of the family: its types, a value to send, and its notification order.
@@ -93,13 +111,13 @@ struct RectFamily : Family<RectEvent, RectEventListener, true> {
 };
 struct TextureFamily : Family<TextureEvent, TextureEventListener, true> {
   static constexpr const char* kName = "TextureEvent";
-  static void Raise(TextureEvent& channel) { channel.Raise(SampleAsset()); }
-  static bool IsSample(const std::shared_ptr<engine::Asset>& value) { return value == SampleAsset(); }
+  static void Raise(TextureEvent& channel) { channel.Raise(SampleTexture()); }
+  static bool IsSample(const std::shared_ptr<engine::Texture2D>& value) { return value == SampleTexture(); }
 };
 struct AudioClipFamily : Family<AudioClipEvent, AudioClipEventListener, true> {
   static constexpr const char* kName = "AudioClipEvent";
-  static void Raise(AudioClipEvent& channel) { channel.Raise(SampleAsset()); }
-  static bool IsSample(const std::shared_ptr<engine::Asset>& value) { return value == SampleAsset(); }
+  static void Raise(AudioClipEvent& channel) { channel.Raise(SampleClip()); }
+  static bool IsSample(const std::shared_ptr<engine::audio::AudioClip>& value) { return value == SampleClip(); }
 };
 
 class ChannelFixture : public ::testing::Test {
@@ -229,17 +247,27 @@ TEST_F(EventChannelTest, ADispatcherRaisesItsChannelFromABoundCallAndDoesNothing
   EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(EventChannelTest, AnAudioClipDispatcherTakesTheClipAsTheCallsObject) {
-  assets.Write("Audio/Click.json", R"({"type": "BasicEvent", "fields": {}})");  // any asset stands in for a clip
-  auto clip = engine::Assets::Load("Audio/Click.json");
+TEST_F(EventChannelTest, AnAudioClipDispatcherRaisesTheClipItIsCalledWithAndNothingElse) {
+  {
+    std::ofstream(assets.path() / "Click.wav", std::ios::binary) << SilentWav();
+  }
+  assets.Write("Data/Flag.json", R"({"type": "BoolEvent", "fields": {}})");
   auto channel = std::make_shared<AudioClipEvent>();
   auto* listener = AddListener<AudioClipEventListener>("Speaker", channel);
-  std::shared_ptr<engine::Asset> played;
-  listener->Response.AddListener([&](const std::shared_ptr<engine::Asset>& value) { played = value; });
+  std::vector<std::shared_ptr<engine::audio::AudioClip>> played;
+  listener->Response.AddListener([&](const std::shared_ptr<engine::audio::AudioClip>& clip) { played.push_back(clip); });
   SceneObject* button = SceneObject::Create("Button");
   button->AddComponent<AudioClipEventDispatcher>()->RaiseEvent = channel;
+
+  const auto clip = std::dynamic_pointer_cast<engine::audio::AudioClip>(engine::Assets::Load("Click.wav"));
+  ASSERT_NE(clip, nullptr);
   button->SendMessage("OnTriggerEvent", engine::MessageArg(static_cast<engine::Object*>(clip.get())));
-  EXPECT_EQ(played, clip);
+  const auto notAClip = engine::Assets::Load("Data/Flag.json");
+  button->SendMessage("OnTriggerEvent", engine::MessageArg(static_cast<engine::Object*>(notAClip.get())));
+  EXPECT_EQ(played, (std::vector<std::shared_ptr<engine::audio::AudioClip>>{clip}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                             "[Ostrak]AudioClipEventDispatcher on \"Button\" was given Data/Flag.json, which is no AudioClip"}));
+  log.entries.clear();
 }
 
 TEST_F(EventChannelTest, TheHubCallsEverySubscriberOfANotification) {

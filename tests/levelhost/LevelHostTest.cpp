@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "ads/AdMediation.h"
 #include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/app/RunReport.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/physics/Physics.h"
@@ -149,9 +151,10 @@ TEST_F(LevelHostTest, ARewardForALevelThatEndedMeanwhileSkipsNothingMore) {
   Platform::AdMediationSdk::AnswerLoad(Platform::AdFormat::RewardedVideo);
   ASSERT_TRUE(RunUntil([&] { return view.SkipButton->IsInteractable(); }, 30));
   Press(*view.SkipButton);
-  App().GetCurrentGame()->SetWin();  // the level is won behind the video
-  ASSERT_TRUE(RunUntil([&] { return view.GetState() == State::RESULT; }));
+  App().GetCurrentGame()->SetWin();  // won in the frame Skip was pressed, before the video covers it
+  ASSERT_TRUE(RunUntil([] { return Platform::AdMediationSdk::IsShowing(Platform::AdFormat::RewardedVideo); }, 30));
   Platform::AdMediationSdk::CloseShownAd(Platform::AdFormat::RewardedVideo, true);
+  ASSERT_TRUE(RunUntil([&] { return view.GetState() == State::RESULT; }));
   RunFrames(30);
   EXPECT_EQ(App().SavedLevelHashes().size(), 1u) << "only the won level";
   EXPECT_EQ(App().GetLevelName(), "Idle_2");
@@ -196,16 +199,70 @@ TEST_F(LevelHostTest, ALevelTheBuildLacksIsReplacedByTheFallbackLevel) {
   EXPECT_EQ(App().GetLevelName(), "Missing_4");
 }
 
-TEST_F(LevelHostTest, ALevelSceneThatCannotBeReadIsReplacedByTheFallbackLevel) {
+struct BrokenScene {
+  const char* name;
+  const char* content;  // none: the file is missing
+  const char* fault;
+};
+
+class ABrokenLevelScene : public LevelHostFixture, public ::testing::WithParamInterface<BrokenScene> {};
+
+// One behaviour for every level scene that cannot be played: reported once, with the file, the
+// member and the fault, and the fallback level plays in its place, also on every retry.
+TEST_P(ABrokenLevelScene, IsReportedOnceAndTheFallbackLevelPlaysInItsPlace) {
   UseLevels({{"PinPull_1", ScriptedGame::RUNS_ON}, {"Broken_1", ScriptedGame::RUNS_ON}});
-  std::ofstream(levels.path() / "Broken_1.json") << "{\"type\": \"Scene\", \"objects\": [";
+  const auto file = levels.path() / "Broken_1.json";
+  if (GetParam().content)
+    std::ofstream(file) << GetParam().content;
+  else
+    std::filesystem::remove(file);
   GameView& view = StartHost({"Broken_1"});
   EXPECT_EQ(view.LevelName(), "PinPull_1");
   EXPECT_EQ(LevelScenes(), (Strings{"PinPull_1"}));
+  for (int retry = 0; retry < 2; ++retry) {
+    view.RefreshLevel();
+    ASSERT_TRUE(RunUntil([&] { return view.IsLoadingLevel(); }, 5));
+    ASSERT_TRUE(RunUntilRunning("PinPull_1"));
+  }
+  RunFrames(60);
+  EXPECT_EQ(view.GetState(), State::RUN) << "the fallback level runs on";
+  Strings reports;
+  for (const std::string& line : log.Lines())
+    if (line.find("Level Broken_1 did not load") != std::string::npos) reports.push_back(line);
+  ASSERT_EQ(reports.size(), 1u) << "reported once";
+  EXPECT_NE(reports[0].find("Broken_1.json"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find(GetParam().fault), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("PinPull_1 plays in its place"), std::string::npos) << reports[0];
+  log.entries.clear();  // the errors this test wants
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ABrokenLevelScene,
+    ::testing::Values(
+        BrokenScene{"Malformed", "{\"type\": \"Scene\", \"objects\": [", "malformed JSON"},
+        BrokenScene{"UnknownComponent",
+                    R"({"type": "Scene", "objects": [{"name": "Game", "components": [{"type": "NoSuchGame"}]}]})",
+                    "objects[0].components[0]: unknown component type \"NoSuchGame\""},
+        BrokenScene{"Missing", nullptr, "Broken_1.json"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LevelHostTest, WithoutAPlayableFallbackLevelTheGameStopsInsteadOfLooping) {
+  UseLevels({{"PinPull_1", ScriptedGame::RUNS_ON}, {"Broken_1", ScriptedGame::RUNS_ON}});
+  for (const char* name : {"PinPull_1.json", "Broken_1.json"}) std::ofstream(levels.path() / name) << "{";
+  App().LoadData();
+  App().GenerateLevelList({"Broken_1"});
+  UIManager::Instance()->PushView("UI/Views/GameView", UILayer::FOREGROUND,
+                                  [this](UIView* view) { host = dynamic_cast<GameView*>(view); });
+  ASSERT_TRUE(RunUntil([this] { return host != nullptr; }, 10));
+  host->Begin();
+  host->SetReady();
+  ASSERT_TRUE(RunUntil([] { return engine::Application::quitRequested(); }, 120));
+  EXPECT_EQ(engine::Application::exitCode(), 1);
   const auto lines = log.Lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("Level Broken_1 did not load") != std::string::npos; }));
-  log.entries.clear();  // the one error this test wants
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("The fallback level PinPull_1 did not load, so the game cannot go on") != std::string::npos;
+  }));
+  log.entries.clear();  // the errors this test wants
 }
 
 TEST_F(LevelHostTest, EveryFinishedLevelWritesOneReportLineWhenItsBadgeStarts) {
@@ -283,18 +340,6 @@ TEST_F(LevelHostTest, HideHudAndShowHudTakeTheControlsAwayAndBringThemBack) {
   EXPECT_TRUE(view.SkipButton->sceneObject().activeSelf());
   EXPECT_TRUE(view.ResetButton->sceneObject().activeSelf());
   EXPECT_TRUE(view.dialogAnimator->sceneObject().activeSelf());
-}
-
-TEST_F(LevelHostTest, TappingTheTitleOpensTheConsoleOnlyInDebugMode) {
-  UseLevels({{"Idle_1", ScriptedGame::RUNS_ON}});
-  GameView& view = StartHost({"Idle_1"});
-  auto* title = view.levelTitle->sceneObject().GetComponent<engine::Button>();
-  ASSERT_NE(title, nullptr);
-  title->onClick().Invoke();
-  EXPECT_EQ(App().Terminal(), nullptr);
-  App().EnableDebugMode();
-  title->onClick().Invoke();
-  EXPECT_EQ(App().Terminal()->form(), engine::DebugConsole::Form::SMALL);
 }
 
 TEST_F(LevelHostTest, GotoPlaysTheChosenSceneUnderItsNumberAfterTheResult) {

@@ -74,9 +74,62 @@ TEST_F(LevelOrderTest, PlayedLevelsAreKnownByTheirStringsWhereverTheyStand) {
   EXPECT_EQ(App().NumPlayedLevels(), 2) << "reordering keeps what was played";
   EXPECT_EQ(App().GetLevelName(), "C_1");
 
+  Restart();
   StartWith({"A_1", "B_2", "C_1"});
   EXPECT_EQ(App().NumPlayedLevels(), 1) << "one changed character makes a level new";
   EXPECT_EQ(App().GetLevelName(), "B_2");
+}
+
+struct LateConfigurationCase {
+  const char* name;
+  Levels arriving;
+  // From the level being played on, in the order the player meets them after the arrival.
+  Levels expected;
+};
+
+class LateConfiguration : public ProgressionFixture, public ::testing::WithParamInterface<LateConfigurationCase> {};
+
+// Three levels are won and the fourth is being played (LEVEL 4) when a configuration arrives.
+TEST_P(LateConfiguration, GoesOnFromTheLevelBeingPlayedWithoutSkippingOrRecordingOthers) {
+  const LateConfigurationCase& c = GetParam();
+  GameApplication& app = StartWith({"K0_1", "K1_1", "K2_1", "K3_1", "K4_1", "K5_1", "K6_1"});
+  PlayOrder(4);
+  ASSERT_EQ(app.GetLevelName(), "K3_1");
+  ASSERT_EQ(app.GetLevelNumber(), 4);
+
+  app.GenerateLevelList(c.arriving);
+  EXPECT_EQ(app.GetLevelName(), "K3_1") << "the level on screen stays current";
+  EXPECT_EQ(app.GetLevelNumber(), 4) << "the title does not jump";
+  EXPECT_EQ(PlayOrder(static_cast<int>(c.expected.size())), c.expected);
+  app.NextLevel();
+  EXPECT_EQ(app.SavedLevelHashes().size(), 3 + c.expected.size()) << "only levels that were met are recorded";
+
+  Restart();
+  StartWith(c.arriving);
+  EXPECT_TRUE(App().LevelIndices().empty()) << "every configured level was met";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, LateConfiguration,
+    ::testing::Values(
+        LateConfigurationCase{"TheSameList",
+                              {"K0_1", "K1_1", "K2_1", "K3_1", "K4_1", "K5_1", "K6_1"},
+                              {"K3_1", "K4_1", "K5_1", "K6_1"}},
+        LateConfigurationCase{"AReorderedLongerList",
+                              {"K6_1", "K0_1", "K7_1", "K1_1", "K5_1", "K2_1", "K3_1", "K4_1"},
+                              {"K3_1", "K6_1", "K7_1", "K5_1", "K4_1"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LevelOrderTest, ALevelDroppedByALateConfigurationIsPlayedOutButNotRecorded) {
+  GameApplication& app = StartWith({"A_1", "B_1", "C_1"});
+  PlayOrder(2);
+  ASSERT_EQ(app.GetLevelName(), "B_1");
+  app.GenerateLevelList({"A_1", "C_1", "D_1"});
+  EXPECT_EQ(app.GetLevelName(), "B_1");
+  EXPECT_EQ(app.GetLevelNumber(), 2);
+  app.NextLevel();
+  EXPECT_EQ(app.SavedLevelHashes().size(), 1u) << "B_1 is no longer configured";
+  EXPECT_EQ(PlayOrder(2), (Levels{"C_1", "D_1"}));
 }
 
 TEST_F(LevelOrderTest, OutsideDebugModeTheLastLevelIsRecordedOnceAndTheListDoesNotWrap) {

@@ -68,7 +68,7 @@ TEST_F(DevServerTest, VersionCheckAnswersTheStoreBuildFromItsFile)
     const std::string shipped = MessageOf(Post("rc/build", VersionDataBody()));
     const std::string gameBuild = nlohmann::json::parse(std::ifstream(std::filesystem::path(OSTRAK_ASSETS_DIR) /
                                                                       "Data/GameInfo.json"))["fields"]["buildNumber"];
-    EXPECT_GT(std::stoi(shipped), std::stoi(gameBuild)) << "the sample content offers a newer build";
+    EXPECT_EQ(shipped, gameBuild) << "the sample content names the game's own build: no update view by default";
 
     WriteContentFile("store-build.json", R"({"buildNumber": 41})");
     EXPECT_EQ(MessageOf(Post("rc/build", VersionDataBody())), "41");

@@ -25,7 +25,8 @@ class NewVersionCheckerTest : public ServicesTest {
 };
 
 TEST_F(NewVersionCheckerTest, ANewerStoreBuildIsFoundOnceAndForAll) {
-  DevServer server(dataDir());  // the store has build 2, this build is 1
+  DevServer server(dataDir());
+  server.WriteContent("store-build.json", R"({"buildNumber": 2})");  // this build is 1
   const auto gameInfo = GameInfoFor(server.BaseAddress());
   checker->StartCheckingNewVersion(gameInfo);
   EXPECT_TRUE(checker->IsChecking());

@@ -1,6 +1,14 @@
 // The configuration's fallback chain: downloaded, cached, packaged.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include <fstream>
 #include <sstream>
 
@@ -139,6 +147,55 @@ TEST_F(RemoteConfigTest, AFailedDownloadIsRetriedThroughTheProxyWithTheAddressEs
   EXPECT_EQ(proxyTargets,
             std::vector<std::string>{"/game/proxy?link=http%3A%2F%2F127.0.0.1%3A1%2Fconfig%2Fgame%20config.json"
                                      "%3Fv%3D2%26host%3Dx%23top"});
+}
+
+// A host that takes the connection and never answers.
+class SilentHost {
+ public:
+  SilentHost() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(::listen(socket_, 8), 0);
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentHost() { ::close(socket_); }
+  SilentHost(const SilentHost&) = delete;
+  SilentHost& operator=(const SilentHost&) = delete;
+  std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+// A content host or proxy that never answers must not hold the boot on the splash: each request
+// gives up after ten seconds and the chain goes on.
+TEST_F(RemoteConfigTest, AHostThatNeverAnswersIsGivenUpAndTheChainGoesOn) {
+  const SilentHost silent;
+  const GameConfig viaProxy = Marked("through-the-proxy");
+  for (const bool documentHangs : {true, false}) {
+    SCOPED_TRACE(documentHangs ? "the document host hangs" : "the proxy hangs");
+    Restart();
+    delivered.clear();
+    ASSERT_TRUE(Utils::SaveFile(Marked("cached"), RemoteConfig::CONFIG_FILE));
+    const std::string document = documentHangs ? silent.Address("/doc.json") : "http://127.0.0.1:1/doc.json";
+    ScriptedBackend backend([&](const ScriptedRequest& request) {
+      if (request.path == "/game/config") return ScriptedReply{200, MessageBody(document)};
+      if (request.path == "/game/proxy") {
+        if (!documentHangs) std::this_thread::sleep_for(std::chrono::seconds(12));
+        return ScriptedReply{200, engine::ToJsonText(viaProxy)};
+      }
+      return ScriptedReply{404, "{}"};
+    });
+    ASSERT_TRUE(RunRoutine(remote().StartLoadingConfig(GameInfoFor(backend.BaseAddress()), Collect()),
+                           std::chrono::seconds(30)));
+    EXPECT_EQ(delivered, std::vector<GameConfig>{documentHangs ? viaProxy : Marked("cached")});
+  }
 }
 
 TEST_F(RemoteConfigTest, WhenTheProxyFailsTooTheOfflineChainRunsWithTheBuildsChoice) {

@@ -250,16 +250,24 @@ TEST_F(TrackingTest, EventsCarryTheirSessionConfigurationAndVersion) {
   EXPECT_EQ(tracking->SessionId().size(), 36u);
 }
 
-TEST_F(TrackingTest, ASessionSurvivesAShortPauseButNotALongOne) {
-  const std::string first = tracking->SessionId();
-  Pause(true);
-  RunFrames(59 * FRAMES_PER_SECOND);
-  Pause(false);
-  EXPECT_EQ(tracking->SessionId(), first);
-  Pause(true);
-  RunFrames(61 * FRAMES_PER_SECOND);
-  Pause(false);
-  EXPECT_NE(tracking->SessionId(), first);
+// The session is timed by the wall clock: a machine suspended with the game paused runs no frames
+// at all, and still starts a new session when it wakes more than a minute later.
+TEST_F(TrackingTest, ASessionSurvivesAShortPauseButNotALongOneByTheWallClock) {
+  Ostrak::DateTime wallTime = Ostrak::Utils::ConvertTimestampToDateTime(1.7e9);
+  TrackingManager::SetWallClockForTests([&] { return wallTime; });
+  struct Away {
+    int seconds;
+    bool newSession;
+  } const aways[] = {{59, false}, {61, true}, {5, false}};
+  for (const Away& away : aways) {
+    const std::string before = tracking->SessionId();
+    Pause(true);
+    wallTime += std::chrono::seconds(away.seconds);
+    RunFrames(1);
+    Pause(false);
+    EXPECT_EQ(tracking->SessionId() != before, away.newSession) << away.seconds << " s away";
+  }
+  TrackingManager::SetWallClockForTests({});
 }
 
 TEST_F(TrackingTest, CrossPromotionEventsHaveTheirOwnQueueAndEndpoint) {

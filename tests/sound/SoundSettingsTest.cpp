@@ -130,6 +130,18 @@ TEST_F(SoundSettingsTest, SettingsAreWrittenAtPauseAsJsonAndReadByTheNextRun) {
   EXPECT_FLOAT_EQ(Level(SoundSystem::SFX_VOLUME), -40);
 }
 
+// A desktop window that is closed is never paused: the player's choice is kept at quit as well.
+TEST_F(SoundSettingsTest, SettingsAreWrittenAtQuitToo) {
+  MakeSoundSystem();
+  sound->OnEnableSFX(false);
+  world.BroadcastApplicationQuit();
+  ReopenStore();
+  engine::Destroy(&sound->sceneObject());
+  Frames(1);
+  MakeSoundSystem();
+  EXPECT_FALSE(sound->IsSFXEnable());
+}
+
 TEST_F(SoundSettingsTest, UnreadableOrMissingSettingsGiveTheDefaults) {
   for (const char* stored :
        std::initializer_list<const char*>{"", "not json", "[1, 2]", R"({"sfxVolume": "loud"})", nullptr}) {

@@ -80,6 +80,13 @@ void LevelHarness::PlayScript(const std::filesystem::path& script) {
   engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
 }
 
+void LevelHarness::PlayScriptText(std::string_view script) {
+  engine::InputScript parsed;
+  std::string error;
+  ASSERT_TRUE(engine::InputScript::Parse(script, parsed, error)) << script << ": " << error;
+  engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
+}
+
 void LevelHarness::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) world_.RunFrame(kFrameTime);
 }

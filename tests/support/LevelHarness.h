@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/BaseGame.h"
 #include "engine/app/EngineRuntime.h"
@@ -42,6 +43,8 @@ class LevelHarness {
 
   // Plays a touch script from the next frame on; a bad script fails the test.
   void PlayScript(const std::filesystem::path& script);
+  // The same for a script written by the test itself.
+  void PlayScriptText(std::string_view script);
 
   void RunFrames(int count);
   // Runs frames until done says so or maxFrames have run; returns done().
