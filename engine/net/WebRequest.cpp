@@ -55,7 +55,9 @@ WebRequest::WebRequest(std::string url, std::string method) : transfer_(std::mak
     }
     transfer_->url = std::move(url);
     transfer_->method = std::move(method);
-    transfer_->downloadHandler = std::make_shared<DownloadHandlerBuffer>();
+    const bool packaged = transfer_->url.rfind("file://", 0) == 0;
+    transfer_->downloadHandler = std::make_shared<DownloadHandlerBuffer>(
+        packaged ? DownloadHandlerBuffer::PACKAGED_MAX_BYTES : DownloadHandlerBuffer::DEFAULT_MAX_BYTES);
 }
 
 WebRequest::~WebRequest() {
