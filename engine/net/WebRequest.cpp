@@ -173,7 +173,7 @@ float WebRequest::uploadProgress() const {
 std::uint64_t WebRequest::downloadedBytes() const { return transfer_->downloadedBytes; }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
-    return FindHeader(transfer_->responseHeaders, name);
+    return FindHeader(transfer_->responseHead.headers, name);
 }
 
 void WebRequest::RequireUnsent() const {
