@@ -252,35 +252,62 @@ class FontChecker {
     }
   }
 
-  // The segment search trusts the table's own search hints, so it is run for every code point it
-  // can be asked about.
+  // The segment search trusts the table's own search hints, so it is followed for every code
+  // point it can be asked about: code points that compare alike take the same path, so the walk
+  // splits ranges of them instead of trying each.
   void CheckSegmentMap(std::uint64_t map, const Span& cmap) {
-    const char* what = "the character map's segments";
-    const unsigned segments = in_.U16(map + 6, cmap, what) >> 1;
-    const unsigned range = in_.U16(map + 8, cmap, what) >> 1;
-    const unsigned selector = in_.U16(map + 10, cmap, what);
-    const unsigned shift = in_.U16(map + 12, cmap, what) >> 1;
-    const std::uint64_t endCount = map + 14;
-    const unsigned shiftedEnd = in_.U16(endCount + 2ull * shift, cmap, what);
-    for (unsigned codePoint = 0; codePoint <= 0xFFFF; ++codePoint) {
-      std::uint64_t search = endCount + (codePoint >= shiftedEnd ? 2ull * shift : 0) - 2;
-      unsigned step = range;
-      for (unsigned left = selector; left > 0; --left) {
-        step >>= 1;
-        if (codePoint > in_.U16(search + 2ull * step, cmap, what)) search += 2ull * step;
-      }
-      search += 2;
-      const auto item = static_cast<std::uint16_t>((search - endCount) >> 1);
-      const unsigned start = in_.U16(map + 14 + 2ull * segments + 2 + 2ull * item, cmap, what);
-      const unsigned last = in_.U16(endCount + 2ull * item, cmap, what);
-      if (codePoint < start || codePoint > last) continue;
-      const std::uint64_t rangeOffsetAt = map + 14 + 6ull * segments + 2 + 2ull * item;
-      const unsigned rangeOffset = in_.U16(rangeOffsetAt, cmap, what);
-      if (rangeOffset == 0)
-        (void)in_.U16(map + 14 + 4ull * segments + 2 + 2ull * item, cmap, what);
-      else
-        (void)in_.U16(rangeOffsetAt + rangeOffset + 2ull * (codePoint - start), cmap, what);
+    SegmentSearch search{map, map + 14, in_.U16(map + 6, cmap, kSegments) >> 1, cmap};
+    const unsigned range = in_.U16(map + 8, cmap, kSegments) >> 1;
+    const unsigned selector = in_.U16(map + 10, cmap, kSegments);
+    const unsigned shift = in_.U16(map + 12, cmap, kSegments) >> 1;
+    const unsigned shiftedEnd = in_.U16(search.endCount + 2ull * shift, cmap, kSegments);
+    if (shiftedEnd > 0) Descend(search, 0, shiftedEnd - 1, search.endCount - 2, range, selector);
+    Descend(search, shiftedEnd, 0xFFFF, search.endCount + 2ull * shift - 2, range, selector);
+  }
+
+  static constexpr const char* kSegments = "the character map's segments";
+
+  struct SegmentSearch {
+    std::uint64_t map;
+    std::uint64_t endCount;
+    unsigned segments;
+    const Span& cmap;
+  };
+
+  // Code points first..last, all at position in the search with left steps of step to go.
+  void Descend(const SegmentSearch& s, unsigned first, unsigned last, std::uint64_t position, unsigned step,
+               unsigned left) {
+    if (left == 0) {
+      CheckSegment(s, first, last, position + 2);
+      return;
     }
+    step >>= 1;
+    const unsigned end = in_.U16(position + 2ull * step, s.cmap, kSegments);
+    // Steps of nothing leave the search where it is, however many the table asks for.
+    if (step == 0) {
+      CheckSegment(s, first, last, position + 2);
+      return;
+    }
+    if (first <= end) Descend(s, first, std::min(last, end), position, step, left - 1);
+    if (last > end) Descend(s, std::max(first, end + 1), last, position + 2ull * step, step, left - 1);
+  }
+
+  void CheckSegment(const SegmentSearch& s, unsigned first, unsigned last, std::uint64_t position) {
+    const auto item = static_cast<std::uint16_t>((position - s.endCount) >> 1);
+    const unsigned start = in_.U16(s.map + 14 + 2ull * s.segments + 2 + 2ull * item, s.cmap, kSegments);
+    const unsigned end = in_.U16(s.endCount + 2ull * item, s.cmap, kSegments);
+    first = std::max(first, start);
+    last = std::min(last, end);
+    if (first > last) return;
+    const std::uint64_t rangeOffsetAt = s.map + 14 + 6ull * s.segments + 2 + 2ull * item;
+    const unsigned rangeOffset = in_.U16(rangeOffsetAt, s.cmap, kSegments);
+    if (rangeOffset == 0) {
+      (void)in_.U16(s.map + 14 + 4ull * s.segments + 2 + 2ull * item, s.cmap, kSegments);
+      return;
+    }
+    // The glyph ids of first..last lie side by side: the two ends bound every read.
+    (void)in_.U16(rangeOffsetAt + rangeOffset + 2ull * (first - start), s.cmap, kSegments);
+    (void)in_.U16(rangeOffsetAt + rangeOffset + 2ull * (last - start), s.cmap, kSegments);
   }
 
   void CheckKerning(const Span& kern) {
