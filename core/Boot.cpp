@@ -133,7 +133,12 @@ engine::Routine Boot::LoadingRoutine() {
   });
   co_await views->WaitForReady();
   const engine::Ref<GameView> gameView = *pushed;
-  if (!gameView) Ostrak::Logger::Error(std::string("The view ") + GAME_VIEW + " is no GameView", TAG);
+  if (!gameView) {
+    // The level host is the game itself: without it the run ends with the reason, not on the splash.
+    Ostrak::Logger::Error(std::string("cannot start: the view ") + GAME_VIEW + " did not load as a GameView", TAG);
+    engine::Application::Quit(1);
+    co_return;
+  }
 
   views->PopView(UILayer::OVERLAY);
   co_await views->WaitForReady();

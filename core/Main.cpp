@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "platform/AtomicFile.h"
 #include "platform/MainThreadQueue.h"
 #include "sdk/GameInfo.h"
 
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
                  engine::Application::persistentDataPath().c_str(), error.c_str());
     return 1;
   }
+
+  // Writes a crash cut short leave their temporary files behind; nothing else ever removes them.
+  Platform::RemoveStaleTemporaryFiles(engine::Application::persistentDataPath());
 
   if (auto error = engine::RunReport::Open(options.reportFile); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());

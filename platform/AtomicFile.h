@@ -14,4 +14,9 @@ namespace Platform {
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
 
+// Removes, anywhere below folder, the temporary files that writes cut short by a crash left behind:
+// those of processes that no longer run, and this process's own (it has written nothing yet when
+// this runs at start). Answers how many were removed; a folder that cannot be read is left alone.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 }  // namespace Platform

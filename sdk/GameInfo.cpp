@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/TypeRegistration.h"
 #include "sdk/Utils.h"
 
@@ -29,8 +30,10 @@ std::string GameInfo::APIAddress(std::string_view path) const {
 }
 
 std::optional<std::string> GameInfo::ApplyOverrides(std::string_view jsonText) {
-  const engine::Json overrides = engine::Json::parse(jsonText, nullptr, false);
-  if (overrides.is_discarded()) return "malformed JSON";
+  std::string parseError;
+  const auto parsed = engine::ParseJson(jsonText, parseError);
+  if (!parsed) return parseError;
+  const engine::Json& overrides = *parsed;
   if (!overrides.is_object()) return "expected a JSON object of GameInfo members";
   const engine::TypeInfo& type = StaticType();
   for (const auto& member : overrides.items()) {

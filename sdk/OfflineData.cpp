@@ -48,7 +48,14 @@ std::string OfflineData::GetString(std::string_view key, std::string_view defaul
 }
 
 void OfflineData::SetString(std::string_view key, std::string_view value) {
-  if (AcceptKey(key, "SetString")) PreferenceStore::Shared().SetString(key, value);
+  if (!AcceptKey(key, "SetString")) return;
+  if (value.size() > MAX_STRING_BYTES) {
+    Logger::Error("OstrakOfflineData - SetString: the value of " + std::string(key) + " has " +
+                      std::to_string(value.size()) + " bytes, more than " + std::to_string(MAX_STRING_BYTES),
+                  Logger::TAG);
+    return;
+  }
+  PreferenceStore::Shared().SetString(key, value);
 }
 
 bool OfflineData::ContainsKey(std::string_view key) { return PreferenceStore::Shared().HasKey(key); }

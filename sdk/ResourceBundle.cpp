@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/ReadContext.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/Material.h"
@@ -31,8 +32,11 @@ class BundleReadContext final : public engine::ReadContext {
 };
 
 std::shared_ptr<engine::Asset> ReadDataAsset(const ResourceBundleEntry& entry) {
-  const auto document = engine::Json::parse(entry.data, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) throw std::runtime_error("malformed JSON");
+  std::string fault;
+  const auto parsed = engine::ParseJson(entry.data, fault);
+  if (!parsed) throw std::runtime_error(fault);
+  const engine::Json& document = *parsed;
+  if (!document.is_object()) throw std::runtime_error("expected a JSON object");
   if (document.value("type", std::string()) != entry.type)
     throw std::runtime_error("the data is not of the indexed type " + entry.type);
   const engine::TypeInfo* type = engine::TypeRegistry::Find(entry.type);
@@ -42,7 +46,9 @@ std::shared_ptr<engine::Asset> ReadDataAsset(const ResourceBundleEntry& entry) {
   if (auto fields = document.find("fields"); fields != document.end()) {
     if (!fields->is_object()) throw std::runtime_error("fields: expected an object");
     // As in the assets folder: a misspelt member would silently keep its default.
-    for (const auto& [name, value] : fields->items()) {
+    for (const auto& member : fields->items()) {
+      // A named reference, not a structured binding: clang 14 cannot capture bindings in lambdas.
+      const std::string& name = member.key();
       bool known = false;
       type->ForEachField(static_cast<const void*>(nullptr),
                          [&](const engine::FieldInfo& field, const void*) { known |= field.name == name; });

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/core/JsonParse.h"
+
 namespace {
 
 constexpr size_t kHeaderSize = 16;
@@ -51,8 +53,11 @@ bool ResourceBundleFile::Read(std::string_view bytes, std::vector<ResourceBundle
     return Fail(error, "bundle format version " + std::to_string(version) + " is not supported");
   const uint64_t indexSize = ReadUint32(bytes, 12);
   if (indexSize > bytes.size() - kHeaderSize) return Fail(error, "the bundle's index is cut short");
-  const auto index = nlohmann::json::parse(bytes.substr(kHeaderSize, indexSize), nullptr, false);
-  if (index.is_discarded() || !index.is_object() || !index.contains("assets") || !index["assets"].is_array())
+  std::string fault;
+  const auto parsed = engine::ParseJson<nlohmann::json>(bytes.substr(kHeaderSize, indexSize), fault);
+  if (!parsed) return Fail(error, "the bundle's index is not readable");
+  const nlohmann::json& index = *parsed;
+  if (!index.is_object() || !index.contains("assets") || !index["assets"].is_array())
     return Fail(error, "the bundle's index is not readable");
   const std::string_view data = bytes.substr(kHeaderSize + indexSize);
 

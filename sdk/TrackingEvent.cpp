@@ -15,4 +15,12 @@ OSTRAK_REGISTER(TrackingEvent, "Ostrak.TrackingEvent") {
 }
 OSTRAK_SAVE_RECORD(TrackingEvent);
 
+std::string TrackingEvent::Bounded(std::string text) {
+  if (text.size() <= MAX_TEXT_BYTES) return text;
+  std::size_t end = MAX_TEXT_BYTES;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+  text.resize(end);
+  return text;
+}
+
 }  // namespace Ostrak

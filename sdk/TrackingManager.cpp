@@ -93,7 +93,8 @@ void TrackingManager::SetOstrakUID(const std::string& uid) {
 
 TrackingEvent TrackingManager::MakeEvent(const std::string& eventName, const std::string& eventValue) const {
   const std::string appVersion = gameInfo ? gameInfo->buildVersion + "-" + gameInfo->buildNumber : std::string();
-  return TrackingEvent{eventName, eventValue, Utils::GetTimeStamp(), id, cfgId, appVersion};
+  return TrackingEvent{TrackingEvent::Bounded(eventName), TrackingEvent::Bounded(eventValue), Utils::GetTimeStamp(), id,
+                       TrackingEvent::Bounded(cfgId),     TrackingEvent::Bounded(appVersion)};
 }
 
 void TrackingManager::SendEvent(const std::string& eventName, const std::string& eventValue) {
@@ -102,6 +103,7 @@ void TrackingManager::SendEvent(const std::string& eventName, const std::string&
   queue.push_back(MakeEvent(eventName, eventValue));
   // Batches put back after a failed post may have pushed the queue past the limit as well.
   while (queue.size() > MAX_QUEUE) queue.pop_front();
+  QueueChanged();
   StartCheckSendEvents(false);
 }
 
@@ -198,8 +200,11 @@ engine::Routine TrackingManager::PostRoutine(Channel& channel) {
     }
   }
   // Whatever was not delivered goes back to the tail, in batch order.
+  const bool delivered = channel.inFlight.empty();
   for (TrackingEvent& event : channel.inFlight) channel.queue.push_back(std::move(event));
   channel.inFlight.clear();
+  // Delivered events leave the saved queue too, or a crash would send them again.
+  if (delivered && !channel.isCrossPromo) QueueChanged();
 }
 
 TrackingManager::Channel& TrackingManager::MainChannel() {
@@ -220,7 +225,26 @@ void TrackingManager::LoadQueue() {
   }
 }
 
+void TrackingManager::QueueChanged() {
+  if (pendingSave && !pendingSave->finished()) return;
+  const auto due = lastQueueSave + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(QUEUE_SAVE_INTERVAL));
+  if (std::chrono::steady_clock::now() >= due)
+    SaveQueue();
+  else
+    pendingSave = StartRoutine(SaveWhenDue(due));
+}
+
+// Wall-clock time on purpose: headless frames run faster than real time, and a crash happens in
+// real time.
+engine::Routine TrackingManager::SaveWhenDue(std::chrono::steady_clock::time_point due) {
+  co_await engine::WaitUntil([due] { return std::chrono::steady_clock::now() >= due; });
+  pendingSave.reset();
+  SaveQueue();
+}
+
 void TrackingManager::SaveQueue() {
+  lastQueueSave = std::chrono::steady_clock::now();
   Channel& channel = MainChannel();
   // A batch still on its way is kept too: if the game ends now, the post never completes.
   std::vector<TrackingEvent> kept(channel.inFlight.begin(), channel.inFlight.end());

@@ -4,6 +4,7 @@
 // posts them in batches of five to the maker's backend. The main queue survives restarts in
 // "tracking.bin"; cross-promotion events travel in a second, memory-only queue to their own
 // endpoint. Every event is also handed to the social SDK as an app event.
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -31,6 +32,9 @@ class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
   // Tests put a wall clock of their own; an empty one goes back to the system's.
   static void SetWallClockForTests(std::function<DateTime()> clock);
   static constexpr const char* TRACKING_SAVE = "tracking.bin";
+  // The saved queue trails the one in memory by at most this much wall-clock time, so a crash
+  // loses at most the events of the last second.
+  static constexpr double QUEUE_SAVE_INTERVAL = 1.0;
   static constexpr const char* xPromoEndpoint = "tracking/xpromo";
   static constexpr const char* OSTRAK_SDK_VERSION = OstrakSDK::VERSION;
 
@@ -43,7 +47,7 @@ class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
   void SetGameInfo(std::shared_ptr<const GameInfo> info) { gameInfo = std::move(info); }
   // Releases sending, which waits for the id, and sends both queues.
   void SetOstrakUID(const std::string& uid);
-  void SetCFGID(const std::string& configurationId) { cfgId = configurationId; }
+  void SetCFGID(const std::string& configurationId) { cfgId = TrackingEvent::Bounded(configurationId); }
 
   void SendEvent(const std::string& eventName, const std::string& eventValue = "");
   void SendCrossPromoEvent(const std::string& eventName, const std::string& eventValue = "");
@@ -85,10 +89,15 @@ class TrackingManager : public SingletonPersistentAutoCreate<TrackingManager> {
   engine::Routine PostRoutine(Channel& channel);
   void LoadQueue();
   void SaveQueue();
+  // Saves now when the last save is a second old, else once it is.
+  void QueueChanged();
+  engine::Routine SaveWhenDue(std::chrono::steady_clock::time_point due);
 
   Channel gameChannel;
   Channel xPromoChannel{true};
   bool queueLoaded = false;
+  std::chrono::steady_clock::time_point lastQueueSave;
+  engine::RoutineHandle pendingSave;
   std::string ostrakUID;
   std::string id;
   std::shared_ptr<const GameInfo> gameInfo;

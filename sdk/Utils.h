@@ -3,6 +3,7 @@
 // readers of the packaged folder (which, as on the phone, is read through web requests), time
 // stamps and date texts, a delayed call, and the geometry functions several mini-games share.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,17 +41,21 @@ class Utils {
   static constexpr const char* EXCEPTION_TAG = "[Exception Catched]";
 
   // --- save files (persistent data folder unless a folder is named) ---
+  static constexpr std::size_t READ_BACK_SAVE_BYTES = 1u << 20;
   static bool IsSaveFileExist(const std::string& fileName);
   // False when the file does not exist; on an error the message is logged and false returned.
   static bool DeleteSaveFile(const std::string& fileName);
 
   // Writes data as one save-format graph. Never raises: errors are logged under
   // "[Exception Catched]" and answered with false. The file is replaced atomically, so an older
-  // save stays whole until the new one is complete.
+  // save stays whole until the new one is complete. A large save is read back first: one that the
+  // reader's limits would refuse at the next start is not written, and the older one stays.
   template <class T>
   static bool SaveFile(const T& data, const std::string& fileName, const std::string& directoryPath = "") {
     try {
-      WriteSaveBytes(SaveFilePath(fileName, directoryPath), SaveFormat::Write(data));
+      const auto bytes = SaveFormat::Write(data);
+      if (bytes.size() > READ_BACK_SAVE_BYTES) (void)SaveFormat::Read<T>(bytes);
+      WriteSaveBytes(SaveFilePath(fileName, directoryPath), bytes);
       return true;
     } catch (const std::exception& error) {
       Logger::Error(error.what(), EXCEPTION_TAG);

@@ -73,7 +73,12 @@ engine::Transform* UIManager::LayerParent(UILayer layer) const {
 
 std::shared_ptr<engine::Template> UIManager::GetTemplate(const std::string& path) {
   if (auto it = templateCache.find(path); it != templateCache.end()) return it->second;
-  auto loaded = engine::Resources::Load<engine::Template>(path);
+  std::shared_ptr<engine::Template> loaded;
+  try {
+    loaded = engine::Resources::Load<engine::Template>(path);
+  } catch (const std::exception& error) {
+    Ostrak::Logger::Error("The view " + path + " cannot be loaded: " + error.what());
+  }
   templateCache.emplace(path, loaded);
   return loaded;
 }
@@ -107,7 +112,16 @@ engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTem
     isInTransition = false;
     co_return;
   }
-  engine::SceneObject* instance = engine::Instantiate(*viewTemplate, LayerParent(layer));
+  // A picture or animation of the view that cannot be read fails here, naming its file; the
+  // caller gets no view and the stack goes on with later requests.
+  engine::SceneObject* instance = nullptr;
+  try {
+    instance = engine::Instantiate(*viewTemplate, LayerParent(layer));
+  } catch (const std::exception& error) {
+    Ostrak::Logger::Error("The view " + path + " cannot be loaded: " + error.what());
+    isInTransition = false;
+    co_return;
+  }
   engine::Ref<UIView> view = instance ? instance->GetComponent<UIView>() : nullptr;
   if (!view) {
     Ostrak::Logger::Error("The template " + path + " carries no UIView");

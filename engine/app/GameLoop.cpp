@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -56,9 +57,10 @@ int GameLoop::Run() {
 
 std::string LoadProjectSettings(World& world) {
   if (auto text = Assets::ReadText("ProjectSettings/Layers.json")) {
-    Json layers = Json::parse(*text, nullptr, false);
-    if (layers.is_discarded()) return "ProjectSettings/Layers.json: malformed JSON";
-    if (std::string error = Layers::Load(layers); !error.empty()) return "ProjectSettings/Layers.json: " + error;
+    std::string error;
+    const auto layers = ParseJson(*text, error);
+    if (!layers) return "ProjectSettings/Layers.json: " + error;
+    if (error = Layers::Load(*layers); !error.empty()) return "ProjectSettings/Layers.json: " + error;
   } else {
     return "ProjectSettings/Layers.json: cannot be read under " + Assets::Root().string();
   }

@@ -1,11 +1,13 @@
 #include "engine/core/Assets.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistration.h"
@@ -42,8 +44,11 @@ class AssetReadContext final : public ReadContext {
 
 std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const std::string& assetPath) {
   std::ifstream in(file, std::ios::binary);
-  Json document = Json::parse(in, nullptr, false);
-  if (document.is_discarded()) throw AssetError(assetPath + ": malformed JSON");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string parseError;
+  auto parsed = ParseJson(text, parseError);
+  if (!parsed) throw AssetError(assetPath + ": " + parseError);
+  Json& document = *parsed;
   if (!document.is_object() || !document.contains("type") || !document["type"].is_string())
     throw AssetError(assetPath + ": expected an object with a \"type\" name");
   const std::string typeName = document["type"].get<std::string>();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace engine {
@@ -37,12 +38,13 @@ std::optional<std::string> FromJson(const Json& value, T& record) {
   return std::nullopt;
 }
 
-// Parses text first; malformed JSON is reported like any other failure.
+// Parses text first; malformed or oversized JSON is reported like any other failure.
 template <class T>
-std::optional<std::string> FromJsonText(std::string_view text, T& record) {
-  Json value = Json::parse(text, nullptr, false);
-  if (value.is_discarded()) return std::string("malformed JSON");
-  return FromJson(value, record);
+std::optional<std::string> FromJsonText(std::string_view text, T& record, const JsonLimits& limits = {}) {
+  std::string error;
+  const auto value = ParseJson(text, error, limits);
+  if (!value) return error;
+  return FromJson(*value, record);
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Scene.h"
@@ -18,11 +20,11 @@ namespace {
 std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, const std::string& path) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(path + ": cannot be read");
-  try {
-    return std::make_shared<const Json>(Json::parse(in));
-  } catch (const Json::parse_error& error) {
-    throw AssetError(path + ": malformed JSON at byte " + std::to_string(error.byte) + ": " + error.what());
-  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string error;
+  auto document = ParseJson(text, error);
+  if (!document) throw AssetError(path + ": " + error);
+  return std::make_shared<const Json>(std::move(*document));
 }
 
 }  // namespace
@@ -37,8 +39,9 @@ SceneManager::~SceneManager() {
 std::string SceneManager::LoadBuildSettings() {
   auto text = Assets::ReadText("BuildSettings.json");
   if (!text) return "BuildSettings.json: cannot be read under " + Assets::Root().string();
-  Json document = Json::parse(*text, nullptr, false);
-  if (document.is_discarded() || !document.contains("scenes") || !document["scenes"].is_array())
+  std::string error;
+  const Json document = ParseJson(*text, error).value_or(Json());
+  if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array())
     return "BuildSettings.json: expected {\"scenes\": [paths]}";
   std::vector<std::string> list;
   for (const Json& entry : document["scenes"]) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+
 namespace engine {
 namespace {
 
@@ -58,9 +60,13 @@ bool ReadEvent(const nlohmann::json& entry, ScriptedTouch& out, std::string& pro
 
 bool InputScript::Parse(std::string_view text, InputScript& out, std::string& error) {
   std::vector<nlohmann::json> entries;
-  const nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
+  if (auto fault = JsonLimitFault(text)) {
+    error = *fault;
+    return false;
+  }
+  nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
   if (!whole.is_discarded() && whole.is_array()) {
-    entries.assign(whole.begin(), whole.end());
+    entries = std::move(whole.get_ref<nlohmann::json::array_t&>());
   } else {
     std::istringstream lines{std::string(text)};
     std::string line;

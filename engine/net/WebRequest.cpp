@@ -55,7 +55,9 @@ WebRequest::WebRequest(std::string url, std::string method) : transfer_(std::mak
     }
     transfer_->url = std::move(url);
     transfer_->method = std::move(method);
-    transfer_->downloadHandler = std::make_shared<DownloadHandlerBuffer>();
+    const bool packaged = transfer_->url.rfind("file://", 0) == 0;
+    transfer_->downloadHandler = std::make_shared<DownloadHandlerBuffer>(
+        packaged ? DownloadHandlerBuffer::PACKAGED_MAX_BYTES : DownloadHandlerBuffer::DEFAULT_MAX_BYTES);
 }
 
 WebRequest::~WebRequest() {
@@ -171,7 +173,7 @@ float WebRequest::uploadProgress() const {
 std::uint64_t WebRequest::downloadedBytes() const { return transfer_->downloadedBytes; }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
-    return FindHeader(transfer_->responseHeaders, name);
+    return FindHeader(transfer_->responseHead.headers, name);
 }
 
 void WebRequest::RequireUnsent() const {

@@ -11,17 +11,6 @@ namespace {
 // Enough for the usual http -> https and CDN hops, short enough to end a redirect loop quickly.
 constexpr long MAX_REDIRECTS = 5;
 
-std::string_view TrimWhitespace(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool HasHeader(const HeaderList& headers, std::string_view name) {
     return std::any_of(headers.begin(), headers.end(),
                        [&](const auto& header) { return HeaderNameEquals(header.first, name); });
@@ -61,15 +50,9 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 std::size_t ReadHeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<WebTransfer*>(user);
     const std::size_t length = size * count;
-    const std::string_view line = TrimWhitespace(std::string_view(data, length));
-    if (line.starts_with("HTTP/")) {
-        // A new status line starts a new response (a redirect or an interim 100): only the final
-        // response's headers are the request's.
-        transfer.statusLine = std::string(line);
-        transfer.responseHeaders.clear();
-    } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        transfer.responseHeaders.emplace_back(std::string(TrimWhitespace(line.substr(0, colon))),
-                                              std::string(TrimWhitespace(line.substr(colon + 1))));
+    if (!transfer.responseHead.TakeLine(std::string_view(data, length))) {
+        transfer.headTooLarge = true;
+        return 0;
     }
     return length;
 }
@@ -212,10 +195,14 @@ void WebTransfer::Complete(CURLcode code) {
         }
         if (responseCode >= 400) {
             Fail(WebRequestResult::ProtocolError,
-                 statusLine.empty() ? "HTTP status " + std::to_string(responseCode) : statusLine);
+                 responseHead.statusLine.empty() ? "HTTP status " + std::to_string(responseCode)
+                                                 : responseHead.statusLine);
         } else {
             result = WebRequestResult::Success;
         }
+    } else if (headTooLarge) {
+        Fail(WebRequestResult::DataProcessingError,
+             "Response headers are larger than " + std::to_string(ResponseHead::MAX_BYTES) + " bytes");
     } else if (handlerRefused) {
         Fail(WebRequestResult::DataProcessingError, handler != nullptr ? handler->RefusalReason() : std::string());
     } else {

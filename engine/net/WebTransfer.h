@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "engine/net/ResponseHead.h"
 
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
+namespace engine {
 
 struct WebTransfer {
     WebTransfer() = default;
@@ -38,14 +38,14 @@ struct WebTransfer {
     WebRequestResult result = WebRequestResult::InProgress;
     long responseCode = 0;
     std::string error;
-    std::string statusLine;
-    HeaderList responseHeaders;
+    ResponseHead responseHead;
     std::uint64_t downloadedBytes = 0;
     std::uint64_t downloadTotal = 0;
     std::uint64_t uploadedBytes = 0;
     std::uint64_t uploadTotal = 0;
     bool contentLengthReported = false;
     bool handlerRefused = false;
+    bool headTooLarge = false;
 
     // libcurl side; easy is null unless the transfer is running.
     CURL* easy = nullptr;

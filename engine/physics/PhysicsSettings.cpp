@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
@@ -110,9 +111,10 @@ std::string PhysicsSettings::Load(const Json& document) {
 std::string PhysicsSettings::LoadProjectFile() {
   const auto text = Assets::ReadText(kFile);
   if (!text) return {};
-  const Json document = Json::parse(*text, nullptr, false);
-  if (document.is_discarded()) return std::string(kFile) + ": malformed JSON";
-  if (std::string error = Load(document); !error.empty()) return std::string(kFile) + ": " + error;
+  std::string error;
+  const auto document = ParseJson(*text, error);
+  if (!document) return std::string(kFile) + ": " + error;
+  if (error = Load(*document); !error.empty()) return std::string(kFile) + ": " + error;
   return {};
 }
 

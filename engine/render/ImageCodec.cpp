@@ -41,7 +41,9 @@ bool ImageCodec::Decode(std::string_view bytes, DecodedImage& out, std::string& 
   stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                           &width, &height, &channels, 4);
   if (!pixels) {
-    error = std::string("not a PNG or JPEG picture (") + stbi_failure_reason() + ")";
+    // stb leaves the reason unset on some paths (a short zlib stream among them).
+    const char* reason = stbi_failure_reason();
+    error = std::string("not a PNG or JPEG picture (") + (reason ? reason : "undecodable") + ")";
     return false;
   }
   out.width = width;

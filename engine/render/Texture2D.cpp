@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/ImageCodec.h"
@@ -34,7 +35,8 @@ void ApplyImportSettings(Texture2D& texture, const std::filesystem::path& pictur
   metaFile += ".meta";
   auto text = ReadFile(metaFile);
   if (!text) return;
-  const Json settings = Json::parse(*text, nullptr, false);
+  std::string error;
+  const Json settings = ParseJson(*text, error).value_or(Json());
   if (!settings.is_object()) {
     LogSink::Write(LogSeverity::Error, metaFile.string() + ": expected a JSON object of import settings");
     return;

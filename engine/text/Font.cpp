@@ -13,6 +13,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/FontFileCheck.h"
 #include "engine/text/GlyphAtlas.h"
 
 #define STBTT_STATIC
@@ -81,6 +82,10 @@ std::shared_ptr<Font> Font::LoadFromFile(const std::filesystem::path& file, std:
 }
 
 bool Font::LoadFromMemory(std::string bytes, std::string& error) {
+  if (auto fault = FindFontFault(bytes)) {
+    error = "not a usable font: " + *fault;
+    return false;
+  }
   auto face = std::make_unique<FontFace>();
   face->bytes = std::move(bytes);
   const auto* data = reinterpret_cast<const unsigned char*>(face->bytes.data());
@@ -158,8 +163,12 @@ uint64_t Font::fallbackGeneration() { return generation; }
 int Font::GlyphIndex(char32_t character) const {
   if (!EnsureLoaded()) return 0;
   auto it = face_->glyphIndices.find(character);
-  if (it == face_->glyphIndices.end())
-    it = face_->glyphIndices.emplace(character, stbtt_FindGlyphIndex(&face_->info, static_cast<int>(character))).first;
+  if (it == face_->glyphIndices.end()) {
+    int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(character));
+    // The character map may name glyphs the font lacks; their metrics would be read past the table.
+    if (glyph < 0 || glyph >= face_->info.numGlyphs) glyph = 0;
+    it = face_->glyphIndices.emplace(character, glyph).first;
+  }
   return it->second;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/JsonParse.h"
 #include "server/src/BuildSettings.h"
 #include "server/src/Content.h"
 #include "server/src/Handlers.h"
@@ -99,7 +100,8 @@ void AnswerConfigurationAddress(const Content& content, const httplib::Request& 
         throw ContentError("content file " + std::string(Content::GAME_CONFIG_DOCUMENT) + " is missing");
     }
     // A broken edit must not reach the game as its new configuration; it keeps its cache instead.
-    const nlohmann::json parsed = nlohmann::json::parse(*document, nullptr, false);
+    std::string error;
+    const nlohmann::json parsed = engine::ParseJson<nlohmann::json>(*document, error).value_or(nlohmann::json());
     if (!parsed.is_object()) {
         throw ContentError(std::string(Content::GAME_CONFIG_DOCUMENT) + " is not a JSON object");
     }

@@ -1,5 +1,7 @@
 #include "server/src/Content.h"
 
+#include "engine/core/JsonParse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,11 +19,12 @@ bool IsInside(const std::filesystem::path& root, const std::filesystem::path& ca
 
 nlohmann::json ParseContentJson(const std::string& text, std::string_view file)
 {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw ContentError(std::string(file) + " is not valid JSON: " + error.what());
+    std::string error;
+    auto parsed = engine::ParseJson<nlohmann::json>(text, error);
+    if (!parsed) {
+        throw ContentError(std::string(file) + " is not valid JSON: " + error);
     }
+    return std::move(*parsed);
 }
 
 std::string PromotionMember(const nlohmann::json& entry, const char* member, std::size_t index)

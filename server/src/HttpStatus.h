@@ -9,6 +9,7 @@ inline constexpr int UNAUTHORIZED = 401;
 inline constexpr int FORBIDDEN = 403;
 inline constexpr int NOT_FOUND = 404;
 inline constexpr int PAYLOAD_TOO_LARGE = 413;
+inline constexpr int TOO_MANY_REQUESTS = 429;
 inline constexpr int INTERNAL_ERROR = 500;
 
 }  // namespace ostrak::devserver::http_status

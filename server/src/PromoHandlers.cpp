@@ -1,6 +1,7 @@
 #include "server/src/Content.h"
 #include "server/src/Database.h"
 #include "server/src/Handlers.h"
+#include "server/src/HitLimiter.h"
 #include "server/src/HttpStatus.h"
 #include "server/src/OwnAddress.h"
 #include "server/src/Reply.h"
@@ -11,7 +12,9 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <memory>
 
 namespace ostrak::devserver {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 constexpr std::string_view PROMO_API = "player/promo/fetch/v2";
 constexpr std::string_view IMPRESSION_ROUTE = "/promo/impression";
 constexpr std::string_view CLICK_ROUTE = "/promo/click";
+constexpr std::size_t PROMO_LINK_HITS_PER_MINUTE = 120;
 
 std::string ContentLink(const std::string& origin, std::string_view relativePath)
 {
@@ -74,10 +78,15 @@ void AnswerPromotions(const Content& content, const httplib::Request& request, h
     ReplyJson(response, http_status::OK, answer.dump());
 }
 
-void AddPromoLinkRoute(Router& router, std::string_view route, PromoLinkKind kind, const ServiceContext& context)
+void AddPromoLinkRoute(Router& router, std::string_view route, PromoLinkKind kind, const ServiceContext& context,
+                       std::shared_ptr<HitLimiter> limiter)
 {
-    router.Get(std::string(route), [&content = context.content, &database = context.database, kind](
+    router.Get(std::string(route), [&content = context.content, &database = context.database, kind, limiter](
                                        const httplib::Request& request, httplib::Response& response) {
+        if (!limiter->Allow(request.remote_addr)) {
+            ReplyError(response, http_status::TOO_MANY_REQUESTS, "too many promotion link hits from this address");
+            return;
+        }
         const std::string campaignId = request.get_param_value("campaignId");
         if (campaignId.empty()) {
             throw BadRequest("campaignId is missing");
@@ -101,8 +110,10 @@ void AddPromoRoutes(Router& router, const ServiceContext& context)
     router.Post(PROMO_API, [&content = context.content](const httplib::Request& request, httplib::Response& response) {
         AnswerPromotions(content, request, response);
     });
-    AddPromoLinkRoute(router, IMPRESSION_ROUTE, PromoLinkKind::IMPRESSION, context);
-    AddPromoLinkRoute(router, CLICK_ROUTE, PromoLinkKind::CLICK, context);
+    // Both links share one count: a player sees a few promotions a minute and taps fewer.
+    const auto limiter = std::make_shared<HitLimiter>(PROMO_LINK_HITS_PER_MINUTE, std::chrono::minutes(1));
+    AddPromoLinkRoute(router, IMPRESSION_ROUTE, PromoLinkKind::IMPRESSION, context, limiter);
+    AddPromoLinkRoute(router, CLICK_ROUTE, PromoLinkKind::CLICK, context, limiter);
 }
 
 }  // namespace ostrak::devserver

@@ -1,5 +1,7 @@
 #include "server/src/RequestBody.h"
 
+#include "engine/core/JsonParse.h"
+
 #include <cstdint>
 
 namespace ostrak::devserver {
@@ -21,14 +23,15 @@ const nlohmann::json& RequireMember(const nlohmann::json& object, const char* me
 
 nlohmann::json ParseJsonObject(std::string_view body)
 {
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded()) {
-        throw BadRequest("the body is not valid JSON");
+    std::string error;
+    auto parsed = engine::ParseJson<nlohmann::json>(body, error);
+    if (!parsed) {
+        throw BadRequest("the body is not valid JSON: " + error);
     }
-    if (!parsed.is_object()) {
+    if (!parsed->is_object()) {
         throw BadRequest("the body must be a JSON object");
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 std::string RequireString(const nlohmann::json& object, const char* member)

@@ -1,3 +1,4 @@
+#include "server/src/ConnectionQueue.h"
 #include "server/src/Content.h"
 #include "server/src/Database.h"
 #include "server/src/Handlers.h"
@@ -11,6 +12,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +24,11 @@ namespace {
 using namespace ostrak::devserver;
 
 constexpr std::size_t MAX_BODY_BYTES = 1024 * 1024;  // far above a batch of five events
+// A client silent this long while sending its request, or between requests, loses its connection:
+// each one holds a worker meanwhile.
+constexpr int READ_TIMEOUT_SECONDS = 2;
+constexpr int WRITE_TIMEOUT_SECONDS = 5;
+constexpr int KEEP_ALIVE_SECONDS = 2;
 constexpr int EXIT_USAGE = 2;
 
 std::string ErrorText(int status)
@@ -38,6 +46,10 @@ std::string ErrorText(int status)
 void ConfigureServer(httplib::Server& server)
 {
     server.set_payload_max_length(MAX_BODY_BYTES);
+    server.set_read_timeout(READ_TIMEOUT_SECONDS);
+    server.set_write_timeout(WRITE_TIMEOUT_SECONDS);
+    server.set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
+    server.new_task_queue = [] { return new ConnectionQueue(); };
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
         // Path only: queries and bodies may carry player ids and push tokens. Requests are served
         // on several threads, so each line is written whole, one at a time, or lines interleave.
@@ -84,6 +96,13 @@ int Run(const ServerOptions& options)
     httplib::Server server;
     SignalStopper stopper([&server] { server.stop(); });
     ConfigureServer(server);
+    // httplib listens with a backlog of five: a burst of connections beyond that waits for the
+    // client's one-second retry. The listening socket is kept to widen it once bound.
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     Router router(server, options.token);
     AddAllRoutes(router, ServiceContext{database, content});
 
@@ -96,6 +115,9 @@ int Run(const ServerOptions& options)
     if (port <= 0) {
         std::cerr << "cannot listen on " << FormatAuthority(options.bindAddress, options.port) << '\n';
         return EXIT_FAILURE;
+    }
+    if (listening != INVALID_SOCKET) {
+        ::listen(listening, SOMAXCONN);
     }
     // Tests and scripts wait for this line before they send the first request.
     std::cout << "listening on " << FormatAuthority(options.bindAddress, port) << std::endl;

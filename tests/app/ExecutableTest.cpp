@@ -53,6 +53,18 @@ TEST(ExecutableTest, AMalformedSceneStopsTheGameWithTheFileAndTheFault) {
       << run.output;
 }
 
+TEST(ExecutableTest, AnUnreadablePictureOfTheLevelHostStopsTheGameNamingThePicture) {
+  testing_support::TempFolder assets;
+  std::filesystem::copy(OSTRAK_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+  assets.Write("Textures/UI/icon_retry.png", "\x89PNG\r\n\x1a\n cut short");
+  testing_support::TempFolder data;
+  const RunResult run = RunGame("--headless --offline --frames 1200 --assets " + assets.path().string() +
+                                " --data-dir " + data.path().string());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("The view UI/Views/GameView cannot be loaded"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("icon_retry.png"), std::string::npos) << run.output;
+}
+
 TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   EXPECT_EQ(RunGame("--frames many").exitCode, 2);
   EXPECT_EQ(RunGame("--no-such-flag").exitCode, 2);

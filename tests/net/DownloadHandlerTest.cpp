@@ -115,7 +115,7 @@ TEST_F(DownloadHandlerTest, DefaultBufferHoldsALargeBodyWhole) {
     ASSERT_TRUE(PumpUntilDone(*request));
     EXPECT_EQ(request->result(), WebRequestResult::Success);
     EXPECT_TRUE(request->downloadHandler()->text() == LargeBody());
-    EXPECT_EQ(DownloadHandlerBuffer().maxBytes(), 64u * 1024u * 1024u);
+    EXPECT_EQ(DownloadHandlerBuffer().maxBytes(), 4u * 1024u * 1024u);
 }
 
 TEST_F(DownloadHandlerTest, HandlerMayDropItsOwnRequestMidTransfer) {

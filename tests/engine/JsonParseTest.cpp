@@ -1,0 +1,74 @@
+// The bounded parse every outside document goes through: deep nesting and oversized text are
+// refused before the parser (and the recursive copies of the document type) see them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/JsonParse.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/TypeRegistration.h"
+
+namespace json_parse_test {
+
+struct JsonLimitProbe {
+  OSTRAK_RECORD(JsonLimitProbe)
+  std::string name;
+};
+
+}  // namespace json_parse_test
+
+OSTRAK_REGISTER(json_parse_test::JsonLimitProbe, "Tests.JsonLimitProbe") {
+  type.Field("name", &json_parse_test::JsonLimitProbe::name);
+}
+
+namespace {
+
+using json_parse_test::JsonLimitProbe;
+
+std::string NestedArrays(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+
+TEST(JsonParse, DocumentsWithinTheLimitsParseAndOthersAreRefusedWithTheReason) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* fault;  // nullptr: parses
+  };
+  const Case cases[] = {
+      {"nesting at the limit", NestedArrays(256), nullptr},
+      {"one level deeper", NestedArrays(257), "nested deeper than 256 levels"},
+      {"100000 nested arrays", NestedArrays(100000), "nested deeper than 256 levels"},
+      {"deep member before a growing object", "{\"a\": " + NestedArrays(100000) + ", \"b\": 1}",
+       "nested deeper than 256 levels"},
+      {"brackets inside strings do not nest", "[\"" + std::string(1000, '[') + "\"]", nullptr},
+      {"an escaped quote does not end the string", R"(["\"[[[[", {"a": 1}])", nullptr},
+      {"malformed", R"({"a": )", "malformed JSON at byte"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto document = engine::ParseJson(c.text, error);
+    if (c.fault) {
+      EXPECT_FALSE(document) << c.name;
+      EXPECT_NE(error.find(c.fault), std::string::npos) << c.name << ": " << error;
+    } else {
+      EXPECT_TRUE(document) << c.name << ": " << error;
+    }
+  }
+}
+
+TEST(JsonParse, TextLargerThanTheLimitIsRefusedUnread) {
+  std::string error;
+  EXPECT_FALSE(engine::ParseJson("[1, 2, 3]", error, {.maxBytes = 8}));
+  EXPECT_EQ(error, "document is 9 bytes, more than 8");
+  EXPECT_FALSE(engine::ParseJson(std::string(engine::JsonLimits::DEFAULT_MAX_BYTES + 1, ' '), error));
+  EXPECT_NE(error.find("more than"), std::string::npos);
+}
+
+TEST(JsonParse, RecordsFromOutsideTextGetTheSameRefusal) {
+  JsonLimitProbe probe{"kept"};
+  const auto error = engine::FromJsonText("{\"name\": \"x\", \"extra\": " + NestedArrays(100000) + "}", probe);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, "nested deeper than 256 levels");
+  EXPECT_EQ(probe.name, "kept");
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// A downloaded promotion picture the decoder refuses is dropped with a reason, including the
+// pictures for which the decoder itself gives none.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "sdk/CrossPromoPicture.h"
+
+namespace {
+
+std::string ReadPictureFixture(const std::string& name) {
+  std::ifstream in(std::string(OSTRAK_TEST_DATA_DIR) + "/hostile/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(PromotionPicture, APictureTheDecoderRefusesWithoutAReasonIsDroppedWithOne) {
+  const std::string bytes = ReadPictureFixture("undecodable_idat.png");
+  ASSERT_FALSE(bytes.empty());
+  // The decoder keeps its last reason per thread: only a thread that never failed before shows
+  // the missing one.
+  bool decoded = true;
+  std::string error;
+  std::thread fresh([&] { decoded = Ostrak::CrossPromoPicture::Decode(bytes, error) != nullptr; });
+  fresh.join();
+  EXPECT_FALSE(decoded);
+  EXPECT_NE(error.find("not a PNG or JPEG picture"), std::string::npos) << error;
+}
+
+}  // namespace
