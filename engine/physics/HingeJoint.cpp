@@ -8,8 +8,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/physics/JointSet.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine::physics {
 
@@ -61,7 +63,12 @@ void HingeJoint::Configure(btTypedConstraint& constraint, float dt) const {
     // A lower limit above the upper one leaves the hinge free.
     hinge.setLimit(1, -1);
   }
-  hinge.enableAngularMotor(useMotor_, glm::radians(motorTargetVelocity_), motorForce_ * dt);
+  // A body never turns faster than its cap; a motor asked for more would drag the anchor along
+  // while the cap holds the spin back.
+  float target = glm::radians(motorTargetVelocity_);
+  if (const Rigidbody* body = sceneObject().GetComponent<Rigidbody>())
+    target = std::clamp(target, -body->maxAngularVelocity(), body->maxAngularVelocity());
+  hinge.enableAngularMotor(useMotor_, target, motorForce_ * dt);
 }
 
 }  // namespace engine::physics

@@ -4,8 +4,8 @@
 // positive counter-clockwise about the axis (right-hand rule).
 //
 // Limits keep the angle within [minAngle, maxAngle]. The motor drives the relative turning speed
-// towards motorTargetVelocity (degrees per second) with at most motorForce (N·m) of torque; a
-// motor with no force only brakes as far as nothing else drives it.
+// towards motorTargetVelocity (degrees per second) with at most motorForce (N·m) of torque, and
+// never beyond the body's angular-velocity cap.
 #include <glm/glm.hpp>
 
 #include "engine/physics/Joint.h"

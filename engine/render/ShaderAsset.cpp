@@ -1,5 +1,6 @@
 #include "engine/render/ShaderAsset.h"
 
+#include <algorithm>
 #include <cctype>
 #include <initializer_list>
 

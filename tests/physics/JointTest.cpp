@@ -63,20 +63,27 @@ class JointTest : public PhysicsTestWorld {
 TEST_F(JointTest, HingeMotorTurnsTheBodyAtTheTargetSpeedAboutTheAnchor) {
   struct Case {
     float targetVelocity;  // degrees per second
+    float expectedSpeed;   // rad/s about z
+    float anchorDrift;     // the constraint gives a little as the spin pulls the bar outwards
   };
-  for (const Case c : {Case{90}, Case{-120}}) {
+  // A motor faster than the body's angular-velocity cap (7 rad/s by default) turns it at the cap.
+  const Case cases[] = {{90, glm::radians(90.f), 5e-3f}, {-120, glm::radians(-120.f), 5e-3f}, {720, 7, 0.03f}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.targetVelocity);
     Rigidbody& body = Bar("Wheel");
     HingeJoint& hinge = Hinge(body);
     hinge.SetUseMotor(true);
     hinge.SetMotorTargetVelocity(c.targetVelocity);
     hinge.SetMotorForce(50);
-    Step(static_cast<int>(kStepsPerSecond / 2));
-    EXPECT_NEAR(body.angularVelocity().z, glm::radians(c.targetVelocity), 0.02f);
+    Step(12);
+    const float before = hinge.angle();
+    Step(12);
+    EXPECT_NEAR(body.angularVelocity().z, c.expectedSpeed, 0.02f);
     EXPECT_NEAR(glm::length(glm::vec2(body.angularVelocity())), 0, 1e-3f) << "only about the hinge axis";
-    EXPECT_NEAR(glm::length(body.position()), 0, 5e-3f) << "the anchor stays where it was";
-    EXPECT_NEAR(hinge.angle(), TurnAboutZ(body), 0.5f);
-    EXPECT_NEAR(hinge.angle(), c.targetVelocity / 2, 3) << "half a second at the target speed";
+    EXPECT_NEAR(glm::length(body.position()), 0, c.anchorDrift) << "the anchor stays where it was";
+    EXPECT_NEAR(std::remainder(hinge.angle() - TurnAboutZ(body), 360.f), 0, 0.5f);
+    EXPECT_NEAR(std::remainder(hinge.angle() - before - glm::degrees(c.expectedSpeed) * 12 / kStepsPerSecond, 360.f), 0, 0.5f)
+        << "twelve steps at that speed";
     DestroyImmediate(&body.sceneObject());
   }
 }
