@@ -68,6 +68,7 @@ struct BodyState {
   // The body frame (centre of mass, principal axes) within the object frame.
   btTransform principal = btTransform::getIdentity();
   bool compoundDirty = true;
+  uint64_t rebuilds = 0;  // counts compound rebuilds: joints re-anchor to the new body frame
   uint32_t childLayers = 0;
 
   // The object's pose as last read back after the world wrote it; a difference means code moved it.

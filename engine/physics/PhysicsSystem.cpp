@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +20,8 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world), physics_(std::make_u
     if (body->isActiveAndEnabled()) physics_->Add(*body);
   for (Collider* collider : world.FindObjectsOfType<Collider>())
     if (collider->isActiveAndEnabled()) physics_->Add(*collider);
+  for (Joint* joint : world.FindObjectsOfType<Joint>())
+    if (joint->isActiveAndEnabled()) physics_->Add(*joint);
 }
 
 PhysicsSystem::~PhysicsSystem() {

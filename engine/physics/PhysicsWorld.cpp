@@ -51,10 +51,13 @@ PhysicsWorld::PhysicsWorld() {
   // Every body carries its own gravity, so bodies that do not use it stay out of it.
   world_->setGravity(btVector3(0, 0, 0));
   UseAverageMaterials();
+  joints_ = std::make_unique<JointSet>(*world_);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   contacts_.Clear();
+  // Constraints go before the bodies they hold.
+  joints_.reset();
   for (auto& collider : colliders_) {
     collider->component->SetState(nullptr);
     if (collider->object) world_->removeRigidBody(collider->object.get());
@@ -113,6 +116,7 @@ void PhysicsWorld::Unregister(Rigidbody& component) {
     Detach(*collider);
     collider->owner = nullptr;
   }
+  joints_->ForgetBody(*body);
   WakeTouching(*body->body);
   RemoveFromWorld(*body);
   component.SetState(nullptr);
@@ -312,6 +316,7 @@ void PhysicsWorld::ApplySettings(BodyState& state) {
 
 void PhysicsWorld::RebuildCompound(BodyState& state) {
   state.compoundDirty = false;
+  ++state.rebuilds;
   const Rigidbody& component = *state.component;
   const btTransform objectPose = state.inWorld ? state.body->getWorldTransform() * state.principal.inverse()
                                                : ToBt(component.transform().position(), component.transform().rotation());
@@ -521,9 +526,11 @@ void PhysicsWorld::Step(float dt) {
   for (auto& body : bodies_) PushBody(*body, dt, true);
   PushStandalones();
   retiredShapes_.clear();
+  joints_->Refresh(dt);
   world_->stepSimulation(dt, 0, dt);
   PullBodies();
   CollectContacts();
+  joints_->CollectBreaks();
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/JointSet.h"
 #include "engine/physics/PhysicsObjects.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -27,6 +28,7 @@ class Transform;
 namespace engine::physics {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 class PhysicsWorld {
@@ -40,6 +42,8 @@ class PhysicsWorld {
   void Remove(Rigidbody& body);
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  void Add(Joint& joint) { joints_->Add(joint); }
+  void Remove(Joint& joint) { joints_->Remove(joint); }
   // As Remove, without contact reports: for components torn down without their disable hook.
   void Discard(Rigidbody& body);
   void Discard(Collider& collider);
@@ -95,6 +99,7 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<BodyState>> bodies_;
   std::vector<std::unique_ptr<ColliderState>> colliders_;
   ContactTracker contacts_;
+  std::unique_ptr<JointSet> joints_;
   // Shapes a body may still point at until its compound is rebuilt at the next step.
   std::vector<std::unique_ptr<BulletShape>> retiredShapes_;
   uint64_t nextSerial_ = 1;

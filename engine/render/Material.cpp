@@ -111,17 +111,20 @@ void JsonCodec<MaterialTextureShortcut>::Write(const MaterialTextureShortcut& in
 }
 
 Material::Material(std::string_view shaderName) {
-  if (!Shader::Find(shaderName))
-    LogSink::Write(LogSeverity::Error, "no shader \"" + std::string(shaderName) + "\"; using SimpleLit");
+  std::string error;
+  shader_ = Shader::Resolve(shaderName, error);
+  if (!shader_) LogSink::Write(LogSeverity::Error, error + "; using SimpleLit");
   else shaderName_ = std::string(shaderName);
 }
 
 Material::Material(const Material& other)
-    : Asset(), shaderName_(other.shaderName_), properties_(other.properties_), keywords_(other.keywords_),
-      renderQueue_(other.renderQueue_) {}
+    : Asset(), shaderName_(other.shaderName_), shader_(other.shader_), properties_(other.properties_),
+      keywords_(other.keywords_), renderQueue_(other.renderQueue_) {}
 
 void Material::AfterRead() {
-  if (!Shader::Find(shaderName_)) throw FieldError("shader", "no shader \"" + shaderName_ + "\"");
+  std::string error;
+  shader_ = Shader::Resolve(shaderName_, error);
+  if (!shader_) throw FieldError("shader", error);
   if (colorShortcut_.set) {
     const Color& c = colorShortcut_.value;
     properties_.vectors["_Color"] = {c.r, c.g, c.b, c.a};
@@ -133,13 +136,16 @@ void Material::AfterRead() {
   }
 }
 
-const ShaderInfo& Material::shader() const { return Shader::Get(shaderName_); }
+const ShaderInfo& Material::shader() const { return shader_ ? *shader_ : Shader::Get(shaderName_); }
 
 bool Material::SetShader(std::string_view name) {
-  if (!Shader::Find(name)) {
-    LogSink::Write(LogSeverity::Error, "no shader \"" + std::string(name) + "\"");
+  std::string error;
+  auto resolved = Shader::Resolve(name, error);
+  if (!resolved) {
+    LogSink::Write(LogSeverity::Error, error);
     return false;
   }
+  shader_ = std::move(resolved);
   shaderName_ = std::string(name);
   return true;
 }

@@ -10,6 +10,7 @@
 // numbers are an opaque colour), "#RRGGBB[AA]" a colour and any other string a texture path
 // ("Builtin/White" and the other builtin names included); null clears a texture. "color" and
 // "mainTexture" are short for "_Color" and "_MainTex". renderQueue -1 keeps the shader's queue.
+// "shader" names a built-in shader or a shader asset by path ("Resources/Stencil/Shaders/Paint.shader").
 #include <map>
 #include <memory>
 #include <string>
@@ -53,8 +54,10 @@ class Material final : public Asset {
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
   const ShaderInfo& shader() const;
+  // A built-in shader's name or a shader asset's path (see Shader.h).
   const std::string& shaderName() const { return shaderName_; }
-  // Unknown shader names are refused with an error; the material keeps its shader.
+  // Unknown shader names and shader assets that fail to load are refused with an error; the
+  // material keeps its shader.
   bool SetShader(std::string_view name);
 
   // Declared by the shader or set on this material.
@@ -106,6 +109,7 @@ class Material final : public Asset {
 
  private:
   std::string shaderName_ = "SimpleLit";
+  std::shared_ptr<const ShaderInfo> shader_;  // none until a shader is named: SimpleLit
   MaterialColorShortcut colorShortcut_;
   MaterialTextureShortcut textureShortcut_;
   MaterialProperties properties_;

@@ -1,5 +1,8 @@
 #include "engine/render/Shader.h"
 
+#include "engine/core/Assets.h"
+#include "engine/render/ShaderAsset.h"
+
 namespace engine {
 namespace {
 
@@ -46,13 +49,6 @@ std::vector<ShaderInfo> BuildLibrary() {
   add({"ParticlesAdditive", Shader::kTransparentQueue, BlendMode::Additive, CullMode::Off, false, true, false,
        {color, mainTex}, {}});
   add({"Line", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false, {color, mainTex, kST}, {}});
-  add({"Paint", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
-       {ColorProperty("_PaintColor"), TextureProperty("_MainTex"), TextureProperty("_MaskTex")}, {}});
-  add({"Stencil", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
-       {ColorProperty("_Color", {0.93f, 0.93f, 0.95f, 1.f}), ColorProperty("_PaintColor"),
-        TextureProperty("_MaskTex", "Black")},
-       {}});
-  add({"Brush", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, false, false, {color, mainTex}, {}});
   add({"BlobShadow", Shader::kAlphaTestQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
        {ColorProperty("_Color", {0.1f, 0.1f, 0.18f, 0.4f})}, {}});
   return all;
@@ -75,6 +71,22 @@ const ShaderInfo* Shader::Find(std::string_view name) {
   for (const ShaderInfo& info : All())
     if (info.name == name) return &info;
   return nullptr;
+}
+
+std::shared_ptr<const ShaderInfo> Shader::Resolve(std::string_view name, std::string& error) {
+  if (const ShaderInfo* builtin = Find(name)) return std::shared_ptr<const ShaderInfo>(std::shared_ptr<void>(), builtin);
+  if (!name.ends_with(".shader")) {
+    error = "no shader \"" + std::string(name) + "\"";
+    return nullptr;
+  }
+  const std::shared_ptr<Asset> loaded = Assets::TryLoad(std::string(name), error);
+  const auto asset = std::dynamic_pointer_cast<ShaderAsset>(loaded);
+  if (!asset) {
+    if (error.empty()) error = std::string(name) + ": not a shader";
+    return nullptr;
+  }
+  // Shares the asset's life: a material keeps the shader it draws with loaded.
+  return std::shared_ptr<const ShaderInfo>(asset, &asset->info());
 }
 
 const ShaderInfo& Shader::Get(std::string_view name) {

@@ -16,14 +16,13 @@
 //   "Particles"      alpha-blended particles                      _Color _MainTex
 //   "ParticlesAdditive" additive particles                        _Color _MainTex
 //   "Line"           line and trail renderers                     _Color _MainTex _MainTex_ST
-//   "Paint"          a painted canvas: paint where _MainTex       _PaintColor _MainTex _MaskTex
-//                    is painted (alpha) and the mask is open
-//   "Stencil"        a stencil card, open where the mask is       _Color _PaintColor _MaskTex
-//                    (masks are open where a pixel's red is 255,
-//                    read pixel for pixel, unfiltered)
-//   "Brush"          a brush stamp (alpha from the texture)       _Color _MainTex
 //   "BlobShadow"     a soft round shadow on the ground            _Color
 // An unknown property name set on a material is kept and ignored by its shader.
+//
+// Shaders of a mini-game of its own are content: ".shader" assets named by their asset path (see
+// ShaderAsset.h), whose description carries their GLSL files. A shader that does not compile is
+// drawn in the error material, plain magenta, and its log names the file and line at fault.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +42,12 @@ struct ShaderProperty {
   std::string defaultTexture;    // a builtin texture name ("White", "Black", "Noise") for texture properties
 };
 
+// One GLSL file of a shader asset, read when the asset loads.
+struct ShaderSourceFile {
+  std::string path;  // asset path, for messages
+  std::string text;
+};
+
 struct ShaderInfo {
   std::string name;
   int renderQueue = 2000;
@@ -53,6 +58,9 @@ struct ShaderInfo {
   bool lit = false;  // takes the directional light and shadows
   std::vector<ShaderProperty> properties;
   std::vector<std::string> keywords;
+  // A shader asset's own program text (built-in shaders have none: the device knows theirs).
+  std::vector<ShaderSourceFile> vertexSources;  // none: the engine's mesh vertex stage
+  std::vector<ShaderSourceFile> fragmentSources;
 
   const ShaderProperty* FindProperty(std::string_view property) const;
 };
@@ -65,7 +73,11 @@ class Shader {
   static constexpr int kTransparentQueue = 3000;
   static constexpr int kOverlayQueue = 4000;
 
+  // A built-in shader.
   static const ShaderInfo* Find(std::string_view name);
+  // A built-in shader by name, or a shader asset by path ("Resources/Stencil/Shaders/Paint.shader"),
+  // loaded through Assets; none, with the reason in error, for anything else.
+  static std::shared_ptr<const ShaderInfo> Resolve(std::string_view name, std::string& error);
   static const ShaderInfo& Get(std::string_view name);  // the named one, else SimpleLit
   static const std::vector<ShaderInfo>& All();
 };

@@ -144,7 +144,7 @@ TEST_F(Cameras, OneFrameDrawsReachOnlyTheirLayersCamerasOnce) {
   Camera& canvas = MakeCamera("Canvas", {0, 0, -10}, true);
   canvas.SetCullingMask({1u << kBrushLayer});
   canvas.SetTargetTexture(std::make_shared<RenderTexture>(64, 64, false));
-  auto brush = std::make_shared<Material>("Brush");
+  auto brush = std::make_shared<Material>("Transparent");
   world.RunFrame(1.0 / 60);
   for (int i = 0; i < 3; ++i)
     Graphics::DrawMesh(Primitives::Get(PrimitiveType::Quad), glm::translate(glm::mat4(1), glm::vec3(i, 0, 0)), brush,

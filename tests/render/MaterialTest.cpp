@@ -19,16 +19,24 @@ class Materials : public ::testing::Test {
   void SetUp() override { Assets::SetRoot(folder.path()); }
   void TearDown() override { Assets::ClearCache(); }
   void Write(const std::string& path, const std::string& text) { folder.Write(path, text); }
+  // A shader asset of the kind a mini-game keeps: it declares _PaintColor and _MaskTex.
+  void WriteCanvasShader() {
+    Write("Shaders/Canvas.frag", "uniform vec4 _PaintColor;\nvoid main() { o_Color = _PaintColor; }\n");
+    Write("Shaders/Canvas.shader", R"({"renderQueue": 3000, "blend": "Alpha", "fragment": ["Canvas.frag"],
+        "properties": [{"name": "_PaintColor", "type": "Color", "default": "#33669980"},
+                       {"name": "_MaskTex", "type": "Texture", "default": "Black"}]})");
+  }
   testing_support::TempFolder folder;
 };
 
 TEST_F(Materials, FileValuesAreReadByName) {
-  Write("Materials/Canvas.json", R"({"type": "Material", "fields": {"shader": "Paint", "color": "#FF8000",
+  WriteCanvasShader();
+  Write("Materials/Canvas.json", R"({"type": "Material", "fields": {"shader": "Shaders/Canvas.shader", "color": "#FF8000",
       "properties": {"_PaintColor": [0, 0, 0], "_Amount": 0.5, "_Texture_ST": [2, 2, 0.5, 0], "_MaskTex": "Builtin/Black"},
       "keywords": ["ENABLE_DISSOLVE"], "renderQueue": 3005}})");
   auto material = Assets::Load<Material>("Materials/Canvas.json");
   ASSERT_TRUE(material);
-  EXPECT_EQ(material->shaderName(), "Paint");
+  EXPECT_EQ(material->shaderName(), "Shaders/Canvas.shader");
   EXPECT_EQ(material->color(), (Color{1, 128 / 255.f, 0, 1}));
   EXPECT_EQ(material->GetColor("_PaintColor"), Color::Black());  // three numbers: an opaque colour
   EXPECT_EQ(material->GetFloat("_Amount"), 0.5f);
@@ -56,8 +64,25 @@ TEST_F(Materials, UnsetValuesReadAsTheShadersDefaults) {
   EXPECT_TRUE(material.HasProperty("_PaintColor"));
 }
 
+TEST_F(Materials, AShaderAssetGivesItsPropertiesAndQueue) {
+  WriteCanvasShader();
+  Material material("Shaders/Canvas.shader");
+  EXPECT_EQ(material.shaderName(), "Shaders/Canvas.shader");
+  EXPECT_EQ(material.shader().blend, BlendMode::Alpha);
+  EXPECT_EQ(material.renderQueue(), 3000);
+  EXPECT_TRUE(material.HasProperty("_MaskTex"));
+  EXPECT_FALSE(material.HasProperty("_Glossiness"));
+  EXPECT_EQ(material.GetColor("_PaintColor"), (Color{0.2f, 0.4f, 0.6f, 128 / 255.f}));
+  // Copies keep the shader loaded after the cache lets go of it.
+  const auto copy = material.Clone();
+  Assets::ClearCache();
+  EXPECT_EQ(copy->shader().renderQueue, 3000);
+  EXPECT_EQ(copy->shader().fragmentSources.front().path, "Shaders/Canvas.frag");
+}
+
 TEST_F(Materials, TexturesClearedOnPurposeReadAsNone) {
-  Material material("Paint");
+  WriteCanvasShader();
+  Material material("Shaders/Canvas.shader");
   auto mask = std::make_shared<Texture2D>(2, 2);
   material.SetTexture("_MaskTex", mask);
   EXPECT_EQ(material.GetTexture("_MaskTex"), mask);
@@ -116,8 +141,13 @@ TEST_F(Materials, UnusableFilesAreRefusedWithTheMemberNamed) {
   Write("Materials/Lost.json", R"({"type": "Material", "fields": {"shader": "Shiny"}})");
   EXPECT_FALSE(Assets::TryLoad("Materials/Lost.json", error));
   EXPECT_NE(error.find("no shader \"Shiny\""), std::string::npos) << error;
+  Write("Materials/Broken.json", R"({"type": "Material", "fields": {"shader": "Shaders/Missing.shader"}})");
+  EXPECT_FALSE(Assets::TryLoad("Materials/Broken.json", error));
+  EXPECT_NE(error.find("Materials/Broken.json: fields.shader: Shaders/Missing.shader: no such asset"), std::string::npos)
+      << error;
   Material material;
   EXPECT_FALSE(material.SetShader("NoSuchShader"));
+  EXPECT_FALSE(material.SetShader("Shaders/Missing.shader"));
   EXPECT_EQ(material.shaderName(), "SimpleLit");
 }
 

@@ -1,7 +1,7 @@
 // Window mode end to end, drawn by the OpenGL device into a real window (Xvfb with Mesa's
 // software renderer in CI) and saved as PNGs beside the build (build/screenshots/) for people to
 // look at: a lit scene with shadows and a UI panel with text, and a scene that draws with every
-// built-in shader. Skipped where there is no display.
+// built-in shader and the stencil game's shader assets. Skipped where there is no display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -169,7 +169,13 @@ TEST_F(WindowScreenshot, LitSceneWithShadowAndPanelIsNotBlank) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
+TEST_F(WindowScreenshot, EveryBuiltinShaderAndTheStencilShadersDraw) {
+  const std::string stencilShaders = "Resources/Stencil/Shaders";
+  std::filesystem::create_directories(assets.path() / stencilShaders);
+  std::filesystem::copy(std::filesystem::path(OSTRAK_ASSETS_DIR) / stencilShaders, assets.path() / stencilShaders,
+                        std::filesystem::copy_options::recursive);
+  const std::string paintShader = stencilShaders + "/Paint.shader", stencilShader = stencilShaders + "/Stencil.shader",
+                    brushShader = stencilShaders + "/Brush.shader";
   MainCamera({0, 0, -12}, {0, 0, 0});
   SceneObject& sun = *SceneObject::Create("Sun");
   sun.transform().SetEulerAngles({40, -30, 0});
@@ -185,7 +191,7 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
   canvasCamera->SetCullingMask({1u << kPaintedLayer});
   canvasCamera->SetClearFlags(CameraClearFlags::Nothing);
   canvasCamera->SetTargetTexture(canvas);
-  auto brush = MakeMaterial("Brush");
+  auto brush = MakeMaterial(brushShader.c_str());
   brush->SetMainTexture(BuiltinTextures::SoftDot());
   auto stamp = Primitives::Get(PrimitiveType::Quad);
 
@@ -199,14 +205,14 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
   quad("Texture", {-1, 3.5f}, Color::White()).SetMainTexture(BuiltinTextures::Noise());
   quad("Transparent", {1, 3.5f}, {0.3f, 0.6f, 1, 0.6f});
   quad("Sprite", {3, 3.5f}, Color::White()).SetMainTexture(BuiltinTextures::Circle());
-  Material& paint = quad("Paint", {-3, 1.5f}, Color::White());
+  Material& paint = quad(paintShader.c_str(), {-3, 1.5f}, Color::White());
   paint.SetMainTexture(canvas);
   paint.SetColor("_PaintColor", {0.9f, 0.2f, 0.5f, 1});
   paint.SetTexture("_MaskTex", BuiltinTextures::RoundedRect());
-  Material& stencil = quad("Stencil", {-1, 1.5f}, Color::White());
+  Material& stencil = quad(stencilShader.c_str(), {-1, 1.5f}, Color::White());
   stencil.SetTexture("_MaskTex", BuiltinTextures::Circle());
   stencil.SetColor("_PaintColor", {0.2f, 0.7f, 0.3f, 1});
-  quad("Brush", {1, 1.5f}, {0.2f, 0.3f, 0.9f, 1}).SetMainTexture(BuiltinTextures::SoftDot());
+  quad(brushShader.c_str(), {1, 1.5f}, {0.2f, 0.3f, 0.9f, 1}).SetMainTexture(BuiltinTextures::SoftDot());
   quad("Particles", {3, 1.5f}, {1, 0.8f, 0.2f, 1}).SetMainTexture(BuiltinTextures::SoftDot());
   quad("ParticlesAdditive", {3, -0.4f}, {0.2f, 0.9f, 0.6f, 1}).SetMainTexture(BuiltinTextures::SoftDot());
   quad("BlobShadow", {1, -0.4f}, {0.1f, 0.1f, 0.2f, 0.8f});

@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/core/Assets.h"
 #include "minigames/StencilGame/DrawCanvas.h"
 #include "minigames/StencilGame/TileBitmap.h"
 #include "support/LogCapture.h"
@@ -63,7 +64,12 @@ bool IsSet(const std::vector<uint64_t>& words, int groupCols, int x, int y) {
 
 class CanvasCoverage : public ::testing::Test {
  protected:
-  void SetUp() override { world.CreateScene("Canvas test"); }
+  void SetUp() override {
+    // The stamp and the painting draw with the stencil game's own shader assets.
+    engine::Assets::SetRoot(OSTRAK_ASSETS_DIR);
+    world.CreateScene("Canvas test");
+  }
+  void TearDown() override { engine::Assets::ClearCache(); }
 
   DrawCanvas& Build(int columns, int rows, const std::shared_ptr<Texture2D>& brushPicture) {
     engine::SceneObject& eye = *engine::SceneObject::Create("Canvas Camera");
@@ -78,13 +84,13 @@ class CanvasCoverage : public ::testing::Test {
     stamp.SetActive(false);
     stamp.SetLayer(kBrushLayer);
     stamp.AddComponent<engine::MeshFilter>()->SetPrimitive("Quad");
-    auto stampMaterial = std::make_shared<engine::Material>("Brush");
+    auto stampMaterial = std::make_shared<engine::Material>("Resources/Stencil/Shaders/Brush.shader");
     stampMaterial->SetMainTexture(brushPicture);
     stamp.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(stampMaterial);
 
     engine::SceneObject& painting = *engine::SceneObject::Create("Painting");
     painting.AddComponent<engine::MeshFilter>()->SetPrimitive("Quad");
-    painting.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>("Paint"));
+    painting.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>("Resources/Stencil/Shaders/Paint.shader"));
 
     engine::SceneObject& holder = *engine::SceneObject::Create("Canvas");
     holder.SetActive(false);

@@ -88,12 +88,13 @@ const char* SoundTypeName(SoundType type) {
   return "SFX";
 }
 
-Signal RenderSound(const SoundRecipe& recipe) {
-  Signal sound = recipe.synthesise();
-  if (!recipe.loop) {
+Signal RenderSound(const SoundRecipe& recipe) { return FinishSound(recipe.synthesise(), recipe.loop, recipe.peak); }
+
+Signal FinishSound(Signal sound, bool loop, float peak) {
+  if (!loop) {
     FadeEdges(sound, ONE_SHOT_FADE_IN, ONE_SHOT_FADE_OUT);
   }
-  ScaleToPeak(sound, recipe.peak);
+  ScaleToPeak(sound, peak);
   return sound;
 }
 

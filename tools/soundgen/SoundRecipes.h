@@ -25,5 +25,7 @@ const char* SoundTypeName(SoundType type);
 // The sound as it goes into its file: a one-shot gets short fades against clicks, a loop is left
 // untouched at its ends so it joins itself; both are brought to the recipe's peak.
 Signal RenderSound(const SoundRecipe& recipe);
+// The same finish for any synthesised sound.
+Signal FinishSound(Signal sound, bool loop, float peak);
 
 }  // namespace SoundGen

@@ -85,18 +85,19 @@ void SetSampling(const Texture& texture, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-GLuint Compile(GLenum stage, const std::string& source, const std::string& name) {
+GLuint Compile(GLenum stage, const ShaderSourceMap& source, const std::string& name) {
   const GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
+  const char* text = source.text().c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    char log[2048] = {};
+    char log[4096] = {};
     glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
     LogSink::Write(LogSeverity::Error, "shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                                           " does not compile: " + log);
+                                           " does not compile; drawing it in the error material:\n" +
+                                           source.Describe(log));
     glDeleteShader(shader);
     return 0;
   }
@@ -159,7 +160,8 @@ std::string GlDevice::Description() {
   return text(GL_RENDERER) + ", OpenGL " + text(GL_VERSION);
 }
 
-GlDevice::Program& GlDevice::ProgramFor(const std::string& shaderName, const std::vector<std::string>& keywords) {
+GlDevice::Program& GlDevice::ProgramFor(const std::string& shaderName, const std::vector<std::string>& keywords,
+                                        const ShaderInfo* asset) {
   std::string key = shaderName;
   std::string defines;
   for (const std::string& keyword : keywords) {
@@ -170,7 +172,10 @@ GlDevice::Program& GlDevice::ProgramFor(const std::string& shaderName, const std
   if (it != programs_.end()) return *it->second;
   auto program = std::make_unique<Program>();
   ShaderSource source;
-  if (!BuildShaderSource(shaderName, defines, source)) {
+  bool built = true;
+  if (asset && !asset->fragmentSources.empty()) BuildShaderSource(*asset, defines, source);
+  else built = BuildShaderSource(shaderName, defines, source);
+  if (!built) {
     LogSink::Write(LogSeverity::Error, "no program text for shader " + shaderName);
   } else {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, source.vertex, key);
@@ -187,7 +192,7 @@ GlDevice::Program& GlDevice::ProgramFor(const std::string& shaderName, const std
       } else {
         char log[2048] = {};
         glGetProgramInfoLog(id, sizeof(log), nullptr, log);
-        LogSink::Write(LogSeverity::Error, "shader " + key + " does not link: " + log);
+        LogSink::Write(LogSeverity::Error, "shader " + key + " does not link; drawing it in the error material: " + log);
         glDeleteProgram(id);
       }
     }
@@ -448,8 +453,10 @@ void GlDevice::Draw(const DrawCommand& command) {
   for (const std::string& keyword : material.keywords())
     if (std::find(shader.keywords.begin(), shader.keywords.end(), keyword) != shader.keywords.end()) keywords.push_back(keyword);
   std::sort(keywords.begin(), keywords.end());
-  Program& program = ProgramFor(shader.name, keywords);
-  if (!program.id) return;
+  Program* found = &ProgramFor(shader.name, keywords, &shader);
+  if (!found->id) found = &ProgramFor("Internal/Error", {});
+  if (!found->id) return;
+  Program& program = *found;
   glUseProgram(program.id);
 
   // Textures first: making a render texture's device copy rebinds framebuffers and state.

@@ -1,7 +1,8 @@
 #pragma once
-// The OpenGL 3.3 core device: compiles the built-in shaders per keyword set, keeps device copies
-// of meshes, textures and render textures (refreshed when their version moves on), draws passes
-// with the shaders' blend, depth and cull state, renders the directional light's shadow map and
+// The OpenGL 3.3 core device: compiles the shaders (built-in and assets) per keyword set, drawing
+// those that fail in the error material; keeps device copies of meshes, textures and render
+// textures (refreshed when their version moves on), draws passes with the shaders' blend, depth
+// and cull state, renders the directional light's shadow map and
 // reads the frame back for screenshots. Needs a current context when made and while used.
 #include <map>
 #include <memory>
@@ -39,7 +40,9 @@ class GlDevice final : public GraphicsDevice {
 
  private:
   struct Program;
-  Program& ProgramFor(const std::string& shaderName, const std::vector<std::string>& keywords);
+  // asset: the shader whose own files make the program, for shader assets.
+  Program& ProgramFor(const std::string& shaderName, const std::vector<std::string>& keywords,
+                      const ShaderInfo* asset = nullptr);
   unsigned BindTarget(const RenderTexture* target);
   unsigned TextureName(const Texture& texture);
   void DrawMesh(const Mesh& mesh, int subMesh);

@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "engine/render/Shader.h"
+
 namespace engine::gl {
 namespace {
 
 constexpr const char* kHeader = "#version 330 core\nprecision highp float;\n";
+// What messages call the engine's own part of a program.
+constexpr const char* kEngine = "(engine prelude)";
 
 // Every mesh shader shares the vertex stage and its outputs.
 constexpr const char* kMeshVertex = R"(
@@ -187,46 +191,6 @@ void main() { o_Color = texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw
 
 // A mask is open exactly where its pixel's red is 255, read pixel for pixel without filtering: the
 // stencil game counts paint by that rule on the CPU, and the picture must agree with the count.
-constexpr const char* kMaskOpen = R"(
-uniform sampler2D _MaskTex;
-float MaskOpen(vec2 uv) {
-  ivec2 size = textureSize(_MaskTex, 0);
-  ivec2 texel = clamp(ivec2(floor(uv * vec2(size))), ivec2(0), size - 1);
-  return texelFetch(_MaskTex, texel, 0).r > 254.5 / 255.0 ? 1.0 : 0.0;
-}
-)";
-
-constexpr const char* kPaint = R"(
-uniform vec4 _PaintColor;
-uniform sampler2D _MainTex;
-void main() {
-  float paint = texture(_MainTex, v_UV).a;
-  float open = MaskOpen(v_UV);
-  o_Color = vec4(_PaintColor.rgb, _PaintColor.a * paint * open * v_Color.a);
-}
-)";
-
-constexpr const char* kStencil = R"(
-uniform vec4 _Color;
-uniform vec4 _PaintColor;
-void main() {
-  float open = MaskOpen(v_UV);
-  vec4 card = vec4(_Color.rgb, _Color.a);
-  vec4 hint = vec4(_PaintColor.rgb, 0.18 * _PaintColor.a);
-  vec4 color = mix(card, hint, open);
-  o_Color = vec4(color.rgb, color.a * v_Color.a);
-}
-)";
-
-constexpr const char* kBrush = R"(
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-void main() {
-  vec4 t = texture(_MainTex, v_UV);
-  o_Color = vec4(_Color.rgb * v_Color.rgb, _Color.a * v_Color.a * t.r * t.a);
-}
-)";
-
 constexpr const char* kBlobShadow = R"(
 uniform vec4 _Color;
 void main() {
@@ -272,11 +236,16 @@ constexpr const char* kShadowFragment = R"(
 void main() {}
 )";
 
+// The error material: whatever failed to compile shows up plainly.
+constexpr const char* kErrorFragment = R"(
+out vec4 o_Color;
+void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
+)";
+
 struct Body {
   const char* vertex;
   const char* fragment;
   bool meshFragment;  // takes the shared fragment inputs, dissolve and shadows
-  const char* helpers = "";  // functions the body calls
 };
 
 const std::map<std::string_view, Body>& Bodies() {
@@ -291,13 +260,11 @@ const std::map<std::string_view, Body>& Bodies() {
       {"Particles", {kMeshVertex, kTinted, true}},
       {"ParticlesAdditive", {kMeshVertex, kTinted, true}},
       {"Line", {kMeshVertex, kLine, true}},
-      {"Paint", {kMeshVertex, kPaint, true, kMaskOpen}},
-      {"Stencil", {kMeshVertex, kStencil, true, kMaskOpen}},
-      {"Brush", {kMeshVertex, kBrush, true}},
       {"BlobShadow", {kMeshVertex, kBlobShadow, true}},
       {"Internal/Sky", {kScreenVertex, kSky, false}},
       {"Internal/Blit", {kScreenVertex, kBlit, false}},
       {"Internal/ShadowDepth", {kShadowVertex, kShadowFragment, false}},
+      {"Internal/Error", {kMeshVertex, kErrorFragment, false}},
   };
   return bodies;
 }
@@ -308,11 +275,24 @@ bool BuildShaderSource(std::string_view shaderName, const std::string& defines, 
   const auto it = Bodies().find(shaderName);
   if (it == Bodies().end()) return false;
   const Body& body = it->second;
-  out.vertex = std::string(kHeader) + defines + body.vertex;
-  out.fragment = std::string(kHeader) + defines;
-  if (body.meshFragment) out.fragment += std::string(kFragmentCommon) + kDissolve + kShadow;
-  out.fragment += std::string(body.helpers) + body.fragment;
+  out = {};
+  out.vertex.Append(kEngine, std::string(kHeader) + defines + body.vertex);
+  std::string fragment = std::string(kHeader) + defines;
+  if (body.meshFragment) fragment += std::string(kFragmentCommon) + kDissolve + kShadow;
+  out.fragment.Append(kEngine, fragment + body.fragment);
   return true;
+}
+
+void BuildShaderSource(const ShaderInfo& shader, const std::string& defines, ShaderSource& out) {
+  out = {};
+  if (shader.vertexSources.empty()) {
+    out.vertex.Append(kEngine, std::string(kHeader) + defines + kMeshVertex);
+  } else {
+    out.vertex.Append(kEngine, std::string(kHeader) + defines);
+    for (const ShaderSourceFile& file : shader.vertexSources) out.vertex.Append(file.path, file.text);
+  }
+  out.fragment.Append(kEngine, std::string(kHeader) + defines + kFragmentCommon + kDissolve + kShadow);
+  for (const ShaderSourceFile& file : shader.fragmentSources) out.fragment.Append(file.path, file.text);
 }
 
 }  // namespace engine::gl
