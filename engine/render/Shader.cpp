@@ -55,6 +55,8 @@ std::vector<ShaderInfo> BuildLibrary() {
   add({"Brush", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, false, false, {color, mainTex}, {}});
   add({"BlobShadow", Shader::kAlphaTestQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
        {ColorProperty("_Color", {0.1f, 0.1f, 0.18f, 0.4f})}, {}});
+  add({"SpriteMask", Shader::kTransparentQueue, BlendMode::Opaque, CullMode::Off, false, false, false,
+       {mainTex, FloatProperty("_Cutoff", 0.2f)}, {}});
   return all;
 }
 

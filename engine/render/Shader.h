@@ -23,6 +23,8 @@
 //                    read pixel for pixel, unfiltered)
 //   "Brush"          a brush stamp (alpha from the texture)       _Color _MainTex
 //   "BlobShadow"     a soft round shadow on the ground            _Color
+//   "SpriteMask"     writes no colour; a mask's shape for the      _MainTex _Cutoff
+//                    stencil, where texture alpha > _Cutoff
 // An unknown property name set on a material is kept and ignored by its shader.
 #include <string>
 #include <string_view>

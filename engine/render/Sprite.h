@@ -39,6 +39,8 @@ class Sprite final : public Asset {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // Left, bottom, right, top, in pixels.
   glm::vec4 border() const { return border_; }
+  // The border in texture coordinates.
+  glm::vec4 uvBorder() const;
   // Size in world units.
   glm::vec2 worldSize() const { return rect().size() / pixelsPerUnit_; }
 
