@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/StencilState.h"
+
 namespace engine {
 
 class Material;
@@ -28,6 +30,12 @@ struct DrawCommand {
   // Scissor rectangle in target pixels (UI masks).
   bool hasClip = false;
   glm::ivec4 clip{0};
+  // Sprite masking: a mask's draw shapes the stencil for its range of sorting orders; a sprite's
+  // draw says how it meets the masks. The pipeline turns both into stencil states.
+  bool isSpriteMask = false;
+  SpriteMaskRange maskRange;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+  StencilState stencil;
   // Filled by the pipeline.
   float distance = 0;
   uint32_t sequence = 0;

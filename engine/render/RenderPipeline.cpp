@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteMaskPass.h"
 
 namespace engine {
 namespace {
@@ -136,6 +137,7 @@ void RenderPipeline::DrawCamera(const Camera& camera, const std::vector<Renderer
   }
   if (canvases_) canvases_->CollectCameraDraws(camera, commands);
   SortCommands(commands, position, forward, camera.orthographic());
+  ResolveSpriteMasks(commands);
 
   const Rect pixels = camera.pixelRect();
   PassSetup setup;

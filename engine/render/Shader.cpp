@@ -51,6 +51,8 @@ std::vector<ShaderInfo> BuildLibrary() {
   add({"Line", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false, {color, mainTex, kST}, {}});
   add({"BlobShadow", Shader::kAlphaTestQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
        {ColorProperty("_Color", {0.1f, 0.1f, 0.18f, 0.4f})}, {}});
+  add({"SpriteMask", Shader::kTransparentQueue, BlendMode::Opaque, CullMode::Off, false, false, false,
+       {mainTex, FloatProperty("_Cutoff", 0.2f)}, {}});
   return all;
 }
 

@@ -17,6 +17,8 @@
 //   "ParticlesAdditive" additive particles                        _Color _MainTex
 //   "Line"           line and trail renderers                     _Color _MainTex _MainTex_ST
 //   "BlobShadow"     a soft round shadow on the ground            _Color
+//   "SpriteMask"     writes no colour; a mask's shape for the      _MainTex _Cutoff
+//                    stencil, where texture alpha > _Cutoff
 // An unknown property name set on a material is kept and ignored by its shader.
 //
 // Shaders of a mini-game of its own are content: ".shader" assets named by their asset path (see

@@ -59,6 +59,12 @@ Rect Sprite::uvRect() const {
   return {r.x / w, r.y / h, r.width / w, r.height / h};
 }
 
+glm::vec4 Sprite::uvBorder() const {
+  if (!texture_ || texture_->width() == 0 || texture_->height() == 0) return glm::vec4(0);
+  const glm::vec2 texel = texture_->texelSize();
+  return border_ * glm::vec4(texel, texel);
+}
+
 void JsonCodec<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& out, const Json& value, ReadContext& context) {
   if (value.is_null()) {
     out = nullptr;

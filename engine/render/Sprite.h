@@ -2,7 +2,8 @@
 // A picture cut from a texture for sprite renderers and UI images: the pixel rectangle, the pivot,
 // the pixels per world unit and the nine-slice border.
 //
-// Files: a ".png" path where a sprite is wanted shows the whole picture. A sprite asset names its
+// Files: a ".png" path where a sprite is wanted shows the whole picture, with the pivot, pixels
+// per unit and border of the picture's import settings (SpriteImport.h). A sprite asset names its
 // area: {"type": "Sprite", "fields": {"texture": "Textures/Atlas.png", "rect": [x, y, w, h],
 // "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [left, bottom, right, top]}} (rect in pixels
 // from the lower-left corner; an empty rect is the whole texture). "Builtin/RoundedRect",
@@ -39,6 +40,8 @@ class Sprite final : public Asset {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // Left, bottom, right, top, in pixels.
   glm::vec4 border() const { return border_; }
+  // The border in texture coordinates.
+  glm::vec4 uvBorder() const;
   // Size in world units.
   glm::vec2 worldSize() const { return rect().size() / pixelsPerUnit_; }
 

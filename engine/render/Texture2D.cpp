@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteImport.h"
 
 namespace engine {
 
@@ -48,6 +49,8 @@ void ApplyImportSettings(Texture2D& texture, const std::filesystem::path& pictur
       texture.SetFilterMode(value == "Point" ? FilterMode::Point : FilterMode::Bilinear);
     } else if (key == "mipmaps" && value.is_boolean()) {
       texture.SetMipmaps(value.get<bool>());
+    } else if (IsSpriteImportSetting(key)) {
+      // The picture's sprite reads these (SpriteImport).
     } else {
       LogSink::Write(LogSeverity::Warning, metaFile.string() + ": ignoring import setting \"" + key + "\"");
     }
@@ -193,7 +196,7 @@ void Texture2D::Fill(Color32 color) {
 
 std::shared_ptr<Sprite> Texture2D::wholeSprite(const std::shared_ptr<Texture2D>& self) const {
   if (auto sprite = wholeSprite_.lock()) return sprite;
-  auto sprite = Sprite::Create(self, Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+  auto sprite = ImportedSprite(self);
   wholeSprite_ = sprite;
   return sprite;
 }

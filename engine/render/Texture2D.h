@@ -9,7 +9,7 @@
 //
 // Files: ".png" and ".jpg" assets load as a Texture2D (bilinear, clamped, with mipmaps). An
 // optional "<file>.meta" JSON beside the picture changes that: {"wrapMode": "Repeat" | "Clamp",
-// "filterMode": "Point" | "Bilinear", "mipmaps": true | false}.
+// "filterMode": "Point" | "Bilinear", "mipmaps": true | false}, plus the sprite settings of SpriteImport.h.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -76,7 +76,8 @@ class Texture2D final : public Texture {
   // Makes the CPU changes visible: the device refreshes its copy before the next draw.
   void Apply() { MarkChanged(); }
 
-  // The sprite showing the whole texture, made on first use (100 pixels per unit, centred pivot).
+  // The sprite showing the whole texture, made on first use with the sprite settings of the
+  // picture's import file (SpriteImport.h): by default 100 pixels per unit, centred pivot.
   std::shared_ptr<Sprite> wholeSprite(const std::shared_ptr<Texture2D>& self) const;
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ std::optional<RaycastResult> CanvasRaycaster::Raycast(const glm::vec2& screenPos
       if (!graphic->Raycast(local)) continue;
       Rect clip;
       if (RectMask::ClipFor(object, *canvas, clip) && !clip.Contains(screenPosition)) continue;
+      if (Mask::HidesPoint(object, *canvas, screenPosition)) continue;
       RaycastResult hit;
       hit.gameObject = const_cast<SceneObject*>(&object);
       hit.isUI = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeRegistration.h"
+#include "engine/render/SliceGeometry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -37,7 +38,7 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawRect() const {
   Rect r = rectTransform().rect();
-  if (!preserveAspect_ || !sprite_ || type_ == ImageType::Sliced) return r;
+  if (!preserveAspect_ || !sprite_ || type_ == ImageType::Sliced || type_ == ImageType::Tiled) return r;
   const glm::vec2 size = sprite_->rect().size();
   if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
   const float spriteAspect = size.x / size.y, rectAspect = r.width / r.height;
@@ -54,34 +55,10 @@ Rect Image::DrawRect() const {
   return r;
 }
 
-void Image::PopulateSliced(UIMesh& mesh, const Rect& rect) const {
-  const Rect uv = sprite_->uvRect();
-  const glm::vec4 border = sprite_->border();
+float Image::UnitsPerPixel() const {
   const Canvas* c = canvas();
   const float referencePpu = c ? c->referencePixelsPerUnit() : 100.f;
-  const float pixelsPerUnit = sprite_->pixelsPerUnit() / referencePpu * std::max(pixelsPerUnitMultiplier_, 1e-3f);
-  glm::vec4 edges = border / pixelsPerUnit;  // left, bottom, right, top in canvas units
-  // Borders wider than the rectangle shrink together, so corners stay round.
-  const float fitX = edges.x + edges.z > rect.width && edges.x + edges.z > 0 ? rect.width / (edges.x + edges.z) : 1.f;
-  const float fitY = edges.y + edges.w > rect.height && edges.y + edges.w > 0 ? rect.height / (edges.y + edges.w) : 1.f;
-  edges *= glm::vec4(fitX, fitY, fitX, fitY);
-  const auto texture = sprite_->texture();
-  const glm::vec2 texelSize = texture ? texture->texelSize() : glm::vec2(0);
-  const float xs[4] = {rect.xMin(), rect.xMin() + edges.x, rect.xMax() - edges.z, rect.xMax()};
-  const float ys[4] = {rect.yMin(), rect.yMin() + edges.y, rect.yMax() - edges.w, rect.yMax()};
-  const float us[4] = {uv.xMin(), uv.xMin() + border.x * texelSize.x, uv.xMax() - border.z * texelSize.x, uv.xMax()};
-  const float vs[4] = {uv.yMin(), uv.yMin() + border.y * texelSize.y, uv.yMax() - border.w * texelSize.y, uv.yMax()};
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) {
-      mesh.positions.emplace_back(xs[x], ys[y]);
-      mesh.uv.emplace_back(us[x], vs[y]);
-    }
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) {
-      if (x == 1 && y == 1 && !fillCenter_) continue;
-      const uint32_t a = static_cast<uint32_t>(y * 4 + x);
-      mesh.triangles.insert(mesh.triangles.end(), {a, a + 4, a + 5, a, a + 5, a + 1});
-    }
+  return 1.f / (sprite_->pixelsPerUnit() / referencePpu * std::max(pixelsPerUnitMultiplier_, 1e-3f));
 }
 
 void Image::PopulateMesh(std::vector<UIMesh>& out) const {
@@ -91,13 +68,17 @@ void Image::PopulateMesh(std::vector<UIMesh>& out) const {
   const Rect rect = DrawRect();
   const Rect uv = sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1};
   FilledShape shape;
-  if (type_ == ImageType::Sliced && sprite_ && sprite_->border() != glm::vec4(0)) {
-    PopulateSliced(mesh, rect);
-    out.push_back(std::move(mesh));
-    return;
+  if ((type_ == ImageType::Sliced || type_ == ImageType::Tiled) && sprite_) {
+    const float unitsPerPixel = UnitsPerPixel();
+    const glm::vec4 border = sprite_->border();
+    const SliceFrame frame{uv, border * unitsPerPixel, sprite_->uvBorder(), fillCenter_};
+    const glm::vec2 middle = (sprite_->rect().size() - glm::vec2(border.x + border.z, border.y + border.w)) * unitsPerPixel;
+    shape = type_ == ImageType::Sliced ? BuildSliced(rect, frame) : BuildTiled(rect, frame, middle);
+  } else if (type_ == ImageType::Filled) {
+    shape = BuildFilledRect(rect, uv, {fillMethod_, fillOrigin_, fillAmount_, fillClockwise_});
+  } else {
+    shape = BuildQuad(rect, uv);
   }
-  if (type_ == ImageType::Filled) shape = BuildFilledRect(rect, uv, {fillMethod_, fillOrigin_, fillAmount_, fillClockwise_});
-  else shape = BuildQuad(rect, uv);
   if (shape.triangles.empty()) return;
   mesh.positions = std::move(shape.positions);
   mesh.uv = std::move(shape.uv);

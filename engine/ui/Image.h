@@ -1,7 +1,8 @@
 #pragma once
 // A UI picture: a sprite (or plain colour without one) stretched over the rectangle, sliced into
 // nine parts by the sprite's border (panels and buttons with round corners keep their corners),
-// or partly filled for progress bars and round timers.
+// tiled (the border kept, the middle repeated at the picture's own size), or partly filled for
+// progress bars and round timers (horizontal, vertical, radial 90, 180 or 360 degrees).
 #include <memory>
 
 #include "engine/render/FillGeometry.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 class Sprite;
 
-enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 
 class Image final : public Graphic {
   OSTRAK_OBJECT(Image)
@@ -39,7 +40,8 @@ class Image final : public Graphic {
 
  private:
   Rect DrawRect() const;
-  void PopulateSliced(UIMesh& mesh, const Rect& rect) const;
+  // Canvas units per sprite pixel.
+  float UnitsPerPixel() const;
 
   std::shared_ptr<Sprite> sprite_;
   ImageType type_ = ImageType::Simple;

@@ -10,6 +10,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -121,6 +122,42 @@ TEST_F(TextureAssets, SpriteAssetsCutTheirAreaFromTheTexture) {
   EXPECT_EQ(sprite->worldSize(), glm::vec2(0.5f, 1));
   EXPECT_TRUE(Sprite::Builtin("RoundedRect"));
   EXPECT_FALSE(Sprite::Builtin("Nothing"));
+}
+
+TEST_F(TextureAssets, APictureUsedAsASpriteTakesItsPivotSizeAndBorderFromItsImportSettings) {
+  testing_support::LogCapture log;
+  folder.Write("Textures/Tip.png", std::string(PictureBytes()));
+  folder.Write("Textures/Tip.png.meta", R"({"pivot": [1, 0.25], "pixelsPerUnit": 4, "border": [1, 0, 0, 1]})");
+  folder.Write("Textures/Odd.png", std::string(PictureBytes()));
+  folder.Write("Textures/Odd.png.meta", R"({"pivot": [1, 0.25], "pixelsPerUnit": -3, "border": [1, 0]})");
+
+  auto tip = Assets::Load<Texture2D>("Textures/Tip.png");
+  ASSERT_TRUE(tip);
+  const auto sprite = tip->wholeSprite(tip);
+  EXPECT_EQ(sprite->pivot(), glm::vec2(1, 0.25f));
+  EXPECT_EQ(sprite->worldSize(), glm::vec2(0.5f, 0.5f));
+  EXPECT_EQ(sprite->border(), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(sprite->uvBorder(), glm::vec4(0.5f, 0, 0, 0.5f));
+  EXPECT_EQ(tip->wholeSprite(tip), sprite) << "one sprite per picture";
+  for (const auto& entry : log.entries) EXPECT_NE(entry.severity, LogSeverity::Warning) << entry.text;
+
+  // Bad members are named and keep their defaults; the good ones still apply.
+  auto odd = Assets::Load<Texture2D>("Textures/Odd.png");
+  ASSERT_TRUE(odd);
+  const auto oddSprite = odd->wholeSprite(odd);
+  EXPECT_EQ(oddSprite->pivot(), glm::vec2(1, 0.25f));
+  EXPECT_EQ(oddSprite->pixelsPerUnit(), 100.f);
+  EXPECT_EQ(oddSprite->border(), glm::vec4(0));
+  std::string errors;
+  for (const auto& entry : log.entries)
+    if (entry.severity == LogSeverity::Error) errors += entry.text + "\n";
+  EXPECT_NE(errors.find("Textures/Odd.png.meta: \"pixelsPerUnit\""), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Textures/Odd.png.meta: \"border\""), std::string::npos) << errors;
+
+  // A picture without settings is centred at 100 pixels per unit.
+  auto dash = Assets::Load<Texture2D>("Textures/Dash.png");
+  EXPECT_EQ(dash->wholeSprite(dash)->pivot(), glm::vec2(0.5f));
+  EXPECT_EQ(dash->wholeSprite(dash)->pixelsPerUnit(), 100.f);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // masks, with filled and sliced images cut as asked.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "engine/render/FillGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "ui/HeadlessScene.h"
@@ -119,20 +123,81 @@ TEST(FillGeometry, RadialFillStartsAtItsOriginAndTurnsClockwise) {
   }
 }
 
-TEST_F(CanvasDrawing, SlicedImageKeepsItsCornersWhenStretched) {
+std::vector<float> ColumnEdges(const Mesh& mesh) {
+  std::set<float> xs;
+  for (const glm::vec3& v : mesh.vertices()) xs.insert(std::round(v.x * 100.f) / 100.f);
+  return {xs.begin(), xs.end()};
+}
+
+TEST_F(CanvasDrawing, SlicedAndTiledImagesKeepTheirCornersAndTileSize) {
   Canvas& canvas = MakeCanvas();
   RectTransform& panel = Element("Panel", canvas.transform(), {0, 0}, {0, 0}, {500, 500}, {800, 400}, {0, 0});
   Image* image = panel.sceneObject().AddComponent<Image>();
+  // The rounded panel is 64 pixels square with a 24-pixel border: its middle is 16 across.
   image->SetSprite(Sprite::Builtin("RoundedRect"));
   image->SetType(ImageType::Sliced);
+  const Mesh& sliced = *Overlay().at(0).mesh;
+  EXPECT_EQ(ColumnEdges(sliced), (std::vector<float>{500, 524, 1276, 1300}));
+  EXPECT_NEAR(Area(sliced), 800 * 400, 1e-1f);
+
+  image->SetType(ImageType::Tiled);
+  panel.SetSizeDelta({80, 400});
+  const Mesh& tiled = *Overlay().at(0).mesh;
+  EXPECT_EQ(ColumnEdges(tiled), (std::vector<float>{500, 524, 540, 556, 580}));
+  EXPECT_NEAR(Area(tiled), 80 * 400, 1e-1f);
+}
+
+TEST_F(CanvasDrawing, AMaskCutsItsShapeIntoTheStencilForItsChildrenAndTakesItBackAfter) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& frame = Element("Frame", canvas.transform(), {0, 0}, {0, 0}, {300, 300}, {200, 200});
+  Image* shape = frame.sceneObject().AddComponent<Image>();
+  shape->SetSprite(Sprite::Builtin("Circle"));
+  auto* mask = frame.sceneObject().AddComponent<Mask>();
+  Cover("Inside", frame.transform()).SetColor({1, 0, 0, 1});
+  RectTransform& inner = Element("Inner", frame.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  inner.sceneObject().AddComponent<Image>();
+  inner.sceneObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+  Cover("Deeper", inner.transform());
+  Element("After", canvas.transform(), {0, 0}, {0, 0}, {800, 300}, {100, 100}).sceneObject().AddComponent<Image>();
+
+  struct Expected {
+    const char* what;
+    StencilCompare compare;
+    int reference;
+    StencilOperation pass;
+    bool writesColor;
+  };
+  const std::vector<Expected> expected = {
+      {"frame shape in", StencilCompare::Equal, 0, StencilOperation::Increment, false},
+      {"frame, inside its own shape", StencilCompare::Equal, 1, StencilOperation::Keep, true},
+      {"inside", StencilCompare::Equal, 1, StencilOperation::Keep, true},
+      {"inner shape in", StencilCompare::Equal, 1, StencilOperation::Increment, false},
+      {"deeper, inside both", StencilCompare::Equal, 2, StencilOperation::Keep, true},
+      {"inner shape out", StencilCompare::Equal, 2, StencilOperation::Decrement, false},
+      {"frame shape out", StencilCompare::Equal, 1, StencilOperation::Decrement, false},
+      {"after, unmasked", StencilCompare::Always, 0, StencilOperation::Keep, true}};
   const auto& draws = Overlay();
-  ASSERT_EQ(draws.size(), 1u);
-  const Mesh& mesh = *draws[0].mesh;
-  ASSERT_EQ(mesh.vertexCount(), 16);
-  // The 24-pixel border of the sprite stays 24 canvas units wide.
-  EXPECT_NEAR(mesh.vertices()[1].x - mesh.vertices()[0].x, 24, 1e-3f);
-  EXPECT_NEAR(mesh.vertices()[3].x - mesh.vertices()[2].x, 24, 1e-3f);
-  EXPECT_NEAR(Area(mesh), 800 * 400, 1e-1f);
+  ASSERT_EQ(draws.size(), expected.size());
+  for (size_t i = 0; i < draws.size(); ++i) {
+    const StencilState& s = draws[i].stencil;
+    EXPECT_EQ(s.compare, expected[i].compare) << expected[i].what;
+    EXPECT_EQ(s.reference, expected[i].reference) << expected[i].what;
+    EXPECT_EQ(s.pass, expected[i].pass) << expected[i].what;
+    EXPECT_EQ(s.writesColor, expected[i].writesColor) << expected[i].what;
+    if (s.touchesStencil()) {
+      EXPECT_EQ(s.readMask, kUIMaskBits) << expected[i].what;
+    }
+    if (!expected[i].writesColor) {
+      EXPECT_EQ(draws[i].material->shaderName(), "SpriteMask") << expected[i].what;
+    }
+  }
+  // The frame's shape is its circle picture, as the shown frame is.
+  EXPECT_EQ(draws[0].mainTexture, draws[1].mainTexture);
+  EXPECT_EQ(draws[6].mainTexture, draws[0].mainTexture);
+
+  // A switched-off mask masks nothing.
+  mask->SetEnabled(false);
+  EXPECT_EQ(Overlay()[0].stencil, StencilState{});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask.h"
 #include "support/SquaresRaycaster.h"
 #include "ui/HeadlessScene.h"
@@ -111,19 +112,27 @@ TEST_F(PointerHits, NonBlockingGroupAlsoSilencesItsOwnButtonsUnlessTheyIgnoreIt)
   EXPECT_EQ(worldDowns, 1);
 }
 
-TEST_F(PointerHits, MaskClipsHitsOutsideItsRectangle) {
-  int clicks = 0;
-  Canvas& canvas = MakeCanvas();
-  RectTransform& viewport = Element("Viewport", canvas.transform(), {0, 0}, {1, 0}, {0, 500}, {0, 1000}, {0.5f, 0});
-  viewport.sceneObject().AddComponent<RectMask>();
-  // The button is far taller than the viewport; only the part inside it takes touches.
-  RectTransform& tall = Element("Tall", viewport.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 1600});
-  tall.sceneObject().AddComponent<Image>();
-  tall.sceneObject().AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
-  Tap(540, 200);  // inside the button, outside the viewport
-  EXPECT_EQ(clicks, 0);
-  Tap(540, 600);
-  EXPECT_EQ(clicks, 1);
+TEST_F(PointerHits, MasksClipHitsOutsideTheirRectangle) {
+  for (const bool stencilMask : {false, true}) {
+    int clicks = 0;
+    Canvas& canvas = MakeCanvas();
+    RectTransform& viewport = Element("Viewport", canvas.transform(), {0, 0}, {1, 0}, {0, 500}, {0, 1000}, {0.5f, 0});
+    if (stencilMask) {
+      viewport.sceneObject().AddComponent<Image>()->SetRaycastTarget(false);
+      viewport.sceneObject().AddComponent<Mask>();
+    } else {
+      viewport.sceneObject().AddComponent<RectMask>();
+    }
+    // The button is far taller than the viewport; only the part inside it takes touches.
+    RectTransform& tall = Element("Tall", viewport.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 1600});
+    tall.sceneObject().AddComponent<Image>();
+    tall.sceneObject().AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+    Tap(540, 200);  // inside the button, outside the viewport
+    EXPECT_EQ(clicks, 0) << (stencilMask ? "Mask" : "RectMask");
+    Tap(540, 600);
+    EXPECT_EQ(clicks, 1) << (stencilMask ? "Mask" : "RectMask");
+    DestroyImmediate(&canvas.sceneObject());
+  }
 }
 
 TEST_F(PointerHits, PointerOverUiFollowsTheCurrentHit) {

@@ -15,8 +15,6 @@
 namespace fs = std::filesystem;
 using ToolCommon::WriteFileAtomically;
 
-constexpr std::string_view kRepeatImport = "{\"wrapMode\": \"Repeat\"}\n";
-
 int main(int argc, char** argv) {
   if (argc != 2 || std::string_view(argv[1]).empty()) {
     std::fprintf(stderr, "usage: ostrak-texgen OUTDIR\n");
@@ -29,8 +27,11 @@ int main(int argc, char** argv) {
       const std::vector<std::uint8_t> png = TexGen::EncodePng(TexGen::RenderTexture(recipe));
       const fs::path file = outDir / TexGen::TextureAssetPath(recipe);
       WriteFileAtomically(file, png);
-      // The engine imports pictures clamped; a tile says on its import settings that it repeats.
-      if (recipe.wrap == TexGen::WrapMode::REPEAT) WriteFileAtomically(fs::path(file) += ".meta", kRepeatImport);
+      // A picture that imports other than the engine's defaults (a repeating tile, a sprite's pivot,
+      // size or slicing) says so in the settings beside it; a stale file from an earlier recipe goes.
+      const fs::path meta = fs::path(file) += ".meta";
+      if (const auto settings = TexGen::BuildImportSettings(recipe)) WriteFileAtomically(meta, *settings);
+      else fs::remove(meta);
     }
     WriteFileAtomically(outDir / "Textures" / "textures.json", TexGen::BuildManifest(recipes));
     std::printf("ostrak-texgen: wrote %zu textures to %s\n", recipes.size(), (outDir / "Textures").string().c_str());

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlStencil.h"
 #include "engine/render/gl/ShaderSources.h"
 
 namespace engine::gl {
@@ -412,6 +413,7 @@ void GlDevice::BeginPass(const PassSetup& setup) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(v.x, v.y, v.z, v.w);
   glDepthMask(GL_TRUE);
+  ClearStencil();
   const Color& b = setup.background;
   switch (setup.clear) {
     case CameraClearFlags::SolidColor:
@@ -485,6 +487,7 @@ void GlDevice::Draw(const DrawCommand& command) {
   }
 
   ApplyState(shader);
+  ApplyStencil(command.stencil);
   const glm::ivec4& v = pass_.viewport;
   glViewport(v.x, v.y, v.z, v.w);
   glEnable(GL_SCISSOR_TEST);
@@ -522,6 +525,7 @@ void GlDevice::Draw(const DrawCommand& command) {
 
 void GlDevice::EndPass() {
   inPass_ = false;
+  ApplyStencil({});
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -189,6 +189,17 @@ uniform vec4 _MainTex_ST;
 void main() { o_Color = texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw) * _Color * v_Color; }
 )";
 
+// Shapes the stencil only: the picture's see-through pixels (alpha at or below the cutoff) leave
+// it alone.
+constexpr const char* kSpriteMask = R"(
+uniform sampler2D _MainTex;
+uniform float _Cutoff;
+void main() {
+  if (texture(_MainTex, v_UV).a <= _Cutoff) discard;
+  o_Color = vec4(0.0);
+}
+)";
+
 // A mask is open exactly where its pixel's red is 255, read pixel for pixel without filtering: the
 // stencil game counts paint by that rule on the CPU, and the picture must agree with the count.
 constexpr const char* kBlobShadow = R"(
@@ -261,6 +272,7 @@ const std::map<std::string_view, Body>& Bodies() {
       {"ParticlesAdditive", {kMeshVertex, kTinted, true}},
       {"Line", {kMeshVertex, kLine, true}},
       {"BlobShadow", {kMeshVertex, kBlobShadow, true}},
+      {"SpriteMask", {kMeshVertex, kSpriteMask, true}},
       {"Internal/Sky", {kScreenVertex, kSky, false}},
       {"Internal/Blit", {kScreenVertex, kBlit, false}},
       {"Internal/ShadowDepth", {kShadowVertex, kShadowFragment, false}},
