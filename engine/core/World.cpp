@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
+uint64_t componentChanges = 0;
 
 void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   out.push_back(&root);
@@ -48,6 +49,8 @@ World& World::Current() {
 }
 
 bool World::Exists() { return currentWorld != nullptr; }
+
+uint64_t World::componentVersion() { return componentChanges; }
 
 void World::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
@@ -193,6 +196,7 @@ void World::GoDormant(Component& c) {
 }
 
 void World::ComponentAttached(Component& component) {
+  ++componentChanges;
   if (holdActivation_ || !component.sceneObject().activeInHierarchy()) return;
   Awaken(component);
   if (component.sceneObject().activeInHierarchy()) GoLive(component);
@@ -419,6 +423,7 @@ void World::Release(SceneObject& object, bool freeNow) {
     SceneObject* member = *it;
     for (const auto& c : member->components_) std::erase(pendingStarts_, c.get());
     auto node = member->scene_->objects_.extract(member);
+    ++componentChanges;
     if (freeNow || node.empty()) continue;  // the node frees the object as it goes
     // Frames in progress may still hold the pointer: free it at the end of the frame.
     for (const auto& c : member->components_) c->ExpireReferences();
@@ -435,6 +440,7 @@ void World::Release(Component& component, bool freeNow) {
   if (it == owner.components_.end()) return;
   std::unique_ptr<Component> removed = std::move(*it);
   owner.components_.erase(it);
+  ++componentChanges;
   if (!freeNow) {
     removed->ExpireReferences();
     graveyard_.push_back(std::move(removed));

@@ -109,6 +109,9 @@ class World {
   // Counts the parent changes anywhere in the world: what a system resolved up the hierarchy (a
   // collider's body) holds while the count does.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Counts the components attached and released, in every world of the program: what was found
+  // among an object's components holds while the count does.
+  static uint64_t componentVersion();
   void MarkForDestroy(Object* target, float delaySeconds);
   void DestroyNow(Object* target);
   void RoutineStarted(Component& owner);
