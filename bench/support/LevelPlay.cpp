@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -10,42 +9,25 @@
 
 namespace bench_support {
 
-namespace {
-constexpr double kFrameTime = 1.0 / 60.0;
-}  // namespace
-
-LevelPlay::LevelPlay(std::string level) : level_(std::move(level)) {
-  engine::CommandLine options;
-  options.headless = true;
-  options.seed = 1;
-  options.dataDir = (std::filesystem::temp_directory_path() / ("ostrak-bench-" + level_)).string();
-  options.assetsDir = OSTRAK_ASSETS_DIR;
-  error_ = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
-  if (error_.empty()) runtime_ = engine::StartEngineRuntime(world_, options, error_);
+LevelPlay::LevelPlay(std::string level) : level_(std::move(level)), engine_(level_) {
+  error_ = engine_.error();
   const auto script = std::filesystem::path(OSTRAK_ASSETS_DIR) / "Scenes" / (level_ + ".solution.json");
-  if (runtime_ && !engine::InputScript::Load(script, solution_, error_)) runtime_.reset();
-}
-
-LevelPlay::~LevelPlay() {
-  // Scene objects go before the systems they are registered with.
-  while (!world_.scenes().empty()) world_.CloseScene(*world_.scenes().back());
-  runtime_.reset();
+  if (error_.empty() && !engine::InputScript::Load(script, solution_, error_)) error_ += " (no solution)";
 }
 
 bool LevelPlay::Restart(bool playSolution) {
-  if (!runtime_) return false;
-  if (!world_.sceneManager().LoadScene(level_, engine::LoadSceneMode::Single, &error_)) return false;
-  world_.RunFrame(kFrameTime);
-  game_ = world_.FindObjectOfType<BaseGame::BaseGame>();
+  if (!error_.empty() || !engine_.runtime()) return false;
+  engine::World& world = engine_.world();
+  if (!world.sceneManager().LoadScene(level_, engine::LoadSceneMode::Single, &error_)) return false;
+  engine_.Frame();
+  game_ = world.FindObjectOfType<BaseGame::BaseGame>();
   if (!game_) {
     error_ = level_ + " holds no game";
     return false;
   }
   game_->BeginGame(false);
-  if (playSolution) runtime_->graphics->input().PlayScript(solution_, engine::Time::frameCount());
+  if (playSolution) engine_.runtime()->graphics->input().PlayScript(solution_, engine::Time::frameCount());
   return true;
 }
-
-void LevelPlay::Frame() { world_.RunFrame(kFrameTime); }
 
 }  // namespace bench_support

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,30 @@ namespace engine {
 
 OSTRAK_REGISTER(Component, "Component") {}
 
-Component::~Component() = default;
+Component::~Component() { LeaveAllLists(); }
+
+const uint32_t* Component::ListSlot(const LiveList& list) const {
+  for (const ListMembership& membership : lists_)
+    if (membership.list == &list) return &membership.slot;
+  return nullptr;
+}
+
+void Component::RememberListSlot(LiveList& list, size_t slot) {
+  for (ListMembership& membership : lists_)
+    if (membership.list == &list) {
+      membership.slot = static_cast<uint32_t>(slot);
+      return;
+    }
+  lists_.push_back({&list, static_cast<uint32_t>(slot)});
+}
+
+void Component::ForgetListSlot(const LiveList& list) {
+  std::erase_if(lists_, [&](const ListMembership& membership) { return membership.list == &list; });
+}
+
+void Component::LeaveAllLists() {
+  while (!lists_.empty()) lists_.back().list->Remove(*this);
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 

@@ -3,6 +3,8 @@
 // Awake (once, when its object first becomes active), OnEnable, Start (once, before its first step
 // or frame), FixedUpdate per physics step, Update per frame, LateUpdate after the frame, OnDisable,
 // OnDestroy; plus the application's pause, focus and quit notices.
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -11,6 +13,7 @@
 
 namespace engine {
 
+class LiveList;
 class SceneObject;
 class Transform;
 
@@ -38,12 +41,16 @@ class Component : public Object {
   void StopAllRoutines();
   bool HasRoutines() const { return !routines_.empty(); }
 
+  // The frame hooks run only for components that override them: the base versions tell the world
+  // on their first call to drop the component from that hook's list. An override must not call them.
+  enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+  virtual void Update() { unusedHooks_ |= kUpdateHook; }
+  virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -51,8 +58,18 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
 
  private:
+  friend class LiveList;
   friend class SceneObject;
   friend class World;
+
+  struct ListMembership {
+    LiveList* list;
+    uint32_t slot;
+  };
+  const uint32_t* ListSlot(const LiveList& list) const;
+  void RememberListSlot(LiveList& list, size_t slot);
+  void ForgetListSlot(const LiveList& list);
+  void LeaveAllLists();
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
@@ -61,7 +78,20 @@ class Component : public Object {
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
   bool inRoutineOwners_ = false;
+  uint8_t unusedHooks_ = 0;
   std::vector<RoutineHandle> routines_;
+  std::vector<ListMembership> lists_;
 };
+
+// The component as T, or none. Types with their own description are told by their type id (a
+// single comparison); interfaces and other classes by the language's cast.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T> && OwnsTypeInfo<T>) {
+    return component && component->GetType().IsA(T::StaticType()) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace engine

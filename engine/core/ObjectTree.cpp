@@ -59,6 +59,7 @@ class TreeBuilder final : public ReadContext {
     for (const PendingFields& pending : pending_) {
       try {
         ReadRecordFields(pending.component->GetType(), pending.component, *pending.fields, *this);
+        if (auto* transform = ComponentAs<Transform>(pending.component)) transform->MarkWorldStale();
       } catch (const FieldError& error) {
         const FieldError located = error.Within("fields");
         Fail(pending.path, located.Path() + ": " + located.Problem());

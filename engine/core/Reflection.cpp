@@ -8,10 +8,14 @@
 
 namespace engine {
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-  for (const TypeInfo* t = this; t; t = t->base_)
-    if (t == &other) return true;
-  return false;
+namespace {
+int liveLists = 0;
+}  // namespace
+
+int TypeInfo::liveListCount() { return liveLists; }
+
+void TypeInfo::TrackLive() {
+  if (liveListIndex_ < 0) liveListIndex_ = liveLists++;
 }
 
 void TypeInfo::ForEachField(void* owner, const std::function<void(const FieldInfo&, void*)>& visit) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <variant>
 #include <vector>
@@ -19,6 +20,8 @@ using Json = nlohmann::ordered_json;
 
 class Object;
 class ReadContext;
+template <class T>
+class TypeBuilder;
 class WriteContext;
 
 // The one argument an operation called by name may take (animation events, bound callbacks).
@@ -51,9 +54,15 @@ class TypeInfo {
   const std::string& Name() const { return name_; }
   std::type_index CppType() const { return type_; }
   const TypeInfo* Base() const { return base_; }
+  // Whether this type is other or derives from it; constant time, for per-frame type tests.
+  bool IsA(const TypeInfo& other) const {
+    return other.depth_ < chain_.size() && chain_[other.depth_] == &other;
+  }
+  // The slot of this type's live list in the world (see TrackLive), or -1 when it has none.
+  int liveListIndex() const { return liveListIndex_; }
+  static int liveListCount();
   // Fields declared by this type itself; AllFields adds those of its bases, bases first.
   const std::vector<FieldInfo>& OwnFields() const { return fields_; }
-  bool IsA(const TypeInfo& other) const;
   bool CanCreate() const { return static_cast<bool>(create_); }
   // A new default instance; only for concrete scene types and assets.
   Object* Create() const { return create_ ? create_() : nullptr; }
@@ -70,14 +79,24 @@ class TypeInfo {
   template <class T>
   friend const TypeInfo& BuildType(std::string name);
 
+  void TrackLive();
+
   std::string name_;
   std::type_index type_;
   const TypeInfo* base_ = nullptr;
+  // The base chain from the root down to this type, so IsA needs one comparison.
+  std::vector<const TypeInfo*> chain_{this};
+  size_t depth_ = 0;
+  int liveListIndex_ = -1;
   void* (*toBase_)(void*) = nullptr;
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
   std::function<Object*()> create_;
 };
+
+// T declares its own description rather than inheriting its base's, so its type id names T itself.
+template <class T>
+concept OwnsTypeInfo = requires { &T::Reflect; } && std::is_same_v<decltype(&T::Reflect), void (*)(TypeBuilder<T>&)>;
 
 // Types that scene files and data assets name by their qualified name ("PinPullGame.Pin").
 class TypeRegistry {
@@ -85,9 +104,6 @@ class TypeRegistry {
   static bool Add(const TypeInfo& type);
   static const TypeInfo* Find(std::string_view name);
 };
-
-template <class T>
-class TypeBuilder;
 
 template <class T>
 const TypeInfo& BuildType(std::string name);

@@ -1,5 +1,8 @@
 #include "engine/core/SceneObject.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
@@ -48,6 +51,11 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+  if (!component->GetType().IsA(Component::StaticType())) {
+    // Type tests go by the registered base chain; a registration without its base would break them.
+    std::fprintf(stderr, "error: the registration of %s does not lead to Component\n", component->GetType().Name().c_str());
+    std::abort();
+  }
   component->object_ = this;
   Component* added = component.get();
   components_.push_back(std::move(component));

@@ -45,14 +45,14 @@ class SceneObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = ComponentAs<T>(c.get())) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = ComponentAs<T>(c.get())) found.push_back(typed);
     return found;
   }
   // This object first, then its descendants depth first in child order.
@@ -60,7 +60,7 @@ class SceneObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const {
     T* found = nullptr;
     VisitTree(includeInactive, [&](Component* c) {
-      if (!found) found = dynamic_cast<T*>(c);
+      if (!found) found = ComponentAs<T>(c);
       return found == nullptr;
     });
     return found;
@@ -69,7 +69,7 @@ class SceneObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     VisitTree(includeInactive, [&](Component* c) {
-      if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+      if (auto* typed = ComponentAs<T>(c)) found.push_back(typed);
       return true;
     });
     return found;

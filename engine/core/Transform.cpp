@@ -20,34 +20,53 @@ OSTRAK_REGISTER(Transform, "Transform") {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
-
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = EulerToQuat(degrees);
+  MarkWorldStale();
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkWorldStale() {
+  // A stale transform's subtree is stale already: the walk stops there.
+  if (worldStale_) return;
+  std::vector<Transform*> stack{this};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t->worldStale_) continue;
+    t->worldStale_ = true;
+    stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+  }
 }
 
-glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+void Transform::UpdateWorld() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1), localScale_);
+  if (parent_) {
+    const WorldPlacement& above = parent_->Placement();
+    world_.matrix = above.matrix * local;
+    world_.position = glm::vec3(above.matrix * glm::vec4(localPosition_, 1));
+    world_.rotation = glm::normalize(above.rotation * localRotation_);
+    world_.scale = above.scale * localScale_;
+  } else {
+    world_.matrix = local;
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  ++world_.version;
+  worldStale_ = false;
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
 void Transform::SetPosition(const glm::vec3& position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  MarkWorldStale();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  MarkWorldStale();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
@@ -69,6 +88,7 @@ void Transform::Translate(const glm::vec3& offset, Space space) {
   // Added in local space: an axis the offset leaves alone keeps its value bit for bit, which the
   // walkers' exact height comparisons rely on.
   localPosition_ += parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 0)) : world;
+  MarkWorldStale();
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
@@ -107,9 +127,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);
-    localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+    SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                             parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
   }
   World::Current().ActivationChanged(sceneObject(), wasActive);
 }
@@ -134,7 +154,6 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  World::Current().OrderChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -1,6 +1,11 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an optional parent, and
 // the ordered children. Every scene object has exactly one, as its first component.
+//
+// The world placement (matrix, rotation, scale) is computed once and kept until the transform or
+// one of its ancestors changes: a change marks the subtree below it stale, and the next read brings
+// the chain up to date from the top. Reads cost the same however deep the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,16 +26,25 @@ class Transform final : public Component {
   glm::quat localRotation() const { return localRotation_; }
   glm::vec3 localScale() const { return localScale_; }
   glm::vec3 localEulerAngles() const;
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkWorldStale();
+  }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    MarkWorldStale();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkWorldStale();
+  }
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 position() const;
-  glm::quat rotation() const;
+  glm::vec3 position() const { return Placement().position; }
+  glm::quat rotation() const { return Placement().rotation; }
   glm::vec3 eulerAngles() const;
   // The world scale as far as a scale can describe it (exact without skewing parents).
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return Placement().scale; }
   void SetPosition(const glm::vec3& position);
   void SetRotation(const glm::quat& rotation);
   void SetEulerAngles(const glm::vec3& degrees);
@@ -39,7 +53,7 @@ class Transform final : public Component {
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  glm::mat4 localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const { return Placement().matrix; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -67,15 +81,38 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* ancestor) const;
   Transform* root();
 
+  // Counts the changes of the world placement: a cache of something computed from it (bounds, a
+  // collider's pose) is good while the count it was made at holds. Reading it updates the placement.
+  uint64_t worldVersion() const { return Placement().version; }
+  // For writers that set the local values behind the setters' back (the scene reader).
+  void MarkWorldStale();
+
  private:
   friend class SceneObject;
   friend class World;
+
+  struct WorldPlacement {
+    glm::mat4 matrix{1};
+    // Kept apart from the matrix's last column: computed as a point transform, as it always was,
+    // so positions stay bit for bit what code and recorded solutions expect.
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1, 1, 1};
+    uint64_t version = 0;
+  };
+  const WorldPlacement& Placement() const {
+    if (worldStale_) UpdateWorld();
+    return world_;
+  }
+  void UpdateWorld() const;
 
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPlacement world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -225,7 +225,11 @@ class TypeBuilder {
   template <class B>
   void Base() {
     static_assert(std::is_base_of_v<B, T>);
-    info_.base_ = &B::StaticType();
+    const TypeInfo& base = B::StaticType();
+    info_.base_ = &base;
+    info_.chain_ = base.chain_;
+    info_.chain_.push_back(&info_);
+    info_.depth_ = info_.chain_.size() - 1;
     // Engine objects are always addressed through their Object part, so the base needs no
     // conversion; plain records are addressed exactly.
     if constexpr (std::is_base_of_v<Object, T>)
@@ -233,6 +237,10 @@ class TypeBuilder {
     else
       info_.toBase_ = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
   }
+
+  // The world keeps a list of the enabled components of this type and its subtypes, in the order
+  // they were enabled, for the systems that visit them every frame (World::Live).
+  void TrackLive() { info_.TrackLive(); }
 
   template <class M>
   void Field(std::string name, M T::*member) {

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
+uint64_t componentChanges = 0;
 
 void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   out.push_back(&root);
@@ -49,13 +50,14 @@ World& World::Current() {
 
 bool World::Exists() { return currentWorld != nullptr; }
 
+uint64_t World::componentVersion() { return componentChanges; }
+
 void World::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), std::move(path), buildIndex));
   if (!active_) active_ = scenes_.back().get();
-  orderDirty_ = true;
   return *scenes_.back();
 }
 
@@ -68,7 +70,6 @@ void World::CloseScene(Scene& scene) {
   if (active_ == &scene) active_ = nullptr;
   scenes_.erase(it);
   if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
-  orderDirty_ = true;
 }
 
 SceneObject* World::NewObject(Scene& scene, std::string name) {
@@ -78,7 +79,6 @@ SceneObject* World::NewObject(Scene& scene, std::string name) {
   SceneObject* raw = object.get();
   scene.objects_.emplace(raw, std::move(object));
   scene.roots_.push_back(raw);
-  orderDirty_ = true;
   return raw;
 }
 
@@ -88,7 +88,6 @@ void World::DontDestroyOnLoad(SceneObject& object) {
   std::erase(object.scene_->roots_, &object);
   TransferSubtree(object, *persistent_);
   persistent_->roots_.push_back(&object);
-  orderDirty_ = true;
 }
 
 void World::TransferSubtree(SceneObject& object, Scene& scene) {
@@ -120,7 +119,8 @@ void World::Reparent(Transform& child, Transform* parent) {
   } else {
     object.scene_->roots_.push_back(&object);
   }
-  orderDirty_ = true;
+  child.MarkWorldStale();
+  ++hierarchyVersion_;
 }
 
 void World::ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit) const {
@@ -143,16 +143,35 @@ void World::ForEachComponent(bool includeInactive, const std::function<bool(Comp
   walkScene(*persistent_);
 }
 
-void World::Invoke(Component& component, const std::function<void()>& fn) {
-  Component* previous = current_;
-  current_ = &component;
-  try {
-    fn();
-  } catch (const std::exception& error) {
-    LogSink::Write(LogSeverity::Error, std::string("[Exception Catched] ") + component.GetType().Name() + ": " +
-                                           error.what(), &component.sceneObject());
+void World::ReportHookError(Component& component, const std::exception& error) {
+  LogSink::Write(LogSeverity::Error, std::string("[Exception Catched] ") + component.GetType().Name() + ": " +
+                                         error.what(), &component.sceneObject());
+}
+
+LiveList& World::HookList(Component::FrameHook kind) {
+  switch (kind) {
+    case Component::kFixedUpdateHook:
+      return fixedUpdates_;
+    case Component::kUpdateHook:
+      return updates_;
+    case Component::kLateUpdateHook:
+      break;
   }
-  current_ = previous;
+  return lateUpdates_;
+}
+
+LiveList& World::LiveListOf(const TypeInfo& type) {
+  assert(type.liveListIndex() >= 0 && "the type's registration does not track it");
+  const size_t index = static_cast<size_t>(type.liveListIndex());
+  while (liveLists_.size() <= index) liveLists_.push_back(std::make_unique<LiveList>());
+  return *liveLists_[index];
+}
+
+void World::JoinLists(Component& c) {
+  for (Component::FrameHook kind : {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook})
+    if (!(c.unusedHooks_ & kind)) HookList(kind).Add(c);
+  for (const TypeInfo* type = &c.GetType(); type; type = type->Base())
+    if (type->liveListIndex() >= 0) LiveListOf(*type).Add(c);
 }
 
 void World::Awaken(Component& c) {
@@ -164,7 +183,7 @@ void World::Awaken(Component& c) {
 void World::GoLive(Component& c) {
   if (c.live_ || !c.enabled_ || c.destroyPending_ || c.sceneObject().destroyPending_) return;
   c.live_ = true;
-  orderDirty_ = true;
+  JoinLists(c);
   Invoke(c, [&] { c.OnEnable(); });
   if (!c.started_) pendingStarts_.push_back(&c);
 }
@@ -172,12 +191,12 @@ void World::GoLive(Component& c) {
 void World::GoDormant(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  orderDirty_ = true;
+  c.LeaveAllLists();
   Invoke(c, [&] { c.OnDisable(); });
 }
 
 void World::ComponentAttached(Component& component) {
-  orderDirty_ = true;
+  ++componentChanges;
   if (holdActivation_ || !component.sceneObject().activeInHierarchy()) return;
   Awaken(component);
   if (component.sceneObject().activeInHierarchy()) GoLive(component);
@@ -199,7 +218,6 @@ void World::ActivateTree(SceneObject& root) {
 }
 
 void World::ActivationChanged(SceneObject& object, bool wasActiveInHierarchy) {
-  orderDirty_ = true;
   const bool now = object.activeInHierarchy();
   if (now == wasActiveInHierarchy || holdActivation_) return;
   std::vector<SceneObject*> affected;
@@ -253,24 +271,17 @@ void World::RunPendingStarts() {
   }
 }
 
-const std::vector<Component*>& World::UpdateOrder() {
-  if (orderDirty_) {
-    updateOrder_.clear();
-    ForEachComponent(false, [&](Component* c) {
-      if (c->live_ && c != &c->sceneObject().transform()) updateOrder_.push_back(c);
-      return true;
-    });
-    orderDirty_ = false;
-  }
-  return updateOrder_;
-}
-
-void World::RunHook(void (Component::*hook)()) {
-  const std::vector<Component*> order = UpdateOrder();
-  for (Component* c : order) {
-    if (!c->live_ || !c->started_ || c->destroyPending_ || c->sceneObject().destroyPending_) continue;
+void World::RunHook(Component::FrameHook kind, void (Component::*hook)()) {
+  LiveList& list = HookList(kind);
+  list.BeginWalk();
+  const size_t end = list.extent();
+  for (size_t slot = 0; slot < end; ++slot) {
+    Component* c = list.at(slot);
+    if (!c || !c->started_ || c->destroyPending_ || c->sceneObject().destroyPending_) continue;
     Invoke(*c, [c, hook] { (c->*hook)(); });
+    if (c->unusedHooks_ & kind) list.Remove(*c);
   }
+  list.EndWalk();
 }
 
 void World::AdvanceRoutines(int phase) {
@@ -314,35 +325,42 @@ void World::RunFrame(double realDeltaSeconds) {
     fixedAccumulator_ -= Time::kFixedStep;
     time.inFixedStep = true;
     RunPendingStarts();
-    RunHook(&Component::FixedUpdate);
+    RunHook(Component::kFixedUpdateHook, &Component::FixedUpdate);
     for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->FixedStep(Time::kFixedStep);
     time.fixedTime += Time::kFixedStep;
     time.inFixedStep = false;
   }
 
   RunPendingStarts();
-  RunHook(&Component::Update);
+  RunHook(Component::kUpdateHook, &Component::Update);
   AdvanceRoutines(static_cast<int>(RoutinePhase::Frame));
-  RunHook(&Component::LateUpdate);
+  RunHook(Component::kLateUpdateHook, &Component::LateUpdate);
   for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->Render();
   AdvanceRoutines(static_cast<int>(RoutinePhase::EndOfFrame));
   for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->EndFrame();
   ProcessDestroyQueue();
 }
 
+void World::BroadcastToLive(const std::function<void(Component&)>& notice) {
+  std::vector<Ref<Component>> live;
+  ForEachComponent(false, [&](Component* c) {
+    if (c->live_) live.emplace_back(c);
+    return true;
+  });
+  for (const Ref<Component>& ref : live)
+    if (Component* c = ref.get(); c && c->live_) Invoke(*c, [&] { notice(*c); });
+}
+
 void World::BroadcastApplicationPause(bool paused) {
-  for (Component* c : std::vector<Component*>(UpdateOrder()))
-    if (c->live_) Invoke(*c, [c, paused] { c->OnApplicationPause(paused); });
+  BroadcastToLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-  for (Component* c : std::vector<Component*>(UpdateOrder()))
-    if (c->live_) Invoke(*c, [c, focused] { c->OnApplicationFocus(focused); });
+  BroadcastToLive([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::BroadcastApplicationQuit() {
-  for (Component* c : std::vector<Component*>(UpdateOrder()))
-    if (c->live_) Invoke(*c, [c] { c->OnApplicationQuit(); });
+  BroadcastToLive([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::MarkForDestroy(Object* target, float delaySeconds) {
@@ -355,8 +373,7 @@ void World::MarkForDestroy(Object* target, float delaySeconds) {
     std::vector<SceneObject*> subtree;
     CollectSubtree(*object, subtree);
     for (SceneObject* member : subtree) member->destroyPending_ = true;
-    orderDirty_ = true;
-    destroyQueue_.push_back(Ref<Object>(target));
+      destroyQueue_.push_back(Ref<Object>(target));
   } else if (auto* component = dynamic_cast<Component*>(target)) {
     if (component == &component->sceneObject().transform()) {
       LogSink::Write(LogSeverity::Error, "a transform goes only with its object", &component->sceneObject());
@@ -364,8 +381,7 @@ void World::MarkForDestroy(Object* target, float delaySeconds) {
     }
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
-    orderDirty_ = true;
-    destroyQueue_.push_back(Ref<Object>(target));
+      destroyQueue_.push_back(Ref<Object>(target));
   }
 }
 
@@ -381,7 +397,6 @@ void World::DestroyNow(Object* target) {
     TearDownComponent(*component);
     Release(*component, false);
   }
-  orderDirty_ = true;
 }
 
 void World::TearDownComponent(Component& c) {
@@ -408,13 +423,13 @@ void World::Release(SceneObject& object, bool freeNow) {
     SceneObject* member = *it;
     for (const auto& c : member->components_) std::erase(pendingStarts_, c.get());
     auto node = member->scene_->objects_.extract(member);
+    ++componentChanges;
     if (freeNow || node.empty()) continue;  // the node frees the object as it goes
     // Frames in progress may still hold the pointer: free it at the end of the frame.
     for (const auto& c : member->components_) c->ExpireReferences();
     member->ExpireReferences();
     graveyard_.push_back(std::move(node.mapped()));
   }
-  orderDirty_ = true;
 }
 
 void World::Release(Component& component, bool freeNow) {
@@ -425,11 +440,11 @@ void World::Release(Component& component, bool freeNow) {
   if (it == owner.components_.end()) return;
   std::unique_ptr<Component> removed = std::move(*it);
   owner.components_.erase(it);
+  ++componentChanges;
   if (!freeNow) {
     removed->ExpireReferences();
     graveyard_.push_back(std::move(removed));
   }
-  orderDirty_ = true;
 }
 
 void World::ProcessDestroyQueue() {

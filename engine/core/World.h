@@ -7,14 +7,20 @@
 // Update, frame routines, LateUpdate, Render, end-of-frame routines, systems' EndFrame, deferred
 // destruction.
 //
-// Search order, used by every scene-wide lookup and by the update order: scenes in load order (boot
-// scene first), then the scene of objects that survive loads; in each scene the root objects in
-// creation order, depth first in child order; on each object its components in the order added.
+// Search order, used by every scene-wide lookup: scenes in load order (boot scene first), then the
+// scene of objects that survive loads; in each scene the root objects in creation order, depth
+// first in child order; on each object its components in the order added.
+//
+// Nothing that runs every frame searches: the frame hooks run over lists of the enabled components
+// that override them, and systems visit the enabled components of the types they track (Live), all
+// in the order the components were enabled (a loaded scene enables its objects in search order).
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -58,7 +64,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     ForEachComponent(includeInactive, [&](Component* c) {
-      if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+      if (auto* typed = ComponentAs<T>(c)) found.push_back(typed);
       return true;
     });
     return found;
@@ -67,10 +73,17 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
     ForEachComponent(includeInactive, [&](Component* c) {
-      found = dynamic_cast<T*>(c);
+      found = ComponentAs<T>(c);
       return found == nullptr;
     });
     return found;
+  }
+  // The enabled components of a type whose registration tracks it (TrackLive), and of its
+  // subtypes, in the order they were enabled.
+  template <class T>
+  LiveRange<T> Live() {
+    static_assert(OwnsTypeInfo<T>, "only registered types have live lists");
+    return LiveRange<T>(LiveListOf(T::StaticType()));
   }
 
   void BroadcastApplicationPause(bool paused);
@@ -93,21 +106,40 @@ class World {
   // Changes the parent of child (none: the root of its scene); the child's subtree joins the
   // parent's scene. Placement is the caller's business.
   void Reparent(Transform& child, Transform* parent);
-  void OrderChanged() { orderDirty_ = true; }
+  // Counts the parent changes anywhere in the world: what a system resolved up the hierarchy (a
+  // collider's body) holds while the count does.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Counts the components attached and released, in every world of the program: what was found
+  // among an object's components holds while the count does.
+  static uint64_t componentVersion();
   void MarkForDestroy(Object* target, float delaySeconds);
   void DestroyNow(Object* target);
   void RoutineStarted(Component& owner);
   // Calls fn with the given component recorded as the running one; errors are logged, not thrown.
-  void Invoke(Component& component, const std::function<void()>& fn);
+  template <class Fn>
+  void Invoke(Component& component, Fn&& fn) {
+    Component* previous = current_;
+    current_ = &component;
+    try {
+      fn();
+    } catch (const std::exception& error) {
+      ReportHookError(component, error);
+    }
+    current_ = previous;
+  }
 
  private:
   void Awaken(Component& c);
   void GoLive(Component& c);
   void GoDormant(Component& c);
   void RunPendingStarts();
-  void RunHook(void (Component::*hook)());
+  void RunHook(Component::FrameHook kind, void (Component::*hook)());
+  LiveList& HookList(Component::FrameHook kind);
+  LiveList& LiveListOf(const TypeInfo& type);
+  void JoinLists(Component& c);
+  void BroadcastToLive(const std::function<void(Component&)>& notice);
+  static void ReportHookError(Component& component, const std::exception& error);
   void AdvanceRoutines(int phase);
-  const std::vector<Component*>& UpdateOrder();
   void ProcessDestroyQueue();
   void TearDown(SceneObject& object);
   void TearDownComponent(Component& component);
@@ -124,8 +156,8 @@ class World {
   std::vector<EngineSystem*> systems_;
 
   std::vector<Component*> pendingStarts_;
-  std::vector<Component*> updateOrder_;
-  bool orderDirty_ = true;
+  LiveList fixedUpdates_, updates_, lateUpdates_;
+  std::vector<std::unique_ptr<LiveList>> liveLists_;  // by TypeInfo::liveListIndex
   std::vector<Ref<Component>> routineOwners_;
   std::vector<Ref<Object>> destroyQueue_;
   struct DelayedDestroy {
@@ -135,6 +167,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   double fixedAccumulator_ = 0;
+  uint64_t hierarchyVersion_ = 0;
   bool holdActivation_ = false;
   Component* current_ = nullptr;
 };

@@ -21,6 +21,26 @@ SceneObject* HomeObject(Rigidbody* body, Collider* collider) {
   return collider ? &collider->sceneObject() : nullptr;
 }
 
+template <class T>
+void AssignIfChanged(Ref<T>& ref, T* target) {
+  if (ref.get() != target) ref = target;
+}
+
+// Who heard a report, kept for the exit; remade only when the objects differ from last time.
+void Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObject*>& objects) {
+  size_t count = 0;
+  bool same = true;
+  for (SceneObject* object : objects) {
+    if (!object) continue;
+    same = same && count < heard.size() && heard[count].get() == object;
+    ++count;
+  }
+  if (same && count == heard.size()) return;
+  heard.clear();
+  for (SceneObject* object : objects)
+    if (object) heard.emplace_back(object);
+}
+
 std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
   std::vector<SceneObject*> objects;
   for (const auto& ref : refs)
@@ -57,14 +77,15 @@ void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample 
   }
   CollisionPair& pair = collisions_[Key(a.serial, b.serial)];
   if (!pair.seen) {
-    pair.bodyA = a.body;
-    pair.bodyB = b.body;
-    pair.colliderA = a.collider;
-    pair.colliderB = b.collider;
+    // A pair of resting bodies is seen at every step: references are only remade when they change.
+    AssignIfChanged(pair.bodyA, a.body);
+    AssignIfChanged(pair.bodyB, b.body);
+    AssignIfChanged(pair.colliderA, a.collider);
+    AssignIfChanged(pair.colliderB, b.collider);
     pair.velocityA = a.velocity;
     pair.velocityB = b.velocity;
-    pair.lastOtherOfA = sample.colliderB;
-    pair.lastOtherOfB = sample.colliderA;
+    AssignIfChanged(pair.lastOtherOfA, sample.colliderB);
+    AssignIfChanged(pair.lastOtherOfB, sample.colliderA);
     pair.seen = true;
   }
   pair.samples.push_back(sample);
@@ -228,10 +249,7 @@ void ContactTracker::ReportCollision(const Key& key, Phase phase) {
     std::vector<SceneObject*> objects{HomeObject(selfBody, selfStandalone)};
     for (const ContactSample& sample : pair.samples)
       if (Collider* own = sideA ? sample.colliderA : sample.colliderB) objects.push_back(&own->sceneObject());
-    auto& heard = sideA ? pair.heardA : pair.heardB;
-    heard.clear();
-    for (SceneObject* object : objects)
-      if (object) heard.emplace_back(object);
+    Remember(sideA ? pair.heardA : pair.heardB, objects);
     if (!AnyListener<CollisionListener>(objects)) continue;
     const glm::vec3 relative = sideA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
     const Collision collision =

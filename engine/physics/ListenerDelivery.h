@@ -4,6 +4,8 @@
 // on its way out (being deactivated or destroyed) hears nothing more. Errors in a callback are
 // logged by the world and do not stop the others.
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +15,26 @@
 #include "engine/core/World.h"
 
 namespace engine::physics {
+
+// Whether the object has a component of the listener kind, enabled or not. Remembered until
+// components come or go anywhere, so resting contacts do not test every component at every step.
+template <class Listener>
+bool HasListenerKind(const SceneObject& object) {
+  static uint64_t version = ~0ull;
+  static std::unordered_map<const SceneObject*, bool> known;
+  if (version != World::componentVersion()) {
+    known.clear();
+    version = World::componentVersion();
+  }
+  auto [entry, added] = known.try_emplace(&object, false);
+  if (added)
+    for (const auto& component : object.components())
+      if (dynamic_cast<Listener*>(component.get())) {
+        entry->second = true;
+        break;
+      }
+  return entry->second;
+}
 
 // Listener is the callback interface; report(listener) makes the call.
 template <class Listener, class Report>
@@ -26,7 +48,8 @@ void NotifyListeners(const std::vector<SceneObject*>& objects, const Report& rep
   }
   for (const Ref<SceneObject>& target : targets) {
     SceneObject* object = target.get();
-    if (!object || object->IsDestroyed() || !object->activeInHierarchy() || !object->scene() || !object->scene()->isLoaded())
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy() || !object->scene() || !object->scene()->isLoaded() ||
+        !HasListenerKind<Listener>(*object))
       continue;
     std::vector<Ref<Component>> components;
     for (const auto& component : object->components())
@@ -45,7 +68,7 @@ void NotifyListeners(const std::vector<SceneObject*>& objects, const Report& rep
 template <class Listener>
 bool AnyListener(const std::vector<SceneObject*>& objects) {
   for (SceneObject* object : objects) {
-    if (!object) continue;
+    if (!object || !HasListenerKind<Listener>(*object)) continue;
     for (const auto& component : object->components())
       if (dynamic_cast<Listener*>(component.get()) && component->isActiveAndEnabled()) return true;
   }

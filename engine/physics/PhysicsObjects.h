@@ -34,7 +34,9 @@ struct ColliderState {
   glm::vec3 builtScale{0};
   bool built = false;
 
-  // The body it moves with (none: static), and whether it is one of that body's compound children.
+  // The body it should move with as last resolved (see OwnerResolution.h), the body it moves with
+  // now (none: static), and whether it is one of that body's compound children.
+  BodyState* resolvedOwner = nullptr;
   BodyState* owner = nullptr;
   bool placed = false;  // attached to its body or standing on its own, as its settings say
   bool inCompound = false;

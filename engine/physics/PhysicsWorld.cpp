@@ -94,6 +94,7 @@ void PhysicsWorld::Add(Rigidbody& component) {
   state->seenRotation = transform.rotation();
   component.SetState(state.get());
   bodies_.push_back(std::move(state));
+  owners_.BodiesChanged();
 }
 
 void PhysicsWorld::Remove(Rigidbody& component) {
@@ -112,11 +113,13 @@ void PhysicsWorld::Unregister(Rigidbody& component) {
   BodyState* body = component.state();
   if (!body) return;
   for (auto& collider : colliders_) {
+    if (collider->resolvedOwner == body) collider->resolvedOwner = nullptr;
     if (collider->owner != body) continue;
     Detach(*collider);
     collider->owner = nullptr;
   }
   joints_->ForgetBody(*body);
+  owners_.BodiesChanged();
   WakeTouching(*body->body);
   RemoveFromWorld(*body);
   component.SetState(nullptr);
@@ -133,6 +136,7 @@ void PhysicsWorld::Add(Collider& component) {
   component.SetState(raw);
   colliders_.push_back(std::move(state));
   // Placed at once, so queries find a collider in the frame it appears.
+  raw->resolvedOwner = FindOwningBody<Rigidbody>(component.transform());
   Refresh(*raw);
 }
 
@@ -159,21 +163,18 @@ void PhysicsWorld::Unregister(Collider& component) {
 
 // --- colliders --------------------------------------------------------------------------------
 
-BodyState* PhysicsWorld::FindOwner(const Transform& transform) const {
-  for (const Transform* node = &transform; node; node = node->parent())
-    for (const auto& component : node->sceneObject().components())
-      if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->state()) return body->state();
-  return nullptr;
-}
-
 void PhysicsWorld::RefreshColliders() {
-  for (auto& collider : colliders_) Refresh(*collider);
+  const bool resolve = owners_.TakeChanges();
+  for (auto& collider : colliders_) {
+    if (resolve) collider->resolvedOwner = FindOwningBody<Rigidbody>(collider->component->transform());
+    Refresh(*collider);
+  }
 }
 
 void PhysicsWorld::Refresh(ColliderState& state) {
   const Collider& collider = *state.component;
   const Transform& transform = collider.transform();
-  BodyState* owner = FindOwner(transform);
+  BodyState* owner = state.resolvedOwner;
   const glm::vec3 scale = transform.lossyScale();
   const bool trigger = collider.isTrigger();
   const int layer = collider.sceneObject().layer();

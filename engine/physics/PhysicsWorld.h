@@ -18,6 +18,7 @@
 
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/JointSet.h"
+#include "engine/physics/OwnerResolution.h"
 #include "engine/physics/PhysicsObjects.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -72,7 +73,6 @@ class PhysicsWorld {
   void ApplyGravity();
   void RefreshColliders();
   void Refresh(ColliderState& collider);
-  BodyState* FindOwner(const Transform& transform) const;
   void Attach(ColliderState& collider);
   void Detach(ColliderState& collider);
   void AddStandalone(ColliderState& collider);
@@ -100,6 +100,7 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<ColliderState>> colliders_;
   ContactTracker contacts_;
   std::unique_ptr<JointSet> joints_;
+  OwnerWatch owners_;
   // Shapes a body may still point at until its compound is rebuilt at the next step.
   std::vector<std::unique_ptr<BulletShape>> retiredShapes_;
   uint64_t nextSerial_ = 1;

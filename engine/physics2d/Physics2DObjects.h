@@ -39,6 +39,9 @@ struct Collider2DState {
   Collider2D* component = nullptr;
   uint64_t serial = 0;
 
+  // The body it should move with as last resolved (see OwnerResolution.h), and the one it moves
+  // with now.
+  Body2DState* resolvedOwner = nullptr;
   Body2DState* owner = nullptr;
   // The static body of a collider without a Rigidbody2D.
   b2Body* ownBody = nullptr;

@@ -120,6 +120,7 @@ void Physics2DWorld::Add(Rigidbody2D& component) {
   state->body = world_->CreateBody(&definition);
   component.SetState(state.get());
   bodies_.push_back(std::move(state));
+  owners_.BodiesChanged();
 }
 
 void Physics2DWorld::Remove(Rigidbody2D& component) { Unregister(component); }
@@ -131,10 +132,12 @@ void Physics2DWorld::Unregister(Rigidbody2D& component) {
   Body2DState* body = component.state();
   if (!body) return;
   for (auto& collider : colliders_) {
+    if (collider->resolvedOwner == body) collider->resolvedOwner = nullptr;
     if (collider->owner != body) continue;
     Detach(*collider);
     collider->owner = nullptr;
   }
+  owners_.BodiesChanged();
   WakeTouching(*body->body);
   world_->DestroyBody(body->body);
   component.SetState(nullptr);
@@ -150,6 +153,7 @@ void Physics2DWorld::Add(Collider2D& component) {
   Collider2DState* raw = state.get();
   component.SetState(raw);
   colliders_.push_back(std::move(state));
+  raw->resolvedOwner = physics::FindOwningBody<Rigidbody2D>(component.transform());
   Refresh(*raw);
 }
 
@@ -175,18 +179,13 @@ void Physics2DWorld::Unregister(Collider2D& component) {
 
 // --- colliders --------------------------------------------------------------------------------
 
-Body2DState* Physics2DWorld::FindOwner(const Transform& transform) const {
-  for (const Transform* node = &transform; node; node = node->parent())
-    for (const auto& component : node->sceneObject().components())
-      if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->state()) return body->state();
-  return nullptr;
-}
-
 void Physics2DWorld::RefreshColliders() {
   const uint64_t version = LayerCollisionMatrix::version();
   const bool refilter = version != matrixVersion_;
   matrixVersion_ = version;
+  const bool resolve = owners_.TakeChanges();
   for (auto& collider : colliders_) {
+    if (resolve) collider->resolvedOwner = physics::FindOwningBody<Rigidbody2D>(collider->component->transform());
     Refresh(*collider);
     if (refilter)
       for (b2Fixture* fixture : collider->fixtures) fixture->Refilter();
@@ -196,7 +195,7 @@ void Physics2DWorld::RefreshColliders() {
 void Physics2DWorld::Refresh(Collider2DState& state) {
   const Collider2D& collider = *state.component;
   const Transform& transform = collider.transform();
-  Body2DState* owner = FindOwner(transform);
+  Body2DState* owner = state.resolvedOwner;
   const bool trigger = collider.isTrigger();
   const int layer = collider.sceneObject().layer();
   const glm::mat4 mapping = owner ? MappingInOwner(collider, *owner) : glm::scale(glm::mat4(1), transform.lossyScale());

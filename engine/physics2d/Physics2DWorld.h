@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/OwnerResolution.h"
 #include "engine/physics2d/ContactTracker2D.h"
 #include "engine/physics2d/Physics2DObjects.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -59,7 +60,6 @@ class Physics2DWorld {
 
   void Unregister(Rigidbody2D& body);
   void Unregister(Collider2D& collider);
-  Body2DState* FindOwner(const Transform& transform) const;
   void RefreshColliders();
   void Refresh(Collider2DState& collider);
   void Attach(Collider2DState& collider);
@@ -81,6 +81,7 @@ class Physics2DWorld {
   std::unique_ptr<ContactEvents> events_;
   std::unique_ptr<LayerFilter> filter_;
   std::vector<std::unique_ptr<Body2DState>> bodies_;
+  physics::OwnerWatch owners_;
   std::vector<std::unique_ptr<Collider2DState>> colliders_;
   uint64_t nextSerial_ = 1;
   uint64_t matrixVersion_ = 0;

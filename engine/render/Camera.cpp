@@ -16,6 +16,7 @@ namespace engine {
 
 OSTRAK_REGISTER(Camera, "Camera") {
   type.Base<Component>();
+  type.TrackLive();
   type.Field("clearFlags", &Camera::clearFlags_);
   type.Field("backgroundColor", &Camera::backgroundColor_);
   type.Field("orthographic", &Camera::orthographic_);
@@ -32,20 +33,15 @@ OSTRAK_REGISTER(Camera, "Camera") {
 
 Camera* Camera::main() {
   if (!World::Exists()) return nullptr;
-  Camera* found = nullptr;
-  World::Current().ForEachComponent(false, [&](Component* c) {
-    auto* camera = dynamic_cast<Camera*>(c);
-    if (camera && camera->isMain_ && camera->isActiveAndEnabled()) found = camera;
-    return found == nullptr;
-  });
-  return found;
+  for (Camera* camera : World::Current().Live<Camera>())
+    if (camera->isMain_) return camera;
+  return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
   if (!World::Exists()) return cameras;
-  for (Camera* camera : World::Current().FindObjectsOfType<Camera>())
-    if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+  for (Camera* camera : World::Current().Live<Camera>()) cameras.push_back(camera);
   // Cameras drawing into textures go first so that screen cameras show this frame's contents.
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     const bool aOffscreen = a->targetTexture_ != nullptr, bOffscreen = b->targetTexture_ != nullptr;

@@ -26,9 +26,9 @@ class Camera final : public Component {
   OSTRAK_OBJECT(Camera)
 
  public:
-  // The first active camera marked as main, in search order; none if there is no such camera.
+  // The first enabled camera marked as main, in the order they were enabled; none without one.
   static Camera* main();
-  // Active and enabled cameras in drawing order.
+  // Enabled cameras in drawing order.
   static std::vector<Camera*> allCameras();
 
   CameraClearFlags clearFlags() const { return clearFlags_; }

@@ -7,6 +7,7 @@ namespace engine {
 
 OSTRAK_REGISTER(Light, "Light") {
   type.Base<Component>();
+  type.TrackLive();
   type.Field("color", &Light::color_);
   type.Field("intensity", &Light::intensity_);
   type.Field("shadows", &Light::shadows_);
@@ -18,13 +19,8 @@ OSTRAK_REGISTER(Light, "Light") {
 
 Light* Light::main() {
   if (!World::Exists()) return nullptr;
-  Light* found = nullptr;
-  World::Current().ForEachComponent(false, [&](Component* c) {
-    auto* light = dynamic_cast<Light*>(c);
-    if (light && light->isActiveAndEnabled()) found = light;
-    return found == nullptr;
-  });
-  return found;
+  const LiveRange<Light> lights = World::Current().Live<Light>();
+  return lights.empty() ? nullptr : *lights.begin();
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Light final : public Component {
   OSTRAK_OBJECT(Light)
 
  public:
-  // The first active light in search order; none without one.
+  // The first enabled light, in the order they were enabled; none without one.
   static Light* main();
 
   Color color() const { return color_; }

@@ -166,8 +166,7 @@ void RenderPipeline::RenderFrame() {
   }
   if (canvases_) canvases_->PrepareFrame();
   std::vector<Renderer*> renderers;
-  for (Renderer* r : World::Current().FindObjectsOfType<Renderer>())
-    if (r->isActiveAndEnabled()) renderers.push_back(r);
+  for (Renderer* r : World::Current().Live<Renderer>()) renderers.push_back(r);
   const LightingState lighting = Lighting(renderers);
   for (const Camera* camera : Camera::allCameras()) DrawCamera(*camera, renderers, lighting);
 

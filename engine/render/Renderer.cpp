@@ -12,6 +12,7 @@ namespace engine {
 
 OSTRAK_REGISTER(Renderer, "Renderer") {
   type.Base<Component>();
+  type.TrackLive();
   type.Field("materials", &Renderer::materials_);
   type.Field("castShadows", &Renderer::castShadows_);
   type.Field("receiveShadows", &Renderer::receiveShadows_);

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 OSTRAK_REGISTER(Canvas, "Canvas") {
   type.Base<Component>();
+  type.TrackLive();
   type.Field("renderMode", &Canvas::renderMode_);
   type.Field("worldCamera", &Canvas::worldCamera_);
   type.Field("planeDistance", &Canvas::planeDistance_);
@@ -28,8 +30,10 @@ OSTRAK_REGISTER(Canvas, "Canvas") {
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> roots;
   if (!World::Exists()) return roots;
-  for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>())
-    if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+  for (Canvas* canvas : World::Current().Live<Canvas>())
+    if (canvas->isRootCanvas()) roots.push_back(canvas);
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
   return roots;
 }
 

@@ -26,7 +26,7 @@ class Canvas final : public Component {
   OSTRAK_OBJECT(Canvas)
 
  public:
-  // Active root canvases in search order.
+  // Enabled root canvases by sortingOrder (equal ones in the order they were enabled).
   static std::vector<Canvas*> RootCanvases();
   // The root canvas a UI element belongs to, if any.
   static Canvas* RootOf(const Transform& element);
