@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/GraphicsRuntime.h"
 
 namespace bench_support {
 

@@ -15,7 +15,7 @@ std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLin
   // Physics reads the layer matrix, so it starts after the project settings.
   runtime->physics = physics::StartPhysics(world, error);
   if (!error.empty()) return nullptr;
-  runtime->audio = audio::StartAudio(world);
+  runtime->audio = std::make_unique<audio::AudioSystem>(world, options.headless ? audio::AudioOutput::None : audio::AudioOutput::Device);
   runtime->pointerRaycaster = StartPhysicsPointerEvents();
   return runtime;
 }

@@ -1,6 +1,8 @@
-#include "engine/render/GraphicsRuntime.h"
+#include "engine/app/GraphicsRuntime.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/backends/Backends.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -11,7 +13,6 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -47,8 +48,9 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
     if (!options.screenshotFile.empty())
       LogSink::Write(LogSeverity::Warning, "--screenshot needs a window; headless runs draw nothing");
   } else {
-    runtime->window_ = Window::Open("Ostrak Puzzles", error);
+    runtime->window_ = OpenPlatformWindow("Ostrak Puzzles", error);
     if (!runtime->window_) return nullptr;
+    runtime->window_->SetQuitHandler([] { Application::Quit(0); });
     runtime->ownDevice_ = std::make_unique<gl::GlDevice>();
     GraphicsDevice::SetCurrent(runtime->ownDevice_.get());
     LogSink::Write(LogSeverity::Info, "drawing with " + gl::GlDevice::Description());
@@ -100,7 +102,7 @@ void GraphicsRuntime::EndFrame() {
   }
   if (!window_) return;
   for (const auto& draw : overlays_) draw();
-  window_->Swap();
+  window_->Present();
 }
 
 }  // namespace engine
