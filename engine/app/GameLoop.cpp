@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/FrameLog.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +30,7 @@ int GameLoop::Run() {
     if (Application::isHeadless()) {
       const auto frameStart = Clock::now();
       world_.RunFrame(kHeadlessFrameTime);
+      LogFrame();
       // Racing ahead is fine for the game's own work, but not while it waits on a server: at
       // thousands of frames a second a reply of a few milliseconds would arrive seconds of game
       // time late, and game-time waits and timeouts would run out before it. So frames keep to
@@ -44,9 +46,15 @@ int GameLoop::Run() {
     }
     const auto now = Clock::now();
     world_.RunFrame(std::chrono::duration<double>(now - previous).count());
+    LogFrame();
     previous = now;
   }
+  FrameLog::Close();
   return Application::exitCode();
+}
+
+void GameLoop::LogFrame() const {
+  if (FrameLog::enabled()) FrameLog::Write(Time::frameCount(), Time::unscaledTime(), world_.lastFrameTimings());
 }
 
 std::string LoadProjectSettings(World& world) {

@@ -18,6 +18,7 @@ class GameLoop {
 
  private:
   bool LimitReached() const;
+  void LogFrame() const;
   World& world_;
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameTimings.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -37,6 +38,8 @@ class World {
 
   // Advances one frame by the given real time (already fixed at 1/60 s when headless).
   void RunFrame(double realDeltaSeconds);
+  // What the last finished frame cost, by part.
+  const FrameTimings& lastFrameTimings() const { return lastFrameTimings_; }
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
 
@@ -135,6 +138,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   double fixedAccumulator_ = 0;
+  FrameTimings lastFrameTimings_;
   bool holdActivation_ = false;
   Component* current_ = nullptr;
 };
