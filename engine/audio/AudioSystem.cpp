@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/Backends.h"
 #include "engine/backends/null/NullAudioBackend.h"
@@ -55,6 +56,8 @@ void AudioSystem::Register(AudioSource& source) {
 void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source); }
 
 void AudioSystem::Start(std::shared_ptr<Voice> voice) {
+  // Decoded here, on the main thread and outside the lock, so the device never waits for it.
+  if (backend_->mixesSamples() && voice->clip) voice->clip->LoadSamples();
   AudioLock lock(backend_.get());
   mixer_.Add(std::move(voice));
 }
