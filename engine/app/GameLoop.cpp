@@ -35,7 +35,7 @@ int GameLoop::Run() {
       // thousands of frames a second a reply of a few milliseconds would arrive seconds of game
       // time late, and game-time waits and timeouts would run out before it. So frames keep to
       // the clock while requests are in flight.
-      if (WebRequestSystem::Instance().activeRequestCount() > 0)
+      if (WebRequestSystem::Instance().activeRemoteRequestCount() > 0)
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kHeadlessFrameTime));
       continue;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Drives the world frame after frame: a fixed 1/60 s per frame when headless (as fast as it can),
 // the real clock held to the target frame rate otherwise. Headless frames keep to the clock while
-// web requests are in flight. Stops at --frames, --seconds or a quit.
+// requests to a server are in flight (reads of local files are not waited for). Stops at --frames, --seconds or a quit.
 #include <string>
 
 namespace engine {
