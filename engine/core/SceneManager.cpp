@@ -113,12 +113,14 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
     next.build.reset();
     return true;
   }
+  const auto spent = [&] { return built >= budget_.objects || frameClock.Milliseconds() >= budget_.milliseconds; };
   try {
-    while (true) {
-      if (built >= budget_.objects || frameClock.Milliseconds() >= budget_.milliseconds) return false;
+    while (!next.built) {
+      if (spent()) return false;
+      const AssetLoadRecord record(next.loadedAssets);
       const SceneBuild::Step step = next.build->Next();
       if (step == SceneBuild::Step::Object) ++built;
-      if (step == SceneBuild::Step::Done) break;
+      next.built = step == SceneBuild::Step::Done;
     }
   } catch (const AssetError& failure) {
     operation.error = failure.what();
@@ -126,6 +128,11 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
     world_.CloseScene(*next.scene);
     return true;
   }
+  for (; preparer_ && next.preparedAssets < next.loadedAssets.size(); ++next.preparedAssets) {
+    if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
+    preparer_(*next.loadedAssets[next.preparedAssets]);
+  }
+  next.loadedAssets.clear();
   next.build->Activate();
   next.build.reset();
   operation.scene = next.scene;

@@ -4,8 +4,11 @@
 // allowed), unloading, and the list of loaded scenes in load order.
 //
 // An allowed asynchronous load builds its objects over as many frames as its activation budget
-// asks (see SceneBuild): what is on screen stays there meanwhile, and the load is done in the frame
-// whose creation hooks ran for the whole scene.
+// asks (see SceneBuild), then hands each asset it loaded to the asset preparer (the graphics device
+// copies pictures ahead of their first draw), one at a time within the budget: what is on screen
+// stays there meanwhile, and the load is done in the frame whose creation hooks ran for the whole
+// scene.
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -17,6 +20,7 @@
 
 namespace engine {
 
+class Asset;
 class Scene;
 class SceneBuild;
 class Stopwatch;
@@ -61,6 +65,9 @@ class SceneManager {
 
   // At least one object a frame, so that every activation ends.
   void SetActivationBudget(ActivationBudget budget);
+  // Makes an asset a loading scene brought in ready for use; none: nothing to make ready.
+  using AssetPreparer = std::function<void(Asset&)>;
+  void SetAssetPreparer(AssetPreparer preparer) { preparer_ = std::move(preparer); }
   const ActivationBudget& activationBudget() const { return budget_; }
 
   // Called by the frame loop: goes on with the activations of parsed loads that may activate, and
@@ -79,6 +86,9 @@ class SceneManager {
     std::string parseError;
     Scene* scene = nullptr;  // being built
     std::unique_ptr<SceneBuild> build;
+    bool built = false;  // every object and field; the assets are being prepared
+    std::vector<std::shared_ptr<Asset>> loadedAssets;
+    size_t preparedAssets = 0;
   };
 
   // The scene file for a name or path, or "" when the build list has none.
@@ -94,6 +104,7 @@ class SceneManager {
   std::vector<std::string> buildList_;
   std::vector<std::unique_ptr<Pending>> pending_;
   ActivationBudget budget_;
+  AssetPreparer preparer_;
 };
 
 }  // namespace engine
