@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/GraphicsRuntime.h"
+#include "engine/app/GraphicsRuntime.h"
 
 namespace bench_support {
 

@@ -47,6 +47,8 @@ const std::vector<FlagSpec>& Flags() {
        [](CommandLine& c, const std::string& v) { c.inputScript = v; return !v.empty(); }},
       {"--report", "FILE", "write JSON lines: one per finished level and one at the end of boot",
        [](CommandLine& c, const std::string& v) { c.reportFile = v; return !v.empty(); }},
+      {"--frame-log", "FILE", "write one CSV line per frame: its duration and its parts (update, physics, render, loading)",
+       [](CommandLine& c, const std::string& v) { c.frameLogFile = v; return !v.empty(); }},
       {"--screenshot", "FILE", "write a PNG of the frame given by --at-frame (window mode)",
        [](CommandLine& c, const std::string& v) { c.screenshotFile = v; return !v.empty(); }},
       {"--at-frame", "N", "the frame --screenshot captures",

@@ -21,6 +21,7 @@ struct CommandLine {
   bool autoplay = false;
   std::string inputScript;
   std::string reportFile;
+  std::string frameLogFile;
   std::string screenshotFile;
   std::optional<uint64_t> screenshotFrame;
 

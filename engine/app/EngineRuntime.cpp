@@ -1,21 +1,38 @@
 #include "engine/app/EngineRuntime.h"
 
 #include "engine/app/CoreSystems.h"
+#include "engine/app/FrameLog.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/PhysicsPointerRaycaster.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+// A level swap builds the new level's objects while the old one and the result view stay on
+// screen: a few milliseconds of building a frame leave room for the frame itself within 16.7 ms.
+// Headless runs keep the object count only, so that they play out the same on any machine.
+constexpr double kActivationMillisecondsPerFrame = 4.0;
+constexpr int kActivationObjectsPerFrame = 32;
+
+}  // namespace
 
 std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLine& options, std::string& error) {
+  if (error = FrameLog::Open(options.frameLogFile); !error.empty()) return nullptr;
   auto runtime = std::make_unique<EngineRuntime>();
   runtime->coreSystems = StartCoreSystems(world);
   runtime->graphics = StartGraphics(world, options, error);
   if (!runtime->graphics) return nullptr;
   if (error = LoadProjectSettings(world); !error.empty()) return nullptr;
+  ActivationBudget budget;
+  budget.objects = kActivationObjectsPerFrame;
+  if (!options.headless) budget.milliseconds = kActivationMillisecondsPerFrame;
+  world.sceneManager().SetActivationBudget(budget);
   // Physics reads the layer matrix, so it starts after the project settings.
   runtime->physics = physics::StartPhysics(world, error);
   if (!error.empty()) return nullptr;
-  runtime->audio = audio::StartAudio(world);
+  runtime->audio = std::make_unique<audio::AudioSystem>(world, options.headless ? audio::AudioOutput::None : audio::AudioOutput::Device);
   runtime->pointerRaycaster = StartPhysicsPointerEvents();
   return runtime;
 }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/GraphicsRuntime.h"
+#include "engine/app/PhysicsStartup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/physics/PhysicsStartup.h"
-#include "engine/render/GraphicsRuntime.h"
 
 namespace engine {
 

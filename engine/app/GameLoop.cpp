@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/FrameLog.h"
 #include "engine/core/Assets.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/Layers.h"
@@ -34,11 +35,12 @@ int GameLoop::Run() {
     if (Application::isHeadless()) {
       const auto frameStart = Clock::now();
       world_.RunFrame(kHeadlessFrameTime);
+      LogFrame();
       // Racing ahead is fine for the game's own work, but not while it waits on a server: at
       // thousands of frames a second a reply of a few milliseconds would arrive seconds of game
       // time late, and game-time waits and timeouts would run out before it. So frames keep to
       // the clock while requests are in flight.
-      if (WebRequestSystem::Instance().activeRequestCount() > 0)
+      if (WebRequestSystem::Instance().activeRemoteRequestCount() > 0)
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kHeadlessFrameTime));
       continue;
     }
@@ -50,9 +52,15 @@ int GameLoop::Run() {
     const auto now = Clock::now();
     const double realFrameTime = std::chrono::duration<double>(now - previous).count();
     world_.RunFrame(UsesFixedFrameTime(Application::commandLine()) ? kHeadlessFrameTime : realFrameTime);
+    LogFrame();
     previous = now;
   }
+  FrameLog::Close();
   return Application::exitCode();
+}
+
+void GameLoop::LogFrame() const {
+  if (FrameLog::enabled()) FrameLog::Write(Time::frameCount(), Time::unscaledTime(), world_.lastFrameTimings());
 }
 
 std::string LoadProjectSettings(World& world) {

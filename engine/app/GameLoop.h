@@ -3,7 +3,8 @@
 // the real clock held to the target frame rate otherwise. A window that plays an input script or
 // autoplays also advances 1/60 s per frame (still held to the target frame rate), so frame-indexed
 // touches meet the game at the same moments as headless. Headless frames keep to the clock while
-// web requests are in flight. Stops at --frames, --seconds or a quit.
+// requests to a server are in flight (reads of local files are not waited for). Stops at --frames,
+// --seconds or a quit.
 #include <string>
 
 namespace engine {
@@ -22,6 +23,7 @@ class GameLoop {
 
  private:
   bool LimitReached() const;
+  void LogFrame() const;
   World& world_;
 };
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/app/Application.h"
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/backends/Backends.h"
+#include "engine/backends/null/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -17,7 +18,7 @@ AudioSystem* current = nullptr;
 AudioSystem::AudioSystem(World& world, AudioOutput output) : world_(world) {
   if (output == AudioOutput::Device) {
     std::string error;
-    backend_ = SdlAudioBackend::Open(mixer_, error);
+    backend_ = OpenAudioDevice(mixer_, error);
     if (!backend_) LogSink::Write(LogSeverity::Warning, error + "; playing without sound");
   }
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>(mixer_);
@@ -55,12 +56,10 @@ void AudioSystem::Register(AudioSource& source) {
 void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source); }
 
 void AudioSystem::Start(std::shared_ptr<Voice> voice) {
+  // Decoded here, on the main thread and outside the lock, so the device never waits for it.
+  if (backend_->mixesSamples() && voice->clip) voice->clip->LoadSamples();
   AudioLock lock(backend_.get());
   mixer_.Add(std::move(voice));
-}
-
-std::unique_ptr<AudioSystem> StartAudio(World& world) {
-  return std::make_unique<AudioSystem>(world, Application::isHeadless() ? AudioOutput::None : AudioOutput::Device);
 }
 
 }  // namespace engine::audio

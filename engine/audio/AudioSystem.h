@@ -1,14 +1,14 @@
 #pragma once
 // The audio back end of the frame loop. Creating it adds it to the world and makes it the one
-// audio sources play through. With a device (window mode) SDL mixes in real time; with none
-// (headless, or when no device opens) voices move on by the frame time, so a sound lasts exactly
-// its length on the game's own clock. Each frame it lets go of finished voices and, after the
+// audio sources play through. With a device (window mode) the platform's device mixes in real
+// time; with none (headless, or when no device opens) voices move on by the frame time, so a sound
+// lasts exactly its length on the game's own clock. Each frame it lets go of finished voices and, after the
 // frame's code has run, hands every source's volume, pitch and mixer level to its voices.
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
 #include "engine/audio/VoiceMixer.h"
+#include "engine/backends/AudioBackend.h"
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
@@ -46,8 +46,5 @@ class AudioSystem final : public EngineSystem {
   std::unique_ptr<AudioBackend> backend_;
   std::vector<AudioSource*> sources_;
 };
-
-// The game's audio: the device in window mode, none when headless.
-std::unique_ptr<AudioSystem> StartAudio(World& world);
 
 }  // namespace engine::audio

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 
 namespace engine::audio {
@@ -31,6 +33,12 @@ struct Format {
   uint32_t frequency = 0;
   uint16_t blockAlign = 0;
   uint16_t bits = 0;
+};
+
+struct WavLayout {
+  Format format;
+  size_t dataOffset = 0;
+  size_t dataSize = 0;
 };
 
 std::optional<Format> ReadFormat(std::span<const uint8_t> chunk, std::string& error) {
@@ -88,13 +96,102 @@ float Sample(const uint8_t* p, const Format& format) {
   }
 }
 
-std::shared_ptr<Asset> LoadWavFile(const std::filesystem::path& file) {
+std::optional<WavLayout> ReadLayout(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    error = "not a RIFF/WAVE file";
+    return std::nullopt;
+  }
+  const uint64_t end = 8 + static_cast<uint64_t>(U32(&bytes[4]));
+  if (end > bytes.size()) {
+    error = "the file is shorter than its header says";
+    return std::nullopt;
+  }
+  std::optional<Format> format;
+  std::optional<std::span<const uint8_t>> data;
+  for (uint64_t offset = 12; offset + 8 <= end;) {
+    const std::string id(reinterpret_cast<const char*>(&bytes[offset]), 4);
+    const uint64_t size = U32(&bytes[offset + 4]);
+    offset += 8;
+    if (size > end - offset) {
+      error = "the chunk ";
+      error.append(id).append(" runs past the end of the file");
+      return std::nullopt;
+    }
+    const auto chunk = bytes.subspan(offset, size);
+    if (id == "fmt ") {
+      if (format) {
+        error = "two fmt chunks";
+        return std::nullopt;
+      }
+      format = ReadFormat(chunk, error);
+      if (!format) return std::nullopt;
+    } else if (id == "data") {
+      if (data) {
+        error = "two data chunks";
+        return std::nullopt;
+      }
+      data = chunk;
+    }
+    offset += size + (size & 1);  // chunks are padded to an even length
+  }
+  if (!format) {
+    error = "no fmt chunk";
+    return std::nullopt;
+  }
+  if (!data) {
+    error = "no data chunk";
+    return std::nullopt;
+  }
+  if (std::string problem = CheckFormat(*format); !problem.empty()) {
+    error = problem;
+    return std::nullopt;
+  }
+  if (data->size() % format->blockAlign != 0) {
+    error = "the data chunk ends inside a sample frame";
+    return std::nullopt;
+  }
+  return WavLayout{*format, static_cast<size_t>(data->data() - bytes.data()), data->size()};
+}
+
+std::vector<float> DecodeSamples(std::span<const uint8_t> bytes, const WavLayout& layout) {
+  const size_t bytesPerSample = layout.format.bits / 8;
+  const uint8_t* data = bytes.data() + layout.dataOffset;
+  std::vector<float> samples(layout.dataSize / bytesPerSample);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = Sample(data + i * bytesPerSample, layout.format);
+  return samples;
+}
+
+std::vector<uint8_t> ReadWavBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(file.filename().string() + ": cannot be read");
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The samples wait in the file: most clips of a level are never played, and none is when there is
+// no device to mix them.
+std::shared_ptr<Asset> LoadWavFile(const std::filesystem::path& file) {
   std::string error;
-  auto clip = DecodeWav(bytes, error);
-  if (!clip) throw AssetError(file.filename().string() + ": " + error);
+  const std::optional<WavLayout> layout = ReadLayout(ReadWavBytes(file), error);
+  if (!layout) throw AssetError(file.filename().string() + ": " + error);
+  auto clip = std::make_shared<AudioClip>();
+  const WavLayout expected = *layout;
+  clip->AssignLater(static_cast<int>(expected.dataSize / expected.format.blockAlign), expected.format.channels,
+                    static_cast<int>(expected.format.frequency), [file, expected]() -> std::vector<float> {
+                      std::string problem;
+                      try {
+                        const std::vector<uint8_t> bytes = ReadWavBytes(file);
+                        const std::optional<WavLayout> now = ReadLayout(bytes, problem);
+                        if (now && now->dataSize == expected.dataSize && now->format.bits == expected.format.bits &&
+                            now->format.tag == expected.format.tag)
+                          return DecodeSamples(bytes, *now);
+                        if (now) problem = "the file changed since it was loaded";
+                      } catch (const AssetError& failure) {
+                        problem = failure.what();
+                      }
+                      // It read well when it loaded: play silence rather than stop the game.
+                      LogSink::Write(LogSeverity::Error, file.string() + ": " + problem);
+                      return {};
+                    });
   return clip;
 }
 
@@ -106,64 +203,10 @@ std::shared_ptr<Asset> LoadWavFile(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string& error) {
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-    error = "not a RIFF/WAVE file";
-    return nullptr;
-  }
-  const uint64_t end = 8 + static_cast<uint64_t>(U32(&bytes[4]));
-  if (end > bytes.size()) {
-    error = "the file is shorter than its header says";
-    return nullptr;
-  }
-  std::optional<Format> format;
-  std::optional<std::span<const uint8_t>> data;
-  for (uint64_t offset = 12; offset + 8 <= end;) {
-    const std::string id(reinterpret_cast<const char*>(&bytes[offset]), 4);
-    const uint64_t size = U32(&bytes[offset + 4]);
-    offset += 8;
-    if (size > end - offset) {
-      error = "the chunk ";
-      error.append(id).append(" runs past the end of the file");
-      return nullptr;
-    }
-    const auto chunk = bytes.subspan(offset, size);
-    if (id == "fmt ") {
-      if (format) {
-        error = "two fmt chunks";
-        return nullptr;
-      }
-      format = ReadFormat(chunk, error);
-      if (!format) return nullptr;
-    } else if (id == "data") {
-      if (data) {
-        error = "two data chunks";
-        return nullptr;
-      }
-      data = chunk;
-    }
-    offset += size + (size & 1);  // chunks are padded to an even length
-  }
-  if (!format) {
-    error = "no fmt chunk";
-    return nullptr;
-  }
-  if (!data) {
-    error = "no data chunk";
-    return nullptr;
-  }
-  if (std::string problem = CheckFormat(*format); !problem.empty()) {
-    error = problem;
-    return nullptr;
-  }
-  if (data->size() % format->blockAlign != 0) {
-    error = "the data chunk ends inside a sample frame";
-    return nullptr;
-  }
-  const size_t bytesPerSample = format->bits / 8;
-  std::vector<float> samples(data->size() / bytesPerSample);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = Sample(data->data() + i * bytesPerSample, *format);
+  const std::optional<WavLayout> layout = ReadLayout(bytes, error);
+  if (!layout) return nullptr;
   auto clip = std::make_shared<AudioClip>();
-  clip->Assign(std::move(samples), format->channels, static_cast<int>(format->frequency));
+  clip->Assign(DecodeSamples(bytes, *layout), layout->format.channels, static_cast<int>(layout->format.frequency));
   return clip;
 }
 

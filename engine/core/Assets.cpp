@@ -21,6 +21,7 @@ struct AssetState {
   std::map<std::string, Assets::Loader, std::less<>> loaders;
   std::map<std::string, bool, std::less<>> absentResources;
   std::set<std::string, std::less<>> loading;  // paths being loaded now, to catch reference loops
+  std::vector<std::shared_ptr<Asset>>* record = nullptr;  // the innermost AssetLoadRecord's list
 };
 
 AssetState& State() {
@@ -149,12 +150,19 @@ std::shared_ptr<Asset> Assets::TryLoad(const std::string& assetPath, std::string
     }
     asset->SetAssetPath(assetPath);
     state.cache[assetPath] = asset;
+    if (state.record) state.record->push_back(asset);
     return asset;
   } catch (const std::exception& failure) {
     error = failure.what();
     return nullptr;
   }
 }
+
+AssetLoadRecord::AssetLoadRecord(std::vector<std::shared_ptr<Asset>>& into) : previous_(State().record) {
+  State().record = &into;
+}
+
+AssetLoadRecord::~AssetLoadRecord() { State().record = previous_; }
 
 std::shared_ptr<Asset> Assets::Load(const std::string& assetPath) {
   std::string error;

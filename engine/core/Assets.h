@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/AsyncOperation.h"
@@ -46,6 +47,20 @@ class Assets {
   // Drops cached assets that nothing else holds; returns how many went.
   static int UnloadUnused();
   static void ClearCache();
+};
+
+// Collects the assets loaded from files while it lives (not those found in the cache): what a
+// loading level brings in, so it can be made ready before the level shows. Records nest; the
+// innermost collects.
+class AssetLoadRecord {
+ public:
+  explicit AssetLoadRecord(std::vector<std::shared_ptr<Asset>>& into);
+  ~AssetLoadRecord();
+  AssetLoadRecord(const AssetLoadRecord&) = delete;
+  AssetLoadRecord& operator=(const AssetLoadRecord&) = delete;
+
+ private:
+  std::vector<std::shared_ptr<Asset>>* previous_;
 };
 
 // Templates and other assets addressed by Resources path ("UI/Views/Splash"). A path that loads

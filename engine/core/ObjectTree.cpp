@@ -37,35 +37,61 @@ class TreeBuilder final : public ReadContext {
       : scene_(scene), source_(std::move(source)), externals_(externals) {}
 
   SceneObject* BuildNode(const Json& node, Transform* parent, const std::string& path) {
-    if (!node.is_object()) Fail(path, "an object node must be a JSON object");
+    const size_t below = queued_.size();
+    Queue(node, parent, path);
+    SceneObject* root = BuildNextNode();
+    while (queued_.size() > below) BuildNextNode();
+    return root;
+  }
+
+  // Nodes wait here for BuildNextNode, the next one last, so that objects are made depth first in
+  // child order whether a tree is built at once or a node at a time.
+  void Queue(const Json& node, Transform* parent, std::string path) {
+    queued_.push_back({&node, parent, std::move(path)});
+  }
+  bool nodesQueued() const { return !queued_.empty(); }
+
+  // Builds the next queued node and queues its children.
+  SceneObject* BuildNextNode() {
+    const QueuedNode next = std::move(queued_.back());
+    queued_.pop_back();
+    const Json& node = *next.node;
+    if (!node.is_object()) Fail(next.path, "an object node must be a JSON object");
     SceneObject* object = nullptr;
     if (auto t = node.find("template"); t != node.end()) {
-      object = BuildFromTemplate(*t, parent, path);
+      object = BuildFromTemplate(*t, next.parent, next.path);
     } else {
       object = World::Current().NewObject(scene_, "New Object");
       built_.push_back(object);
-      if (parent) World::Current().Reparent(object->transform(), parent);
+      if (next.parent) World::Current().Reparent(object->transform(), next.parent);
     }
-    ApplyObjectMembers(*object, node, path);
+    ApplyObjectMembers(*object, node, next.path);
     if (auto children = node.find("children"); children != node.end()) {
-      if (!children->is_array()) Fail(path + ".children", "expected an array");
-      for (size_t i = 0; i < children->size(); ++i)
-        BuildNode((*children)[i], &object->transform(), path + ".children[" + std::to_string(i) + "]");
+      if (!children->is_array()) Fail(next.path + ".children", "expected an array");
+      for (size_t i = children->size(); i-- > 0;)
+        Queue((*children)[i], &object->transform(), next.path + ".children[" + std::to_string(i) + "]");
     }
     return object;
   }
 
   void ReadFields() {
-    for (const PendingFields& pending : pending_) {
-      try {
-        ReadRecordFields(pending.component->GetType(), pending.component, *pending.fields, *this);
-        if (auto* transform = ComponentAs<Transform>(pending.component)) transform->MarkWorldStale();
-      } catch (const FieldError& error) {
-        const FieldError located = error.Within("fields");
-        Fail(pending.path, located.Path() + ": " + located.Problem());
-      }
+    while (ReadNextFields()) {
     }
-    pending_.clear();
+  }
+
+  // Reads one component's fields (once every node is built, as they may refer to any of them);
+  // false when none is left.
+  bool ReadNextFields() {
+    if (fieldsRead_ == pending_.size()) return false;
+    const PendingFields& pending = pending_[fieldsRead_++];
+    try {
+      ReadRecordFields(pending.component->GetType(), pending.component, *pending.fields, *this);
+      if (auto* transform = ComponentAs<Transform>(pending.component)) transform->MarkWorldStale();
+    } catch (const FieldError& error) {
+      const FieldError located = error.Within("fields");
+      Fail(pending.path, located.Path() + ": " + located.Problem());
+    }
+    return true;
   }
 
   // Undoes a failed build: nothing of it ran a hook, so it goes silently.
@@ -117,6 +143,11 @@ class TreeBuilder final : public ReadContext {
   struct PendingFields {
     Component* component;
     const Json* fields;
+    std::string path;
+  };
+  struct QueuedNode {
+    const Json* node;
+    Transform* parent;
     std::string path;
   };
 
@@ -218,6 +249,8 @@ class TreeBuilder final : public ReadContext {
   const ExternalReferences* externals_;
   std::unordered_map<int64_t, Object*> ids_;
   std::vector<PendingFields> pending_;
+  size_t fieldsRead_ = 0;
+  std::vector<QueuedNode> queued_;
   std::vector<SceneObject*> built_;
 };
 
@@ -314,6 +347,47 @@ std::vector<SceneObject*> BuildObjects(Scene& scene, const Json& nodes, Transfor
     for (SceneObject* root : roots)
       if (Ref<SceneObject>(root)) world.ActivateTree(*root);
   return roots;
+}
+
+struct SceneBuild::State {
+  State(Scene& scene, std::shared_ptr<const Json> document, std::string source)
+      : nodes(std::move(document)), builder(scene, std::move(source), nullptr) {}
+  std::shared_ptr<const Json> nodes;
+  TreeBuilder builder;
+  std::vector<SceneObject*> roots;
+};
+
+SceneBuild::SceneBuild(Scene& scene, std::shared_ptr<const Json> nodes, std::string source) {
+  if (!nodes || !nodes->is_array()) throw AssetError(source + ": objects: expected an array of object nodes");
+  state_ = std::make_unique<State>(scene, std::move(nodes), std::move(source));
+  const Json& list = *state_->nodes;
+  for (size_t i = list.size(); i-- > 0;) state_->builder.Queue(list[i], nullptr, "objects[" + std::to_string(i) + "]");
+}
+
+SceneBuild::~SceneBuild() = default;
+
+SceneBuild::Step SceneBuild::Next() {
+  // Held for this step only: whatever else runs between the steps creates objects as usual.
+  ActivationHold hold(World::Current());
+  TreeBuilder& builder = state_->builder;
+  try {
+    if (builder.nodesQueued()) {
+      SceneObject* object = builder.BuildNextNode();
+      if (!object->transform().parent()) state_->roots.push_back(object);
+      return Step::Object;
+    }
+    return builder.ReadNextFields() ? Step::Fields : Step::Done;
+  } catch (...) {
+    builder.Discard();
+    throw;
+  }
+}
+
+void SceneBuild::Activate() {
+  World& world = World::Current();
+  if (world.activationHeld()) return;
+  for (SceneObject* root : state_->roots)
+    if (Ref<SceneObject>(root)) world.ActivateTree(*root);
 }
 
 Json WriteObjectTree(const SceneObject& root, ExternalReferences& externals) {

@@ -45,6 +45,32 @@ struct ExternalReferences {
 std::vector<SceneObject*> BuildObjects(Scene& scene, const Json& nodes, Transform* parent, const std::string& source,
                                        const ExternalReferences* externals = nullptr);
 
+// A scene's objects built a piece at a time, so that a level can load over several frames while the
+// one before it plays on: first every object node, then the components' fields (which may refer to
+// any object of the file), and only once all of it stands the creation hooks of the whole scene
+// together, so that it sees itself whole. Until then nothing of it runs, draws or collides. A step
+// throws AssetError on unusable data, with nothing of the build left behind.
+class SceneBuild {
+ public:
+  enum class Step { Object, Fields, Done };
+
+  // Throws AssetError when nodes is not an array of object nodes.
+  SceneBuild(Scene& scene, std::shared_ptr<const Json> nodes, std::string source);
+  ~SceneBuild();
+  SceneBuild(const SceneBuild&) = delete;
+  SceneBuild& operator=(const SceneBuild&) = delete;
+
+  // Does the next piece of work: builds one object node (a template instance with its whole tree)
+  // or reads one component's fields; Done when nothing is left.
+  Step Next();
+  // Runs the creation hooks of everything built, once Next has answered Done.
+  void Activate();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 // Writes a live object tree as one node; references leaving the tree go to externals.
 Json WriteObjectTree(const SceneObject& root, ExternalReferences& externals);
 

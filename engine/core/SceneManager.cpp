@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FrameTimings.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
@@ -67,7 +68,8 @@ std::string SceneManager::Resolve(const std::string& nameOrPath) const {
   return {};
 }
 
-Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error) {
+Scene* SceneManager::CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode,
+                                    std::string& error) {
   if (!document.is_object() || document.value("type", "") != "Scene" || !document.contains("objects")) {
     error = path + ": expected {\"type\": \"Scene\", \"objects\": [...]}";
     return nullptr;
@@ -76,15 +78,68 @@ Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSc
     while (!world_.scenes().empty()) world_.CloseScene(*world_.scenes().back());
   const auto it = std::find(buildList_.begin(), buildList_.end(), path);
   const int buildIndex = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
-  Scene& scene = world_.CreateScene(NameFromPath(path), path, buildIndex);
+  return &world_.CreateScene(NameFromPath(path), path, buildIndex);
+}
+
+Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error) {
+  Scene* scene = CreateSceneFor(path, document, mode, error);
+  if (!scene) return nullptr;
   try {
-    BuildObjects(scene, document["objects"], nullptr, path);
+    BuildObjects(*scene, document["objects"], nullptr, path);
   } catch (const AssetError& failure) {
     error = failure.what();
-    world_.CloseScene(scene);
+    world_.CloseScene(*scene);
     return nullptr;
   }
-  return &scene;
+  return scene;
+}
+
+void SceneManager::SetActivationBudget(ActivationBudget budget) {
+  budget.objects = std::max(budget.objects, 1);
+  budget_ = budget;
+}
+
+bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock, int& built) {
+  SceneOperation& operation = *next.operation;
+  if (!next.scene) {
+    next.scene = CreateSceneFor(next.path, *next.document, next.mode, operation.error);
+    if (!next.scene) return true;
+    // The document stays alive with the build, which reads its nodes in place.
+    next.build = std::make_unique<SceneBuild>(*next.scene,
+                                              std::shared_ptr<const Json>(next.document, &(*next.document)["objects"]),
+                                              next.path);
+  }
+  const bool open = std::any_of(world_.scenes().begin(), world_.scenes().end(),
+                                [&](const auto& s) { return s.get() == next.scene; });
+  if (!open) {
+    operation.error = next.path + ": the scene was closed while it loaded";
+    next.build.reset();
+    return true;
+  }
+  const auto spent = [&] { return built >= budget_.objects || frameClock.Milliseconds() >= budget_.milliseconds; };
+  try {
+    while (!next.built) {
+      if (spent()) return false;
+      const AssetLoadRecord record(next.loadedAssets);
+      const SceneBuild::Step step = next.build->Next();
+      if (step == SceneBuild::Step::Object) ++built;
+      next.built = step == SceneBuild::Step::Done;
+    }
+  } catch (const AssetError& failure) {
+    operation.error = failure.what();
+    next.build.reset();
+    world_.CloseScene(*next.scene);
+    return true;
+  }
+  for (; preparer_ && next.preparedAssets < next.loadedAssets.size(); ++next.preparedAssets) {
+    if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
+    preparer_(*next.loadedAssets[next.preparedAssets]);
+  }
+  next.loadedAssets.clear();
+  next.build->Activate();
+  next.build.reset();
+  operation.scene = next.scene;
+  return true;
 }
 
 Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* error) {
@@ -133,7 +188,9 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
   return operation;
 }
 
-void SceneManager::ProcessLoads() {
+int SceneManager::ProcessLoads() {
+  const Stopwatch frameClock;
+  int built = 0;
   // Operations finish in the order they were asked for, as a held load blocks those behind it.
   while (!pending_.empty()) {
     Pending& next = *pending_.front();
@@ -148,7 +205,7 @@ void SceneManager::ProcessLoads() {
       continue;
     }
     if (!next.document && next.parseError.empty()) {
-      if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return built;
       try {
         next.document = next.parsed.get();
       } catch (const AssetError& e) {
@@ -157,8 +214,8 @@ void SceneManager::ProcessLoads() {
     }
     if (next.parseError.empty()) {
       operation.SetProgress(0.9f);
-      if (!operation.allowSceneActivation) return;
-      operation.scene = Build(next.path, *next.document, next.mode, operation.error);
+      if (!operation.allowSceneActivation) return built;
+      if (!ContinueActivation(next, frameClock, built)) return built;
     } else {
       operation.error = next.parseError;
     }
@@ -166,6 +223,7 @@ void SceneManager::ProcessLoads() {
     operation.Complete();
     pending_.erase(pending_.begin());
   }
+  return built;
 }
 
 int SceneManager::sceneCount() const { return static_cast<int>(world_.scenes().size()); }

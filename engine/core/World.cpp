@@ -314,11 +314,16 @@ void World::RunFrame(double realDeltaSeconds) {
   time.unscaledTime += unscaled;
   time.deltaTime = unscaled * time.timeScale;
   time.time += time.deltaTime;
+  const Stopwatch frame;
+  FrameTimings timings;
 
   for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->BeginFrame();
-  sceneManager_->ProcessLoads();
+  const Stopwatch loading;
+  timings.objectsBuilt = sceneManager_->ProcessLoads();
+  timings.loading = loading.Milliseconds();
   RunPendingStarts();
 
+  const Stopwatch physics;
   fixedAccumulator_ += time.deltaTime;
   // A small tolerance keeps 1/60 s frames from drifting a step late through rounding.
   while (fixedAccumulator_ + 1e-9 >= Time::kFixedStep) {
@@ -330,15 +335,23 @@ void World::RunFrame(double realDeltaSeconds) {
     time.fixedTime += Time::kFixedStep;
     time.inFixedStep = false;
   }
+  timings.physics = physics.Milliseconds();
 
   RunPendingStarts();
   RunHook(Component::kUpdateHook, &Component::Update);
   AdvanceRoutines(static_cast<int>(RoutinePhase::Frame));
   RunHook(Component::kLateUpdateHook, &Component::LateUpdate);
+  const Stopwatch render;
   for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->Render();
+  timings.render = render.Milliseconds();
   AdvanceRoutines(static_cast<int>(RoutinePhase::EndOfFrame));
+  const Stopwatch endFrame;
   for (EngineSystem* system : std::vector<EngineSystem*>(systems_)) system->EndFrame();
+  // The end of the frame is where the window shows it.
+  timings.render += endFrame.Milliseconds();
   ProcessDestroyQueue();
+  timings.total = frame.Milliseconds();
+  lastFrameTimings_ = timings;
 }
 
 void World::BroadcastToLive(const std::function<void(Component&)>& notice) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameTimings.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -43,6 +44,8 @@ class World {
 
   // Advances one frame by the given real time (already fixed at 1/60 s when headless).
   void RunFrame(double realDeltaSeconds);
+  // What the last finished frame cost, by part.
+  const FrameTimings& lastFrameTimings() const { return lastFrameTimings_; }
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
 
@@ -168,6 +171,7 @@ class World {
   std::vector<std::unique_ptr<Object>> graveyard_;
   double fixedAccumulator_ = 0;
   uint64_t hierarchyVersion_ = 0;
+  FrameTimings lastFrameTimings_;
   bool holdActivation_ = false;
   Component* current_ = nullptr;
 };

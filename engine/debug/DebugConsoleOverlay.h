@@ -1,31 +1,27 @@
 #pragma once
-// Draws the debug consoles over the game in a window run: Dear ImGui on the window's SDL events
-// and OpenGL context, drawn after each finished frame (GraphicsRuntime::AddOverlay). While a
-// console is open, the window's events go to ImGui first, and those it wants (the keyboard while
-// the command line has focus, the mouse over the console) never reach the game. Headless runs
-// draw nothing and keep no ImGui state; the consoles still run their commands.
+// Draws the debug consoles over the game in a window run: Dear ImGui on the window's events and
+// OpenGL context (the window's ImGuiBackend), drawn after each finished frame
+// (GraphicsRuntime::AddOverlay). While a console is open, the window's events go to ImGui first,
+// and those it wants (the keyboard while the command line has focus, the mouse over the console)
+// never reach the game. Headless runs draw nothing and keep no ImGui state; the consoles still run
+// their commands.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/debug/DebugConsolePanel.h"
 
-union SDL_Event;
-struct SDL_Window;
-
 namespace engine {
 
 class DebugConsole;
 class GraphicsRuntime;
+class ImGuiBackend;
+class PlatformWindow;
 
 class DebugConsoleOverlay {
  public:
   // Draws the console in the running window from now on; nothing when headless.
   static void Attach(DebugConsole& console);
-
-  // Whether ImGui keeps an event from the game: mouse and touch events when it wants the mouse,
-  // keyboard and text events when it wants the keyboard; window and quit events always go on.
-  static bool Captures(const SDL_Event& event, bool wantMouse, bool wantKeyboard);
 
   ~DebugConsoleOverlay();
   DebugConsoleOverlay(const DebugConsoleOverlay&) = delete;
@@ -37,14 +33,12 @@ class DebugConsoleOverlay {
     DebugConsolePanel panel;
   };
 
-  DebugConsoleOverlay(GraphicsRuntime& runtime, SDL_Window* window);
+  DebugConsoleOverlay(GraphicsRuntime& runtime, PlatformWindow& window);
   bool AnyOpen();
-  bool OnEvent(const SDL_Event& event);
   void Draw();
 
   GraphicsRuntime* runtime_;
-  void* context_ = nullptr;  // the GL context ImGui's renderer was made in
-  bool rendererReady_ = false;
+  std::unique_ptr<ImGuiBackend> backend_;
   // Held by pointer: a panel keeps its place while a command it runs adds a console.
   std::vector<std::unique_ptr<Drawn>> consoles_;
 };

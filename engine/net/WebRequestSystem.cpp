@@ -165,6 +165,14 @@ std::size_t WebRequestSystem::activeRequestCount() const {
     return state_->running.size() + state_->waitingToStart.size() + state_->failedToStart.size();
 }
 
+std::size_t WebRequestSystem::activeRemoteRequestCount() const {
+    const auto remote = [](const std::shared_ptr<WebTransfer>& transfer) { return !IsFileUrl(transfer->url); };
+    return static_cast<std::size_t>(std::count_if(state_->running.begin(), state_->running.end(), remote) +
+                                    std::count_if(state_->waitingToStart.begin(), state_->waitingToStart.end(), remote) +
+                                    std::count_if(state_->failedToStart.begin(), state_->failedToStart.end(),
+                                                  [&](const PendingFailure& failure) { return remote(failure.transfer); }));
+}
+
 void WebRequestSystem::Start(const std::shared_ptr<WebTransfer>& transfer) {
     State& state = *state_;
     transfer->sent = true;

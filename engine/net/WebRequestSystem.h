@@ -26,6 +26,9 @@ public:
 
     // Sent requests that have not completed yet.
     std::size_t activeRequestCount() const;
+    // Those of them that wait on another machine or process (not file:// reads, which finish on
+    // their own at the next pumps).
+    std::size_t activeRemoteRequestCount() const;
 
 private:
     friend class WebRequest;

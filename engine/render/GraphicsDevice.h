@@ -58,6 +58,9 @@ class GraphicsDevice {
   virtual void BeginPass(const PassSetup& setup) = 0;
   virtual void Draw(const DrawCommand& command) = 0;
   virtual void EndPass() = 0;
+  // Copies a picture to the device now, ahead of its first draw (a level loading behind the one on
+  // screen), so that the frame that first shows it does not pay for it.
+  virtual void PrepareTexture(const Texture& /*texture*/) {}
   // Copies source into target (stretched), optionally through a material.
   virtual void Blit(const Texture& source, const RenderTexture& target, const Material* material) = 0;
   virtual void ClearRenderTexture(const RenderTexture& target, const Color& color) = 0;

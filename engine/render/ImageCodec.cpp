@@ -30,6 +30,13 @@ void FlipRows(std::vector<uint8_t>& rgba, int width, int height) {
   }
 }
 
+// Appended piece by piece: GCC 12 warns wrongly about the chained operator+ form.
+std::string NotAPicture() {
+  // stb leaves the reason unset on some paths (a short zlib stream among them).
+  const char* reason = stbi_failure_reason();
+  return std::string("not a PNG or JPEG picture (") + (reason ? reason : "undecodable") + ")";
+}
+
 }  // namespace
 
 bool ImageCodec::Decode(std::string_view bytes, DecodedImage& out, std::string& error) {
@@ -41,9 +48,7 @@ bool ImageCodec::Decode(std::string_view bytes, DecodedImage& out, std::string& 
   stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                           &width, &height, &channels, 4);
   if (!pixels) {
-    // stb leaves the reason unset on some paths (a short zlib stream among them).
-    const char* reason = stbi_failure_reason();
-    error = std::string("not a PNG or JPEG picture (") + (reason ? reason : "undecodable") + ")";
+    error = NotAPicture();
     return false;
   }
   out.width = width;
@@ -52,6 +57,20 @@ bool ImageCodec::Decode(std::string_view bytes, DecodedImage& out, std::string& 
   stbi_image_free(pixels);
   // Files store the top row first; the engine's pixel arrays start at the bottom.
   FlipRows(out.rgba, width, height);
+  return true;
+}
+
+bool ImageCodec::Measure(std::string_view bytes, int& width, int& height, std::string& error) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    error = "no picture data";
+    return false;
+  }
+  int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                             &height, &channels)) {
+    error = NotAPicture();
+    return false;
+  }
   return true;
 }
 

@@ -18,6 +18,8 @@ class ImageCodec {
  public:
   // False, with the reason, when the bytes are not a picture stb_image can read.
   static bool Decode(std::string_view bytes, DecodedImage& out, std::string& error);
+  // The picture's size from its header alone; false, with the reason, as Decode would refuse it.
+  static bool Measure(std::string_view bytes, int& width, int& height, std::string& error);
   static bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
                        std::string& error);
 };

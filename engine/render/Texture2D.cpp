@@ -86,10 +86,66 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& 
     return nullptr;
   }
   auto texture = std::make_shared<Texture2D>();
-  if (!texture->LoadImage(*bytes, &error)) return nullptr;
+  int width = 0, height = 0;
+  if (!ImageCodec::Measure(*bytes, width, height, error)) return nullptr;
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->source_ = file;
+  texture->pendingSource_ = true;
   texture->SetMipmaps(true);
   ApplyImportSettings(*texture, file);
   return texture;
+}
+
+void Texture2D::EnsurePixels() const {
+  if (!pendingSource_) return;
+  pendingSource_ = false;
+  std::string error;
+  DecodedImage image;
+  const auto bytes = ReadFile(source_);
+  if (!bytes) {
+    error = "cannot read it any more";
+  } else if (ImageCodec::Decode(*bytes, image, error)) {
+    if (image.width == width_ && image.height == height_) {
+      data_ = std::move(image.rgba);
+      return;
+    }
+    error = "its size changed since it was loaded";
+  }
+  // The header was fine when the picture loaded: show it transparent rather than stop the game.
+  LogSink::Write(LogSeverity::Error, source_.string() + ": " + error);
+  data_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
+void Texture2D::KeepPixels() const {
+  EnsurePixels();
+  keptOnCpu_ = true;
+}
+
+void Texture2D::OwnPixels() {
+  EnsurePixels();
+  source_.clear();
+}
+
+const std::vector<uint8_t>& Texture2D::data() const {
+  KeepPixels();
+  return data_;
+}
+
+std::vector<uint8_t>& Texture2D::mutableData() {
+  OwnPixels();
+  return data_;
+}
+
+const std::vector<uint8_t>& Texture2D::pixelsForUpload() const {
+  EnsurePixels();
+  return data_;
+}
+
+void Texture2D::Uploaded() const {
+  if (source_.empty() || keptOnCpu_ || pendingSource_) return;
+  pendingSource_ = true;
+  data_ = {};
 }
 
 bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
@@ -103,6 +159,8 @@ bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
   width_ = image.width;
   height_ = image.height;
   data_ = std::move(image.rgba);
+  source_.clear();
+  pendingSource_ = false;
   MarkChanged();
   return true;
 }
@@ -111,6 +169,8 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   format_ = format;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
+  source_.clear();
+  pendingSource_ = false;
   data_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(bytesPerPixel()), 0);
   MarkChanged();
 }
@@ -140,6 +200,7 @@ bool Texture2D::Resolve(int& x, int& y) const {
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
   if (!Resolve(x, y)) return {};
+  KeepPixels();
   const uint8_t* p = data_.data() + Offset(x, y);
   if (format_ == TextureFormat::R8) return {p[0], 0, 0, 255};
   return {p[0], p[1], p[2], p[3]};
@@ -149,6 +210,7 @@ Color Texture2D::GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y))
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  OwnPixels();
   uint8_t* p = data_.data() + Offset(x, y);
   p[0] = color.r;
   if (format_ == TextureFormat::R8) return;

@@ -2,6 +2,11 @@
 // A picture kept on the CPU and copied to the graphics device when it changes. Pixels are read
 // and written on the CPU at any time (GetPixel/SetPixel, then Apply to show the change).
 //
+// Memory: a picture loaded from a file is decoded when its pixels are first wanted (drawn, read or
+// written), and once the device holds a copy the CPU pixels go again unless code has read or
+// written them, in which case they stay (the next read would decode the file once more). Headless
+// runs, which draw nothing, decode only what code reads.
+//
 // Pixel origin: (0, 0) is the lower-left pixel and row 0 is the bottom row of the picture, which
 // is where texture coordinate (0, 0) samples in every shader. Pictures decoded from files are
 // turned accordingly, so pixel (x, y) of a stencil lines up with what a material shows at
@@ -70,8 +75,15 @@ class Texture2D final : public Texture {
   void Fill(Color32 color);
 
   // The raw bytes, bottom row first (for bulk writers such as the glyph atlas; call Apply after).
-  const std::vector<uint8_t>& data() const { return data_; }
-  std::vector<uint8_t>& mutableData() { return data_; }
+  const std::vector<uint8_t>& data() const;
+  std::vector<uint8_t>& mutableData();
+
+  // For the graphics device: the pixels to copy, then word that the copy is made (which lets the
+  // CPU pixels of an untouched file picture go).
+  const std::vector<uint8_t>& pixelsForUpload() const;
+  void Uploaded() const;
+  // Whether the pixels are in memory now.
+  bool pixelsInMemory() const { return !pendingSource_; }
 
   // Makes the CPU changes visible: the device refreshes its copy before the next draw.
   void Apply() { MarkChanged(); }
@@ -83,10 +95,21 @@ class Texture2D final : public Texture {
  private:
   size_t Offset(int x, int y) const;
   bool Resolve(int& x, int& y) const;
+  // Decodes the file's pixels when they are not in memory.
+  void EnsurePixels() const;
+  // Code reads the pixels on the CPU: they stay in memory from now on.
+  void KeepPixels() const;
+  // Code writes the pixels: the file no longer holds the picture.
+  void OwnPixels();
 
   TextureFormat format_ = TextureFormat::RGBA32;
   bool mipmaps_ = false;
-  std::vector<uint8_t> data_;
+  mutable std::vector<uint8_t> data_;
+  // The file the picture was loaded from while its pixels may be dropped; empty once the pixels
+  // are the picture's only copy (written by code, or made in code).
+  std::filesystem::path source_;
+  mutable bool pendingSource_ = false;  // the pixels are in source_ only
+  mutable bool keptOnCpu_ = false;
   mutable std::weak_ptr<Sprite> wholeSprite_;
 };
 

@@ -9,9 +9,9 @@
 
 #include "ads/AdsTest.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GraphicsRuntime.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"

@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/GameLoop.h"
@@ -18,9 +21,11 @@ struct RunResult {
   std::string output;
 };
 
-RunResult RunGame(const std::string& arguments) {
+// launcher goes before the executable (xvfb-run -a, for a window).
+RunResult RunGame(const std::string& arguments, const std::string& launcher = "") {
   // Appended piece by piece: GCC 12 warns wrongly about the chained operator+ form.
-  std::string command = OSTRAK_BINARY_DIR;
+  std::string command = launcher;
+  command += OSTRAK_BINARY_DIR;
   command += "/ostrak-puzzles ";
   command += arguments;
   command += " 2>&1";
@@ -71,7 +76,8 @@ TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   const RunResult help = RunGame("--help");
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag : {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline",
-                           "--seed", "--level", "--autoplay", "--input-script", "--report", "--screenshot"})
+                           "--seed", "--level", "--autoplay", "--input-script", "--report", "--frame-log",
+                           "--screenshot"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.output.find("the complete assets root (default: the assets folder beside the executable)"),
             std::string::npos)
@@ -97,6 +103,88 @@ TEST(GameLoopTest, ScriptedAndAutoplayedRunsUseTheFixedFrameTimeInAWindowToo) {
     options.autoplay = c.autoplay;
     EXPECT_EQ(engine::GameLoop::UsesFixedFrameTime(options), c.fixed) << c.name;
   }
+}
+
+struct FrameLogRow {
+  uint64_t frame = 0;
+  double seconds = 0, total = 0, update = 0, physics = 0, render = 0, loading = 0;
+  int objectsBuilt = 0;
+};
+
+// The rows of a --frame-log file after its column line, which must be the documented one.
+std::vector<FrameLogRow> ReadFrameLog(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "frame,seconds,total_ms,update_ms,physics_ms,render_ms,loading_ms,objects_built");
+  std::vector<FrameLogRow> rows;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    FrameLogRow row;
+    char comma = 0;
+    fields >> row.frame >> comma >> row.seconds >> comma >> row.total >> comma >> row.update >> comma >> row.physics >>
+        comma >> row.render >> comma >> row.loading >> comma >> row.objectsBuilt;
+    EXPECT_TRUE(fields && fields.peek() == EOF) << "unreadable line: " << line;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ExecutableTest, TheFrameLogHasALinePerFrameWhosePartsAddUpToItsDuration) {
+  testing_support::TempFolder data;
+  const auto log = data.path() / "frames.csv";
+  const RunResult run = RunGame("--headless --frames 240 --data-dir " + data.path().string() + " --frame-log " + log.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<FrameLogRow> rows = ReadFrameLog(log);
+  ASSERT_EQ(rows.size(), 240u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const FrameLogRow& row = rows[i];
+    EXPECT_EQ(row.frame, i + 1);
+    EXPECT_NEAR(row.seconds, static_cast<double>(i + 1) / 60.0, 1e-3);
+    for (double part : {row.update, row.physics, row.render, row.loading}) EXPECT_GE(part, 0.0) << "frame " << row.frame;
+    // Each part is rounded to a microsecond on its own.
+    EXPECT_NEAR(row.update + row.physics + row.render + row.loading, row.total, 0.005) << "frame " << row.frame;
+  }
+}
+
+TEST(ExecutableTest, AFrameLogThatCannotBeWrittenStopsTheRun) {
+  testing_support::TempFolder data;
+  const RunResult run = RunGame("--headless --frames 5 --data-dir " + data.path().string() + " --frame-log " +
+                                (data.path() / "no-such-folder" / "frames.csv").string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("cannot write the frame log"), std::string::npos) << run.output;
+}
+
+// The level host loads the first level behind the splash, and the next one behind the result
+// view once the first is won: both builds must spread over frames, none doing more than a frame's
+// share. Played in a window (under Xvfb) where there is one, as the swaps players see are.
+TEST(ExecutableTest, LevelSwapsBuildTheNewLevelOverSeveralFramesWithinTheFrameBudget) {
+  constexpr int kObjectsPerFrame = 32;  // the game's activation budget
+  testing_support::TempFolder data;
+  const auto log = data.path() / "frames.csv";
+  const auto report = data.path() / "report.jsonl";
+  const bool window = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+  std::string arguments = "--autoplay --offline --level PinPull_1 --seconds 16 --data-dir " + data.path().string() +
+                          " --frame-log " + log.string() + " --report " + report.string();
+  if (!window) arguments = "--headless " + arguments;
+  const RunResult run = window ? RunGame(arguments, "xvfb-run -a ") : RunGame(arguments);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  std::vector<std::vector<int>> swaps;  // objects built per frame, one list per run of building frames
+  uint64_t previousFrame = 0;
+  for (const FrameLogRow& row : ReadFrameLog(log)) {
+    if (row.objectsBuilt == 0) continue;
+    if (swaps.empty() || row.frame != previousFrame + 1) swaps.emplace_back();
+    swaps.back().push_back(row.objectsBuilt);
+    previousFrame = row.frame;
+    EXPECT_LE(row.objectsBuilt, kObjectsPerFrame) << "frame " << row.frame;
+  }
+  std::ifstream reportLines(report);
+  std::string line;
+  ASSERT_TRUE(std::getline(reportLines, line) && std::getline(reportLines, line)) << "the first level was not finished";
+  EXPECT_NE(line.find(R"("level":"PinPull_1")"), std::string::npos) << line;
+  ASSERT_GE(swaps.size(), 2u) << "the first level and the one after it are both built";
+  for (const std::vector<int>& swap : swaps) EXPECT_GE(swap.size(), 2u) << "a level built in a single frame";
 }
 
 }  // namespace

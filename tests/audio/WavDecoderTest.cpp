@@ -10,6 +10,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Assets.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine::audio {
 namespace {
@@ -193,6 +195,34 @@ TEST(WavDecoderTest, WavAssetsLoadThroughTheAssetCacheAndBadOnesSayWhy) {
 
   Assets::ClearCache();
   std::filesystem::remove_all(root);
+}
+
+// A clip from a file knows its shape from the header and decodes its samples only when they are
+// wanted; if the file breaks meanwhile it plays silence of its length and says which file.
+TEST(WavDecoderTest, FileClipsDecodeTheirSamplesOnlyWhenWanted) {
+  testing_support::TempFolder folder;
+  const auto write = [&](const std::vector<uint8_t>& bytes) {
+    folder.Write("Sounds/tone.wav", std::string(bytes.begin(), bytes.end()));
+  };
+  write(Wav({.tag = 3, .channels = 1, .frequency = 4, .bits = 32}, FloatBytes({0.5f, -0.25f, 1.0f, 0.0f, 0.75f, -1.0f, 0.5f, 0.25f})));
+  Assets::SetRoot(folder.path());
+
+  const auto clip = Assets::Load<AudioClip>("Sounds/tone.wav");
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(clip->samplesLoaded());
+  EXPECT_EQ(clip->samples(), 8);
+  EXPECT_DOUBLE_EQ(clip->length(), 2.0);
+  EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, -0.25f, 1.0f, 0.0f, 0.75f, -1.0f, 0.5f, 0.25f}));
+  EXPECT_TRUE(clip->samplesLoaded());
+
+  Assets::ClearCache();
+  const auto later = Assets::Load<AudioClip>("Sounds/tone.wav");
+  write({'R', 'I', 'F', 'F'});
+  testing_support::LogCapture log;
+  EXPECT_EQ(later->data(), std::vector<float>(8, 0.f));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines().front().find("tone.wav"), std::string::npos) << log.Lines().front();
+  Assets::ClearCache();
 }
 
 }  // namespace

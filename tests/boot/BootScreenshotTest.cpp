@@ -9,7 +9,7 @@
 #include "boot/BootRun.h"
 #include "core/Boot.h"
 #include "core/SplashScreen.h"
-#include "engine/render/GraphicsRuntime.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/ui/Image.h"
 #include "support/Screenshots.h"
 #include "support/TempFolder.h"

@@ -1,7 +1,6 @@
 // The console as a tester uses it, driven through a bare ImGui context (no window needed): typed
 // lines run on Enter, earlier lines come back with Up, names complete with Tab, the on-screen
 // buttons run commands or put them on the command line, and Escape closes it.
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -10,12 +9,12 @@
 #include <vector>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/DebugConsoleOverlay.h"
 #include "engine/debug/DebugConsolePanel.h"
-#include "engine/render/GraphicsRuntime.h"
 
 namespace {
 
@@ -231,28 +230,6 @@ TEST_F(DebugConsolePanelTest, AButtonRunsItsCommandOrWaitsForTheArgumentsItNeeds
   Type("Stencil_3");
   Press(ImGuiKey_Enter);
   EXPECT_EQ(calls.back(), "goto Stencil_3") << "typed after the name, not before it";
-}
-
-TEST(DebugConsoleOverlay, TheConsoleKeepsOnlyWhatItWantsFromTheGame) {
-  struct Case {
-    Uint32 type;
-    bool wantMouse;
-    bool wantKeyboard;
-    bool captured;
-  };
-  const Case cases[] = {
-      {SDL_MOUSEBUTTONDOWN, true, false, true},  {SDL_MOUSEBUTTONDOWN, false, true, false},
-      {SDL_MOUSEMOTION, true, false, true},      {SDL_MOUSEWHEEL, false, false, false},
-      {SDL_KEYDOWN, false, true, true},          {SDL_KEYDOWN, true, false, false},
-      {SDL_TEXTINPUT, false, true, true},        {SDL_WINDOWEVENT, true, true, false},
-      {SDL_QUIT, true, true, false},
-  };
-  for (const Case& c : cases) {
-    SDL_Event event{};
-    event.type = c.type;
-    EXPECT_EQ(engine::DebugConsoleOverlay::Captures(event, c.wantMouse, c.wantKeyboard), c.captured)
-        << "event " << c.type << " mouse " << c.wantMouse << " keyboard " << c.wantKeyboard;
-  }
 }
 
 TEST(DebugConsoleOverlay, AHeadlessRunKeepsNoImGuiStateAndStillRunsCommands) {

@@ -141,6 +141,69 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
   EXPECT_TRUE(world.FindObjectsOfType<Linked>().empty());
 }
 
+// With a budget of one object a frame the level is built over several frames, unseen and inert,
+// its loaded assets are handed to the preparer, and only then its creation hooks run, together.
+TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLevelWhole) {
+  std::vector<std::string> prepared;
+  std::vector<bool> anyAwakeWhenPrepared;
+  world.sceneManager().SetActivationBudget({.objects = 1});
+  world.sceneManager().SetAssetPreparer([&](engine::Asset& asset) {
+    prepared.push_back(asset.AssetPath());
+    bool awake = false;
+    for (Linked* linked : world.FindObjectsOfType<Linked>()) awake |= linked->isActiveAndEnabled();
+    anyAwakeWhenPrepared.push_back(awake);
+  });
+  auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+  std::vector<int> builtPerFrame;
+  for (int i = 0; i < 2000 && !operation->isDone(); ++i) {
+    world.RunFrame(1.0 / 60);
+    builtPerFrame.push_back(world.lastFrameTimings().objectsBuilt);
+    if (!operation->isDone()) {
+      for (Linked* linked : world.FindObjectsOfType<Linked>()) EXPECT_FALSE(linked->isActiveAndEnabled()) << "frame " << i;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(operation->isDone());
+  ASSERT_NE(operation->scene, nullptr) << operation->error;
+  // A, its child, B and the template instance, one a frame.
+  std::erase(builtPerFrame, 0);
+  EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(prepared, std::vector<std::string>{"Prefabs/Thing.json"});
+  EXPECT_EQ(anyAwakeWhenPrepared, std::vector<bool>{false});
+  const auto linked = world.FindObjectsOfType<Linked>();
+  ASSERT_EQ(linked.size(), 3u);
+  for (Linked* each : linked) EXPECT_TRUE(each->isActiveAndEnabled());
+  EXPECT_TRUE(linked[0]->awokeWithPartner) << "references across frames are resolved before Awake";
+}
+
+TEST_F(SceneLoadingTest, AFaultFoundMidwayOrAClosedSceneEndsTheActivationWithNothingLeft) {
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"name": "A", "components": [{"type": "SceneLoadingTest.Linked"}]}, {"name": "B"},
+    {"name": "C", "components": [{"type": "NoSuchThing"}]}]})");
+  world.sceneManager().SetActivationBudget({.objects = 1});
+  const auto finish = [&](const std::shared_ptr<engine::SceneOperation>& operation, bool closeMidway) {
+    for (int i = 0; i < 2000 && !operation->isDone(); ++i) {
+      world.RunFrame(1.0 / 60);
+      if (closeMidway && world.lastFrameTimings().objectsBuilt > 0 && world.sceneManager().sceneCount() > 0)
+        world.CloseScene(*world.sceneManager().GetSceneAt(0));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return operation;
+  };
+  const auto faulty = finish(world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive), false);
+  ASSERT_TRUE(faulty->isDone());
+  EXPECT_EQ(faulty->scene, nullptr);
+  EXPECT_NE(faulty->error.find("unknown component type \"NoSuchThing\""), std::string::npos) << faulty->error;
+  EXPECT_EQ(world.sceneManager().sceneCount(), 0);
+
+  assets.Write("Scenes/Level.json", kLevel);
+  const auto closed = finish(world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive), true);
+  ASSERT_TRUE(closed->isDone());
+  EXPECT_EQ(closed->scene, nullptr);
+  EXPECT_NE(closed->error.find("closed while it loaded"), std::string::npos) << closed->error;
+  EXPECT_TRUE(world.FindObjectsOfType<Linked>(true).empty());
+}
+
 struct BadScene {
   const char* what;
   std::string text;

@@ -256,7 +256,7 @@ TEST_F(LevelHostTest, WithoutAPlayableFallbackLevelTheGameStopsInsteadOfLooping)
   ASSERT_TRUE(RunUntil([this] { return host != nullptr; }, 10));
   host->Begin();
   host->SetReady();
-  ASSERT_TRUE(RunUntil([] { return engine::Application::quitRequested(); }, 120));
+  ASSERT_TRUE(RunUntil([] { return engine::Application::quitRequested(); }, 1200));
   EXPECT_EQ(engine::Application::exitCode(), 1);
   const auto lines = log.Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {

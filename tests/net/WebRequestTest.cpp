@@ -1,4 +1,5 @@
 #include "engine/net/DownloadHandlerBuffer.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestSystem.h"
 #include "net/LoopbackHttpServer.h"
@@ -8,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -194,6 +199,27 @@ TEST_F(WebRequestTest, AbortEndsTheRequestAtOnce) {
     EXPECT_EQ(WebRequestSystem::Instance().activeRequestCount(), idleCount);
     WebRequestSystem::Instance().Pump();
     EXPECT_EQ(request->error(), "Request aborted");
+}
+
+// Headless frames wait for the server only: a read of a packaged file is in flight but is not.
+TEST_F(WebRequestTest, OnlyRequestsToAServerCountAsRemote) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("ostrak-remote-count-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << "local";
+    const std::size_t idleRemote = WebRequestSystem::Instance().activeRemoteRequestCount();
+    auto local = WebRequest::Get(FileUrlFromPath(file));
+    local->SendWebRequest();
+    EXPECT_EQ(WebRequestSystem::Instance().activeRequestCount(), idleCount + 1);
+    EXPECT_EQ(WebRequestSystem::Instance().activeRemoteRequestCount(), idleRemote);
+    auto remote = WebRequest::Get(server.Url("/slow"));
+    remote->SendWebRequest();
+    EXPECT_EQ(WebRequestSystem::Instance().activeRequestCount(), idleCount + 2);
+    EXPECT_EQ(WebRequestSystem::Instance().activeRemoteRequestCount(), idleRemote + 1);
+    ASSERT_TRUE(PumpUntilDone(*local));
+    EXPECT_EQ(WebRequestSystem::Instance().activeRemoteRequestCount(), idleRemote + 1);
+    remote->Abort();
+    EXPECT_EQ(WebRequestSystem::Instance().activeRemoteRequestCount(), idleRemote);
+    std::filesystem::remove(file);
 }
 
 TEST_F(WebRequestTest, DroppingAnUnfinishedRequestAbortsIt) {

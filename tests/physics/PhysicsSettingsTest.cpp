@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "PhysicsTestWorld.h"
+#include "engine/app/PhysicsStartup.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsStartup.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics2d/Physics2DSystem.h"
 

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"

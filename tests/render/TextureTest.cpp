@@ -160,5 +160,57 @@ TEST_F(TextureAssets, APictureUsedAsASpriteTakesItsPivotSizeAndBorderFromItsImpo
   EXPECT_EQ(dash->wholeSprite(dash)->pixelsPerUnit(), 100.f);
 }
 
+// What a file picture holds in memory as the device and code use it: decoded only when wanted,
+// dropped after the device's copy unless code has read or written the pixels, and the same
+// pixels whenever it comes back.
+TEST_F(TextureAssets, FilePicturesDecodeWhenWantedAndLeaveMemoryOnceOnTheDeviceUnlessCodeUsesThem) {
+  enum class Use { Nothing, Read, Written };
+  struct Case {
+    const char* name;
+    Use use;
+    bool keptAfterUpload;
+  };
+  const Case cases[] = {
+      {"only drawn", Use::Nothing, false},
+      {"read by code (a mask)", Use::Read, true},
+      {"written by code", Use::Written, true},
+  };
+  for (const Case& c : cases) {
+    Assets::ClearCache();
+    auto texture = Assets::Load<Texture2D>("Textures/Dash.png");
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->pixelsInMemory()) << c.name << ": decoded at load";
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 2);
+    if (c.use == Use::Read) {
+      EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
+    } else if (c.use == Use::Written) {
+      texture->SetPixel32(1, 1, {1, 2, 3, 4});
+    }
+    // What the device does when it draws the picture.
+    const std::vector<uint8_t> uploaded = texture->pixelsForUpload();
+    texture->Uploaded();
+    EXPECT_EQ(texture->pixelsInMemory(), c.keptAfterUpload) << c.name;
+    ASSERT_EQ(uploaded.size(), 16u);
+    EXPECT_EQ(texture->pixelsForUpload(), uploaded) << c.name << ": the pixels come back as they were";
+    EXPECT_EQ(texture->GetPixel32(1, 1), c.use == Use::Written ? (Color32{1, 2, 3, 4}) : (Color32{0, 255, 0, 255}))
+        << c.name;
+  }
+}
+
+TEST_F(TextureAssets, APictureThatBreaksAfterLoadingShowsTransparentAndSaysWhich) {
+  auto texture = Assets::Load<Texture2D>("Textures/Dash.png");
+  ASSERT_TRUE(texture);
+  // The header still reads, the pixel data does not.
+  std::string damaged(PictureBytes());
+  damaged.resize(damaged.size() - 20);
+  folder.Write("Textures/Dash.png", damaged);
+  testing_support::LogCapture log;
+  EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+  EXPECT_EQ(texture->pixelsForUpload().size(), 16u);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines().front().find("Dash.png"), std::string::npos) << log.Lines().front();
+}
+
 }  // namespace
 }  // namespace engine

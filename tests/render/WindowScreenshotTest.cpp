@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -16,7 +17,6 @@
 #include "engine/render/BuiltinTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/GraphicsRuntime.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"

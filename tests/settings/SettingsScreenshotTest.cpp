@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "core/GameApplication.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GraphicsRuntime.h"
 #include "sdk/CrossPromo.h"
 #include "settings/SettingsFixture.h"
 #include "support/Screenshots.h"

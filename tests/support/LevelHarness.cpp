@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/GraphicsRuntime.h"
 
 namespace testing_support {
 

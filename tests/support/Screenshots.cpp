@@ -8,7 +8,7 @@
 #include <iterator>
 #include <set>
 
-#include "engine/render/GraphicsRuntime.h"
+#include "engine/app/GraphicsRuntime.h"
 
 namespace testing_support {
 

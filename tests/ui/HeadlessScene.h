@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/GraphicsRuntime.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

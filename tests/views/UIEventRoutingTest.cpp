@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/GraphicsRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

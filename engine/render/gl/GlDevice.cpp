@@ -267,10 +267,11 @@ unsigned GlDevice::TextureName(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool single = picture->format() == TextureFormat::R8;
     glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, picture->width(), picture->height(), 0,
-                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture->data().data());
+                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture->pixelsForUpload().data());
     if (picture->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(*picture, picture->mipmaps());
     resource->uploadedVersion = picture->version();
+    picture->Uploaded();
   }
   return resource->name;
 }

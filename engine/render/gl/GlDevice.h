@@ -24,6 +24,7 @@ class GlDevice final : public GraphicsDevice {
   ~GlDevice() override;
 
   bool drawsFrames() const override { return true; }
+  void PrepareTexture(const Texture& texture) override { TextureName(texture); }
   void BeginFrame(int screenWidth, int screenHeight) override;
   void RenderShadowMap(const ShadowSetup& setup, const std::vector<DrawCommand>& casters) override;
   void BeginPass(const PassSetup& setup) override;

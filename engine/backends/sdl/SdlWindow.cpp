@@ -1,11 +1,11 @@
-#include "engine/render/Window.h"
+#include "engine/backends/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Application.h"
+#include "engine/backends/sdl/SdlImGuiBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -38,7 +38,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
@@ -51,7 +51,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   const glm::ivec2 size = FittedSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  std::unique_ptr<Window> window(new Window());
+  std::unique_ptr<SdlWindow> window(new SdlWindow());
   // Smooth edges when the driver has multisampling, plain edges otherwise.
   for (int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
@@ -73,36 +73,48 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
   SDL_GL_SetSwapInterval(0);
   const glm::ivec2 drawable = window->drawableSize();
   Screen::Configure(drawable.x, drawable.y);
-  Window* raw = window.get();
+  SdlWindow* raw = window.get();
   Screen::SetResizeHandler([raw](int width, int height) { raw->RequestSize(width, height); });
   return window;
 }
 
-Window::~Window() {
+SdlWindow::~SdlWindow() {
   Screen::SetResizeHandler(nullptr);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-glm::ivec2 Window::drawableSize() const {
+glm::ivec2 SdlWindow::drawableSize() const {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   return {width, height};
 }
 
-void Window::RequestSize(int width, int height) {
+void SdlWindow::RequestSize(int width, int height) {
   const glm::ivec2 size = FittedSize(width, height);
   SDL_SetWindowSize(window_, size.x, size.y);
   const glm::ivec2 drawable = drawableSize();
   Screen::SetSize(drawable.x, drawable.y);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
 
-void Window::Dispatch(const SDL_Event& event) {
-  for (const EventListener& listener : listeners_)
-    if (listener(event)) return;
+glm::ivec2 SdlWindow::windowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
+}
+
+std::unique_ptr<ImGuiBackend> SdlWindow::StartImGui(std::function<bool()> wantsEvents) {
+  return std::make_unique<SdlImGuiBackend>(*this, std::move(wantsEvents));
+}
+
+void SdlWindow::RemoveEventListener(EventListener& listener) { std::erase(listeners_, &listener); }
+
+void SdlWindow::Dispatch(const SDL_Event& event) {
+  for (EventListener* listener : std::vector<EventListener*>(listeners_))
+    if (listener->OnEvent(event)) return;
   int windowWidth = 1, windowHeight = 1;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   const glm::ivec2 drawable = drawableSize();
@@ -113,7 +125,7 @@ void Window::Dispatch(const SDL_Event& event) {
   };
   switch (event.type) {
     case SDL_QUIT:
-      Application::Quit(0);
+      if (onQuit_) onQuit_();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -157,7 +169,7 @@ void Window::Dispatch(const SDL_Event& event) {
   }
 }
 
-void Window::PumpEvents() {
+void SdlWindow::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Dispatch(event);
 }

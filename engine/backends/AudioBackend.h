@@ -16,18 +16,8 @@ class AudioBackend {
   // Once per frame with the frame's real duration.
   virtual void Update(double /*seconds*/) {}
   virtual std::string name() const = 0;
-};
-
-// Voices advance by the frame time: a clip started in one frame ends in the first frame at whose
-// start its whole length has gone by.
-class NullAudioBackend final : public AudioBackend {
- public:
-  explicit NullAudioBackend(VoiceMixer& mixer) : mixer_(mixer) {}
-  void Update(double seconds) override;
-  std::string name() const override { return "none"; }
-
- private:
-  VoiceMixer& mixer_;
+  // Whether voices are mixed into samples (so clips need their samples decoded).
+  virtual bool mixesSamples() const = 0;
 };
 
 class AudioLock {

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioBackend.h"
+#include "engine/backends/null/NullAudioBackend.h"
 
 #include "engine/audio/VoiceMixer.h"
 

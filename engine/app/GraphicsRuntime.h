@@ -1,6 +1,6 @@
 #pragma once
 // The window, the graphics device, input, pointer events and tweens, plugged into the frame loop.
-// StartGraphics makes the SDL window and the OpenGL device, or the null device when headless
+// StartGraphics opens the platform window and the OpenGL device, or the null device when headless
 // (same logic, no pixels), and plays --input-script. Per frame: window events, input, pointer
 // events and tweens when the frame begins; the render pipeline after the after-frame hooks; the
 // --screenshot capture and the buffer swap at the end of the frame.
@@ -23,7 +23,7 @@ class GraphicsDevice;
 class InputSystem;
 class RenderPipeline;
 class TweenSystem;
-class Window;
+class PlatformWindow;
 class World;
 
 class GraphicsRuntime final : public EngineSystem {
@@ -41,7 +41,7 @@ class GraphicsRuntime final : public EngineSystem {
   EventSystem& events() const { return *events_; }
   TweenSystem& tweens() const { return *tweens_; }
   // None when headless.
-  Window* window() const { return window_.get(); }
+  PlatformWindow* window() const { return window_.get(); }
 
   // Drawn over each finished frame in window mode, after the --screenshot capture and before the
   // buffers swap (the debug console's window).
@@ -59,7 +59,7 @@ class GraphicsRuntime final : public EngineSystem {
   explicit GraphicsRuntime(World& world);
 
   World& world_;
-  std::unique_ptr<Window> window_;
+  std::unique_ptr<PlatformWindow> window_;
   std::unique_ptr<GraphicsDevice> ownDevice_;
   std::unique_ptr<CanvasRendering> canvases_;
   std::unique_ptr<CanvasRaycaster> raycaster_;

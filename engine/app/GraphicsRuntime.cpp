@@ -1,7 +1,10 @@
-#include "engine/render/GraphicsRuntime.h"
+#include "engine/app/GraphicsRuntime.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/backends/Backends.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -11,7 +14,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -26,6 +29,7 @@ GraphicsRuntime::GraphicsRuntime(World& world) : world_(world) {}
 
 GraphicsRuntime::~GraphicsRuntime() {
   world_.RemoveSystem(this);
+  if (window_) world_.sceneManager().SetAssetPreparer(nullptr);
   if (running == this) running = nullptr;
   GraphicsDevice::SetCurrent(nullptr);
   // The overlays and the device go while their window's context still exists.
@@ -47,11 +51,16 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
     if (!options.screenshotFile.empty())
       LogSink::Write(LogSeverity::Warning, "--screenshot needs a window; headless runs draw nothing");
   } else {
-    runtime->window_ = Window::Open("Ostrak Puzzles", error);
+    runtime->window_ = OpenPlatformWindow("Ostrak Puzzles", error);
     if (!runtime->window_) return nullptr;
+    runtime->window_->SetQuitHandler([] { Application::Quit(0); });
     runtime->ownDevice_ = std::make_unique<gl::GlDevice>();
     GraphicsDevice::SetCurrent(runtime->ownDevice_.get());
     LogSink::Write(LogSeverity::Info, "drawing with " + gl::GlDevice::Description());
+    // A loading level's pictures go to the device a few a frame while the previous level shows.
+    world.sceneManager().SetAssetPreparer([](Asset& asset) {
+      if (auto* picture = dynamic_cast<Texture2D*>(&asset)) GraphicsDevice::Current().PrepareTexture(*picture);
+    });
     runtime->screenshotFile_ = options.screenshotFile;
     runtime->screenshotFrame_ = options.screenshotFrame.value_or(0);
   }
@@ -100,7 +109,7 @@ void GraphicsRuntime::EndFrame() {
   }
   if (!window_) return;
   for (const auto& draw : overlays_) draw();
-  window_->Swap();
+  window_->Present();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/backends/AudioBackend.h"
 
 namespace engine::audio {
 
@@ -18,6 +18,7 @@ class SdlAudioBackend final : public AudioBackend {
   void Lock() override;
   void Unlock() override;
   std::string name() const override { return "SDL"; }
+  bool mixesSamples() const override { return true; }
   int outputRate() const { return rate_; }
 
  private:

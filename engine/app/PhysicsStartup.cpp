@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsStartup.h"
+#include "engine/app/PhysicsStartup.h"
 
 #include "engine/physics/PhysicsSettings.h"
 
