@@ -9,7 +9,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 template <class Channel, class... Value>
 class EventChannelDispatcher : public engine::Component {

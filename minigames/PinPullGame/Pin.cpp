@@ -11,9 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/HapticFeedback.h"
 #include "minigames/PinPullGame/Game.h"
 #include "minigames/PinPullGame/PinPullSounds.h"
+#include "ui/HapticFeedback.h"
 
 namespace PinPullGame::V2 {
 

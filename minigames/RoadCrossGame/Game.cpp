@@ -11,11 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/HandTutorialPath.h"
-#include "gameplay/HapticFeedback.h"
 #include "gameplay/SceneObjectPool.h"
 #include "minigames/RoadCrossGame/Girl.h"
 #include "minigames/RoadCrossGame/Guy.h"
 #include "minigames/RoadCrossGame/Vehicle.h"
+#include "ui/HapticFeedback.h"
 
 namespace RoadCrossGame {
 

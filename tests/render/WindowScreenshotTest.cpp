@@ -39,7 +39,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/LogCapture.h"
+#include "support/SinkCapture.h"
 #include "support/Screenshots.h"
 #include "support/TempFolder.h"
 
@@ -130,7 +130,7 @@ class WindowScreenshot : public ::testing::Test {
   }
 
   testing_support::TempFolder assets;
-  testing_support::LogCapture log;
+  testing_support::SinkCapture log;
   World world;
   std::unique_ptr<GraphicsRuntime> graphics;
 };
