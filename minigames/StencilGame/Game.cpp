@@ -14,7 +14,7 @@
 #include "minigames/StencilGame/Brush.h"
 #include "minigames/StencilGame/DrawCanvas.h"
 #include "minigames/StencilGame/StencilMask.h"
-#include "minigames/StencilGame/TileBitmap.h"
+#include "gameplay/TileBitmap.h"
 #include "sdk/Logger.h"
 #include "ui/HapticFeedback.h"
 
