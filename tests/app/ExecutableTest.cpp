@@ -1,35 +1,22 @@
 // Runs the game executable itself, as a player or CI would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;
-};
+using RunResult = testing_support::CommandOutcome;
 
 RunResult RunGame(const std::string& arguments) {
   // Appended piece by piece: GCC 12 warns wrongly about the chained operator+ form.
   std::string command = OSTRAK_BINARY_DIR;
   command += "/ostrak-puzzles ";
   command += arguments;
-  command += " 2>&1";
-  RunResult result{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return testing_support::RunShellCommand(command);
 }
 
 TEST(ExecutableTest, HeadlessRunLoadsTheBootSceneAndStopsAfterTheGivenFrames) {

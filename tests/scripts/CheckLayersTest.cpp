@@ -3,35 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct LayerCheckRun {
-  int exitCode;
-  std::string output;
-};
+using LayerCheckRun = testing_support::CommandOutcome;
 
 LayerCheckRun RunLayerCheck(const std::string& root) {
   std::string command = OSTRAK_SOURCE_DIR;
   command += "/scripts/check-layers '";
   command += root;
-  command += "' 2>&1";
-  LayerCheckRun run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  command += "'";
+  return testing_support::RunShellCommand(command);
 }
 
 struct PlantedTree {
