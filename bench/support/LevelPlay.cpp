@@ -34,7 +34,10 @@ LevelPlay::~LevelPlay() {
 
 bool LevelPlay::Restart(bool playSolution) {
   if (!runtime_) return false;
-  if (!world_.sceneManager().LoadScene(level_, engine::LoadSceneMode::Single, &error_)) return false;
+  if (const auto loaded = world_.sceneManager().LoadScene(level_, engine::LoadSceneMode::Single); !loaded) {
+    error_ = loaded.error();
+    return false;
+  }
   world_.RunFrame(kFrameTime);
   game_ = world_.FindObjectOfType<BaseGame::BaseGame>();
   if (!game_) {

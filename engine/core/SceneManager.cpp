@@ -84,7 +84,7 @@ Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSc
   return &scene;
 }
 
-Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* error) {
+Expected<Scene*> SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
   std::string failure;
   Scene* scene = nullptr;
   const std::string path = Resolve(nameOrPath);
@@ -100,9 +100,9 @@ Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode
   }
   if (!scene) {
     LogSink::Write(LogSeverity::Error, failure);
-    if (error) *error = failure;
+    return Expected<Scene*>::Fail(failure);
   }
-  return scene;
+  return Expected<Scene*>::Ok(scene);
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {

@@ -187,9 +187,9 @@ TEST(WavDecoderTest, WavAssetsLoadThroughTheAssetCacheAndBadOnesSayWhy) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name(), "beep");
   EXPECT_DOUBLE_EQ(clip->length(), 1.0);
-  std::string error;
-  EXPECT_FALSE(Assets::TryLoad("Sounds/broken.wav", error));
-  EXPECT_EQ(error, "broken.wav: not a RIFF/WAVE file");
+  const auto broken = Assets::TryLoad("Sounds/broken.wav");
+  EXPECT_FALSE(broken);
+  EXPECT_EQ(broken.error(), "broken.wav: not a RIFF/WAVE file");
 
   Assets::ClearCache();
   std::filesystem::remove_all(root);

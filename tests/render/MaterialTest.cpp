@@ -108,14 +108,15 @@ TEST_F(Materials, CopiesTakeValuesAndKeywords) {
 
 TEST_F(Materials, UnusableFilesAreRefusedWithTheMemberNamed) {
   Write("Materials/Bad.json", R"({"type": "Material", "fields": {"properties": {"_MaskTex": "Textures/None.png"}}})");
-  std::string error;
-  EXPECT_FALSE(Assets::TryLoad("Materials/Bad.json", error));
-  EXPECT_NE(error.find("_MaskTex"), std::string::npos) << error;
+  const auto bad = Assets::TryLoad("Materials/Bad.json");
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.error().find("_MaskTex"), std::string::npos) << bad.error();
   Write("Materials/Odd.json", R"({"type": "Material", "fields": {"properties": {"_Color": true}}})");
-  EXPECT_FALSE(Assets::TryLoad("Materials/Odd.json", error));
+  EXPECT_FALSE(Assets::TryLoad("Materials/Odd.json"));
   Write("Materials/Lost.json", R"({"type": "Material", "fields": {"shader": "Shiny"}})");
-  EXPECT_FALSE(Assets::TryLoad("Materials/Lost.json", error));
-  EXPECT_NE(error.find("no shader \"Shiny\""), std::string::npos) << error;
+  const auto lost = Assets::TryLoad("Materials/Lost.json");
+  EXPECT_FALSE(lost);
+  EXPECT_NE(lost.error().find("no shader \"Shiny\""), std::string::npos) << lost.error();
   Material material;
   EXPECT_FALSE(material.SetShader("NoSuchShader"));
   EXPECT_EQ(material.shaderName(), "SimpleLit");

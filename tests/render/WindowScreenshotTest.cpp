@@ -256,10 +256,9 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderDraws) {
   uiOutline->SetColor("_OutlineColor", {0.55f, 0.25f, 0.05f, 1});
   uiOutline->SetColor("_UnderlayColor", {0, 0, 0, 0.35f});
   title.SetMaterial(uiOutline);
-  std::string error;
-  auto cjk = Font::LoadFromFile("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", error);
-  ASSERT_TRUE(cjk) << error;
-  Font::Default()->SetFallbackFonts({cjk});
+  auto cjk = Font::LoadFromFile("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+  ASSERT_TRUE(cjk) << cjk.error();
+  Font::Default()->SetFallbackFonts({*cjk});
   auto* picture = UiElement("Picture", root, {0.f, 1.f}, {180, -180}, {240, 240}).sceneObject().AddComponent<RawImage>();
   picture->SetTexture(canvas);
 
