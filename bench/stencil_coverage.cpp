@@ -70,14 +70,14 @@ void StencilCoverageStamps(benchmark::State& state) {
   for (auto _ : state) {
     const int along = static_cast<int>(step % 108) * 10;
     const int row = static_cast<int>((step / 108) % 40) * 28 - 40;
-    canvas.StampCoverage((step / 108) % 2 ? kCanvas + 20 - along : along - 20, row);
+    canvas.brushCanvas.StampCoverage((step / 108) % 2 ? kCanvas + 20 - along : along - 20, row);
     ++step;
     if (step % 43200 == 0) {
       state.PauseTiming();
       canvas.BeginDraw(engine::Color::White(), nullptr, stencil);
       state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(canvas.canvasBitCount);
+    benchmark::DoNotOptimize(canvas.brushCanvas.canvasBitCount);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["stamps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

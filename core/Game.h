@@ -11,8 +11,8 @@
 #include "core/BaseGame.h"
 #include "core/GameItem.h"
 #include "engine/core/Object.h"
+#include "engine/core/TemplateReflection.h"
 #include "engine/core/World.h"
-#include "sdk/TemplateReflection.h"
 
 namespace BaseGame {
 

@@ -4,7 +4,7 @@
 #include "core/BaseGameItem.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 namespace BaseGame {
 

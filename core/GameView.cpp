@@ -20,7 +20,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/EventListener.h"
+#include "sdk/EventListener.h"
 #include "sdk/EventsDef.h"
 #include "sdk/Logger.h"
 #include "sdk/NewVersionChecker.h"

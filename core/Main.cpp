@@ -106,9 +106,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ostrak-puzzles: the build list has no boot scene\n");
     return 1;
   }
-  std::string error;
-  if (!scenes.LoadScene(scenes.GetScenePathByBuildIndex(0), engine::LoadSceneMode::Single, &error)) {
-    std::fprintf(stderr, "ostrak-puzzles: cannot start: the boot scene did not load: %s\n", error.c_str());
+  if (const auto boot = scenes.LoadScene(scenes.GetScenePathByBuildIndex(0), engine::LoadSceneMode::Single); !boot) {
+    std::fprintf(stderr, "ostrak-puzzles: cannot start: the boot scene did not load: %s\n", boot.error().c_str());
     return 1;
   }
   // Both before the boot's first frame: the start level must be known when the configuration

@@ -15,7 +15,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 enum class NotifyOrder { LastRegisteredFirst, FirstRegisteredFirst };
 

@@ -10,9 +10,9 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "sdk/Logger.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 template <class Channel, class... Value>
 class EventChannelDispatcher : public engine::Component {
@@ -46,9 +46,11 @@ class EventChannelDispatcher : public engine::Component {
       asset = engine::Assets::Load(named->AssetPath());
     std::shared_ptr<Carried> value = std::dynamic_pointer_cast<Carried>(asset);
     if (asset && !value) {
-      Ostrak::Logger::Error(GetType().Name() + " on \"" + sceneObject().name() + "\" was given " + asset->AssetPath() +
-                                ", which is no " + Carried::StaticType().Name(),
-                            Ostrak::Logger::TAG, &sceneObject());
+      // The engine's log: the channels sit beside the service library, not above it.
+      engine::LogSink::Write(engine::LogSeverity::Error,
+                             GetType().Name() + " on \"" + sceneObject().name() + "\" was given " + asset->AssetPath() +
+                                 ", which is no " + Carried::StaticType().Name(),
+                             &sceneObject());
       return;
     }
     OnTriggerEvent(std::move(value));

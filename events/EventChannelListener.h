@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "sdk/Logger.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 template <class Self, class Channel, class ResponseList>
 class EventChannelListener : public engine::Component {
@@ -30,8 +30,11 @@ class EventChannelListener : public engine::Component {
     if (Event)
       Event->RegisterListener(static_cast<Self*>(this));
     else
-      Ostrak::Logger::Error(GetType().Name() + " on \"" + sceneObject().name() + "\" has no Event to listen to",
-                            Ostrak::Logger::TAG, &sceneObject());
+      // The channels sit below the service library, so this line goes to the engine's sink directly,
+      // tagged as the library's Logger tags it.
+      engine::LogSink::Write(engine::LogSeverity::Error,
+                             "[Ostrak]" + GetType().Name() + " on \"" + sceneObject().name() + "\" has no Event to listen to",
+                             &sceneObject());
   }
   void OnDisable() override {
     if (Event) Event->UnregisterListener(static_cast<Self*>(this));

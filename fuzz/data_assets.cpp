@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
   engine::Assets::ClearCache();
-  (void)engine::Assets::TryLoad("Data/Fuzzed.json", error);
+  (void)engine::Assets::TryLoad("Data/Fuzzed.json");
   return 0;
 }

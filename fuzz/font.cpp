@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const bool accepted = !engine::FindFontFault(bytes);
   engine::Font font;
-  std::string error;
-  const bool loaded = font.LoadFromMemory(bytes, error);
+  const bool loaded = static_cast<bool>(font.LoadFromMemory(bytes));
   if (loaded != accepted && loaded) std::abort();
   if (!loaded) return 0;
   (void)font.LineMetrics(32.f);

@@ -65,10 +65,11 @@ void Toast::Show() {
   engine::LogSink::Write(engine::LogSeverity::Info, "[Toast] " + message_);
   if (!engine::World::Exists()) return;
   if (shown_) engine::DestroyImmediate(shown_.get());
-  std::string error;
-  auto layout = std::dynamic_pointer_cast<engine::Template>(engine::Assets::TryLoad(kToastTemplate, error));
+  auto loaded = engine::Assets::TryLoad(kToastTemplate);
+  auto layout = loaded ? std::dynamic_pointer_cast<engine::Template>(*loaded) : nullptr;
   if (!layout) {
-    engine::LogSink::Write(engine::LogSeverity::Warning, "[Toast] not drawn: " + error);
+    engine::LogSink::Write(engine::LogSeverity::Warning,
+                           "[Toast] not drawn: " + (loaded ? std::string("not a template") : loaded.error()));
     return;
   }
   engine::World& world = engine::World::Current();

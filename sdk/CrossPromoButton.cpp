@@ -2,7 +2,6 @@
 
 #include <glm/vec4.hpp>
 
-#include "ads/NativeAdPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/CrossPromo.h"
 #include "sdk/CrossPromoData.h"
+#include "sdk/NativeAdPanel.h"
 
 namespace Ostrak {
 namespace {

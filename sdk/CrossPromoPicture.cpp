@@ -85,7 +85,10 @@ std::shared_ptr<engine::Texture2D> CrossPromoPicture::Decode(std::string_view by
     return nullptr;
   }
   auto texture = std::make_shared<engine::Texture2D>();
-  if (!texture->LoadImage(bytes, &error)) return nullptr;
+  if (const engine::Status decoded = texture->LoadImage(bytes); !decoded) {
+    error = decoded.error();
+    return nullptr;
+  }
   return texture;
 }
 

@@ -68,11 +68,10 @@ std::optional<std::string> GameInfo::ApplyOverridesFromFile(const std::filesyste
 }
 
 std::shared_ptr<GameInfo> GameInfo::LoadForRun(std::string& error) {
-  std::string loadError;
-  auto asset = engine::Assets::TryLoad(ASSET_PATH, loadError);
-  auto info = std::dynamic_pointer_cast<GameInfo>(asset);
+  auto loaded = engine::Assets::TryLoad(ASSET_PATH);
+  auto info = loaded ? std::dynamic_pointer_cast<GameInfo>(*loaded) : nullptr;
   if (!info) {
-    error = loadError.empty() ? std::string(ASSET_PATH) + " is no GameInfo" : loadError;
+    error = loaded ? std::string(ASSET_PATH) + " is no GameInfo" : loaded.error();
     return nullptr;
   }
   const std::string& overrideFile = engine::Application::commandLine().gameInfoFile;

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 namespace Ostrak {
 

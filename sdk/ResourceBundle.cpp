@@ -24,10 +24,9 @@ class BundleReadContext final : public engine::ReadContext {
   }
   std::shared_ptr<engine::Asset> ResolveAsset(const engine::Json& value, const std::type_info&) override {
     if (!value.is_string()) throw engine::FieldError("", "expected an asset path, found " + value.dump());
-    std::string error;
-    auto asset = engine::Assets::TryLoad(value.get<std::string>(), error);
-    if (!asset) throw engine::FieldError("", error);
-    return asset;
+    auto loaded = engine::Assets::TryLoad(value.get<std::string>());
+    if (!loaded) throw engine::FieldError("", loaded.error());
+    return *loaded;
   }
 };
 
@@ -110,8 +109,8 @@ std::shared_ptr<engine::Asset> ResourceBundle::Make(const ResourceBundleEntry& e
   try {
     if (entry.type == "Font") {
       auto font = std::make_shared<engine::Font>();
-      std::string error;
-      if (!font->LoadFromMemory(entry.data, error)) throw std::runtime_error(error);
+      if (const engine::Status loaded = font->LoadFromMemory(entry.data); !loaded)
+        throw std::runtime_error(loaded.error());
       if (!entry.material.empty()) {
         const ResourceBundleEntry* material = Find(entry.material);
         auto made = material ? std::dynamic_pointer_cast<engine::Material>(Make(*material, making)) : nullptr;

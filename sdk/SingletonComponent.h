@@ -4,7 +4,7 @@
 // instance reads as none. Derived classes that override Awake call SingletonComponent::Awake first.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "sdk/TemplateReflection.h"
+#include "engine/core/TemplateReflection.h"
 
 namespace Ostrak {
 

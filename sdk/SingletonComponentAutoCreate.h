@@ -4,8 +4,8 @@
 // reference is dropped when the instance is destroyed and when the application quits. Derived
 // classes that override OnDestroy or OnApplicationQuit call the base versions.
 #include "engine/core/Component.h"
+#include "engine/core/TemplateReflection.h"
 #include "sdk/SingletonLookup.h"
-#include "sdk/TemplateReflection.h"
 
 namespace Ostrak {
 

@@ -3,14 +3,22 @@
 // of the type if the loaded scenes have one (the first in search order), else a new scene object
 // named after the type carrying a new component.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateReflection.h"
 #include "engine/core/World.h"
 #include "sdk/Logger.h"
-#include "sdk/TemplateReflection.h"
 
 namespace Ostrak {
+
+// The last part of a qualified type name: "Ostrak.TrackingManager" -> "TrackingManager".
+inline std::string_view ShortTypeName(const engine::TypeInfo& type) {
+  const std::string_view name = type.Name();
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? name : name.substr(dot + 1);
+}
 
 template <class T>
 T* FindOrCreateSingleton() {

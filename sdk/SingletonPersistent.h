@@ -5,8 +5,8 @@
 // and may compare Instance() with this to learn whether they are the one that stays.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateReflection.h"
 #include "engine/core/World.h"
-#include "sdk/TemplateReflection.h"
 
 namespace Ostrak {
 

@@ -5,9 +5,9 @@
 // scene object. Derived classes that override Awake call SingletonPersistentAutoCreate::Awake first.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateReflection.h"
 #include "engine/core/World.h"
 #include "sdk/SingletonLookup.h"
-#include "sdk/TemplateReflection.h"
 
 namespace Ostrak {
 

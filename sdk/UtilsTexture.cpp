@@ -22,9 +22,10 @@ engine::Routine Utils::GetTextureFromURL(std::string url,
   const auto received =
       request->downloadHandler() ? request->downloadHandler()->data() : std::span<const std::uint8_t>();
   auto texture = std::make_shared<engine::Texture2D>();
-  std::string error;
-  if (!texture->LoadImage(std::string_view(reinterpret_cast<const char*>(received.data()), received.size()), &error)) {
-    Logger::Error(url + ": " + error, TEXTURE_ERROR_TAG);
+  const engine::Status decoded =
+      texture->LoadImage(std::string_view(reinterpret_cast<const char*>(received.data()), received.size()));
+  if (!decoded) {
+    Logger::Error(url + ": " + decoded.error(), TEXTURE_ERROR_TAG);
     co_return;
   }
   if (callback) callback(texture);

@@ -1,7 +1,7 @@
 #include "text/LocalizedComponent.h"
 
 #include "engine/core/TypeRegistration.h"
-#include "events/EventListener.h"
+#include "sdk/EventListener.h"
 
 #include <algorithm>
 #include <cctype>

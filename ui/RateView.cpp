@@ -1,11 +1,11 @@
 #include "ui/RateView.h"
 
 #include "audio/SoundSystem.h"
-#include "core/StorePage.h"
 #include "engine/core/TypeRegistration.h"
 #include "sdk/CrossPromo.h"
 #include "sdk/EventsDef.h"
 #include "sdk/TrackingManager.h"
+#include "ui/StorePage.h"
 
 OSTRAK_REGISTER(RateView, "RateView") {
   type.Base<UIView>();

@@ -7,15 +7,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/EventListener.h"
-#include "gameplay/HapticFeedback.h"
 #include "platform/ads/UrlOpener.h"
 #include "sdk/CrossPromo.h"
 #include "sdk/CrossPromoButton.h"
+#include "sdk/EventListener.h"
 #include "sdk/GameInfo.h"
 #include "sdk/Logger.h"
 #include "text/Localization.h"
 #include "text/TextFormat.h"
+#include "ui/HapticFeedback.h"
 #include "ui/UIManager.h"
 
 OSTRAK_REGISTER(SettingView, "SettingView") {

@@ -1,13 +1,13 @@
 #include "ui/UpdateView.h"
 
 #include "audio/SoundSystem.h"
-#include "core/StorePage.h"
 #include "engine/core/TypeRegistration.h"
 #include "sdk/CrossPromo.h"
 #include "sdk/CrossPromoButton.h"
 #include "sdk/EventsDef.h"
 #include "sdk/GameInfo.h"
 #include "sdk/TrackingManager.h"
+#include "ui/StorePage.h"
 #include "ui/UIManager.h"
 
 OSTRAK_REGISTER(UpdateView, "UpdateView") {

@@ -18,7 +18,10 @@ LevelPlay::LevelPlay(std::string level) : level_(std::move(level)), engine_(leve
 bool LevelPlay::Restart(bool playSolution) {
   if (!error_.empty() || !engine_.runtime()) return false;
   engine::World& world = engine_.world();
-  if (!world.sceneManager().LoadScene(level_, engine::LoadSceneMode::Single, &error_)) return false;
+  if (const auto loaded = world.sceneManager().LoadScene(level_, engine::LoadSceneMode::Single); !loaded) {
+    error_ = loaded.error();
+    return false;
+  }
   engine_.Frame();
   game_ = world.FindObjectOfType<BaseGame::BaseGame>();
   if (!game_) {

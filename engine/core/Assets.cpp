@@ -36,10 +36,9 @@ class AssetReadContext final : public ReadContext {
   Object* ComponentOf(Object*, const std::function<bool(Object*)>&) override { return nullptr; }
   std::shared_ptr<Asset> ResolveAsset(const Json& value, const std::type_info&) override {
     if (!value.is_string()) throw FieldError("", "expected an asset path, found " + value.dump());
-    std::string error;
-    auto asset = Assets::TryLoad(value.get<std::string>(), error);
-    if (!asset) throw FieldError("", error);
-    return asset;
+    auto loaded = Assets::TryLoad(value.get<std::string>());
+    if (!loaded) throw FieldError("", loaded.error());
+    return *loaded;
   }
 };
 
@@ -112,23 +111,18 @@ std::optional<std::string> Assets::ReadText(const std::string& assetPath) {
   return text.str();
 }
 
-std::shared_ptr<Asset> Assets::TryLoad(const std::string& assetPath, std::string& error) {
+Expected<std::shared_ptr<Asset>> Assets::TryLoad(const std::string& assetPath) {
+  using Loaded = Expected<std::shared_ptr<Asset>>;
   AssetState& state = State();
-  if (auto it = state.cache.find(assetPath); it != state.cache.end()) return it->second;
-  if (assetPath.find("..") != std::string::npos) {
-    error = assetPath + ": asset paths stay inside the assets root";
-    return nullptr;
-  }
+  if (auto it = state.cache.find(assetPath); it != state.cache.end()) return Loaded::Ok(it->second);
+  if (assetPath.find("..") != std::string::npos)
+    return Loaded::Fail(assetPath + ": asset paths stay inside the assets root");
   const std::filesystem::path file = FullPath(assetPath);
-  if (!std::filesystem::is_regular_file(file)) {
-    error = assetPath + ": no such asset";
-    return nullptr;
-  }
+  if (!std::filesystem::is_regular_file(file))
+    return Loaded::Fail(assetPath + ": no such asset");
   const std::string extension = file.extension().string();
-  if (!state.loading.insert(assetPath).second) {
-    error = assetPath + ": refers back to itself through other assets";
-    return nullptr;
-  }
+  if (!state.loading.insert(assetPath).second)
+    return Loaded::Fail(assetPath + ": refers back to itself through other assets");
   struct LoadingMark {
     AssetState& state;
     const std::string& path;
@@ -141,20 +135,15 @@ std::shared_ptr<Asset> Assets::TryLoad(const std::string& assetPath, std::string
     } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
       asset = loader->second(file);
     } else {
-      error = assetPath + ": no loader for " + extension + " files";
-      return nullptr;
+      return Loaded::Fail(assetPath + ": no loader for " + extension + " files");
     }
-    if (!asset) {
-      error = assetPath + ": could not be read";
-      return nullptr;
-    }
+    if (!asset) return Loaded::Fail(assetPath + ": could not be read");
     asset->SetAssetPath(assetPath);
     state.cache[assetPath] = asset;
     if (state.record) state.record->push_back(asset);
-    return asset;
+    return Loaded::Ok(std::move(asset));
   } catch (const std::exception& failure) {
-    error = failure.what();
-    return nullptr;
+    return Loaded::Fail(failure.what());
   }
 }
 
@@ -165,10 +154,12 @@ AssetLoadRecord::AssetLoadRecord(std::vector<std::shared_ptr<Asset>>& into) : pr
 AssetLoadRecord::~AssetLoadRecord() { State().record = previous_; }
 
 std::shared_ptr<Asset> Assets::Load(const std::string& assetPath) {
-  std::string error;
-  auto asset = TryLoad(assetPath, error);
-  if (!asset) LogSink::Write(LogSeverity::Error, error);
-  return asset;
+  auto loaded = TryLoad(assetPath);
+  if (!loaded) {
+    LogSink::Write(LogSeverity::Error, loaded.error());
+    return nullptr;
+  }
+  return *loaded;
 }
 
 void Assets::RegisterLoader(const std::string& extension, Loader loader) {
@@ -202,9 +193,9 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
   for (const char* extension : kExtensions) {
     const std::string assetPath = "Resources/" + path + extension;
     if (!Assets::Exists(assetPath)) continue;
-    std::string error;
-    if (auto asset = Assets::TryLoad(assetPath, error)) return asset;
-    LogSink::Write(LogSeverity::Error, error);
+    auto loaded = Assets::TryLoad(assetPath);
+    if (loaded) return *loaded;
+    LogSink::Write(LogSeverity::Error, loaded.error());
   }
   absent[path] = true;
   return nullptr;

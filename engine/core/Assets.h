@@ -16,6 +16,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Expected.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class Assets {
     return std::dynamic_pointer_cast<T>(Load(assetPath));
   }
   // As Load, but the reason of a failure is returned instead of logged.
-  static std::shared_ptr<Asset> TryLoad(const std::string& assetPath, std::string& error);
+  static Expected<std::shared_ptr<Asset>> TryLoad(const std::string& assetPath);
   static bool Exists(const std::string& assetPath);
   // Reads a whole file under the root; none when it cannot be read.
   static std::optional<std::string> ReadText(const std::string& assetPath);

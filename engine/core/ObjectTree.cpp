@@ -125,10 +125,9 @@ class TreeBuilder final : public ReadContext {
 
   std::shared_ptr<Asset> ResolveAsset(const Json& value, const std::type_info&) override {
     if (value.is_string()) {
-      std::string error;
-      auto asset = Assets::TryLoad(value.get<std::string>(), error);
-      if (!asset) throw FieldError("", error);
-      return asset;
+      auto loaded = Assets::TryLoad(value.get<std::string>());
+      if (!loaded) throw FieldError("", loaded.error());
+      return *loaded;
     }
     if (value.is_object() && value.contains("external_asset") && externals_) {
       const size_t index = value["external_asset"].get<size_t>();
@@ -157,9 +156,10 @@ class TreeBuilder final : public ReadContext {
 
   SceneObject* BuildFromTemplate(const Json& templatePath, Transform* parent, const std::string& path) {
     if (!templatePath.is_string()) Fail(path + ".template", "expected an asset path");
-    std::string error;
-    auto asset = std::dynamic_pointer_cast<Template>(Assets::TryLoad(templatePath.get<std::string>(), error));
-    if (!asset) Fail(path + ".template", error.empty() ? "not a template" : error);
+    auto loaded = Assets::TryLoad(templatePath.get<std::string>());
+    if (!loaded) Fail(path + ".template", loaded.error());
+    auto asset = std::dynamic_pointer_cast<Template>(*loaded);
+    if (!asset) Fail(path + ".template", "not a template");
     // The template's ids are its own; only its root is known to this file (by the node's id).
     TreeBuilder inner(scene_, asset->AssetPath(), nullptr);
     SceneObject* root = nullptr;

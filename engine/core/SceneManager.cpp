@@ -142,7 +142,7 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
   return true;
 }
 
-Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* error) {
+Expected<Scene*> SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
   std::string failure;
   Scene* scene = nullptr;
   const std::string path = Resolve(nameOrPath);
@@ -158,9 +158,9 @@ Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode
   }
   if (!scene) {
     LogSink::Write(LogSeverity::Error, failure);
-    if (error) *error = failure;
+    return Expected<Scene*>::Fail(failure);
   }
-  return scene;
+  return Expected<Scene*>::Ok(scene);
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Expected.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -54,8 +55,8 @@ class SceneManager {
   // "PinPull_1" for "Scenes/PinPull_1.json".
   static std::string NameFromPath(const std::string& path);
 
-  // Loads now; none (with error set) when the scene is unknown or its file unusable.
-  Scene* LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* error = nullptr);
+  // Loads now; the reason (also logged) when the scene is unknown or its file unusable.
+  Expected<Scene*> LoadScene(const std::string& nameOrPath, LoadSceneMode mode);
   std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode);
   std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene* scene);
 

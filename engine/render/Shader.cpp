@@ -81,10 +81,14 @@ std::shared_ptr<const ShaderInfo> Shader::Resolve(std::string_view name, std::st
     error = "no shader \"" + std::string(name) + "\"";
     return nullptr;
   }
-  const std::shared_ptr<Asset> loaded = Assets::TryLoad(std::string(name), error);
-  const auto asset = std::dynamic_pointer_cast<ShaderAsset>(loaded);
+  const auto loaded = Assets::TryLoad(std::string(name));
+  if (!loaded) {
+    error = loaded.error();
+    return nullptr;
+  }
+  const auto asset = std::dynamic_pointer_cast<ShaderAsset>(*loaded);
   if (!asset) {
-    if (error.empty()) error = std::string(name) + ": not a shader";
+    error = std::string(name) + ": not a shader";
     return nullptr;
   }
   // Shares the asset's life: a material keeps the shader it draws with loaded.

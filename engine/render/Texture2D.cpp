@@ -59,10 +59,9 @@ void ApplyImportSettings(Texture2D& texture, const std::filesystem::path& pictur
 
 const bool registeredLoaders = [] {
   auto loader = [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
-    std::string error;
-    auto texture = Texture2D::LoadFromFile(file, error);
-    if (!texture) throw std::runtime_error(file.filename().string() + ": " + error);
-    return texture;
+    auto texture = Texture2D::LoadFromFile(file);
+    if (!texture) throw std::runtime_error(file.filename().string() + ": " + texture.error());
+    return *texture;
   };
   Assets::RegisterLoader(".png", loader);
   Assets::RegisterLoader(".jpg", loader);
@@ -79,22 +78,21 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps) 
   Reinitialize(width, height, format);
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& file, std::string& error) {
+Expected<std::shared_ptr<Texture2D>> Texture2D::LoadFromFile(const std::filesystem::path& file) {
+  using Loaded = Expected<std::shared_ptr<Texture2D>>;
   auto bytes = ReadFile(file);
-  if (!bytes) {
-    error = "cannot read " + file.string();
-    return nullptr;
-  }
+  if (!bytes) return Loaded::Fail("cannot read " + file.string());
   auto texture = std::make_shared<Texture2D>();
   int width = 0, height = 0;
-  if (!ImageCodec::Measure(*bytes, width, height, error)) return nullptr;
+  std::string error;
+  if (!ImageCodec::Measure(*bytes, width, height, error)) return Loaded::Fail(error);
   texture->width_ = width;
   texture->height_ = height;
   texture->source_ = file;
   texture->pendingSource_ = true;
   texture->SetMipmaps(true);
   ApplyImportSettings(*texture, file);
-  return texture;
+  return Loaded::Ok(std::move(texture));
 }
 
 void Texture2D::EnsurePixels() const {
@@ -148,13 +146,10 @@ void Texture2D::Uploaded() const {
   data_ = {};
 }
 
-bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
+Status Texture2D::LoadImage(std::string_view bytes) {
   DecodedImage image;
   std::string reason;
-  if (!ImageCodec::Decode(bytes, image, reason)) {
-    if (error) *error = reason;
-    return false;
-  }
+  if (!ImageCodec::Decode(bytes, image, reason)) return Status::Fail(reason);
   format_ = TextureFormat::RGBA32;
   width_ = image.width;
   height_ = image.height;
@@ -162,7 +157,7 @@ bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
   source_.clear();
   pendingSource_ = false;
   MarkChanged();
-  return true;
+  return Status::Ok();
 }
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Expected.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -47,10 +48,10 @@ class Texture2D final : public Texture {
   // Transparent black pixels of the given size.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
 
-  static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& file, std::string& error);
+  static Expected<std::shared_ptr<Texture2D>> LoadFromFile(const std::filesystem::path& file);
   // Decodes PNG or JPEG bytes into this texture, which takes the picture's size and RGBA32
   // format. On failure the texture is unchanged and the reason is given.
-  bool LoadImage(std::string_view bytes, std::string* error = nullptr);
+  Status LoadImage(std::string_view bytes);
   // New size and format; every pixel transparent black.
   void Reinitialize(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 

@@ -44,10 +44,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 const bool registeredLoaders = [] {
   auto loader = [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
-    std::string error;
-    auto font = Font::LoadFromFile(file, error);
-    if (!font) throw std::runtime_error(file.filename().string() + ": " + error);
-    return font;
+    auto font = Font::LoadFromFile(file);
+    if (!font) throw std::runtime_error(file.filename().string() + ": " + font.error());
+    return *font;
   };
   Assets::RegisterLoader(".ttf", loader);
   Assets::RegisterLoader(".otf", loader);
@@ -70,32 +69,24 @@ class FontFace {
 Font::Font() = default;
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::LoadFromFile(const std::filesystem::path& file, std::string& error) {
+Expected<std::shared_ptr<Font>> Font::LoadFromFile(const std::filesystem::path& file) {
+  using Loaded = Expected<std::shared_ptr<Font>>;
   auto bytes = ReadFile(file);
-  if (!bytes) {
-    error = "cannot read " + file.string();
-    return nullptr;
-  }
+  if (!bytes) return Loaded::Fail("cannot read " + file.string());
   auto font = std::make_shared<Font>();
-  if (!font->LoadFromMemory(std::move(*bytes), error)) return nullptr;
-  return font;
+  if (const Status loaded = font->LoadFromMemory(std::move(*bytes)); !loaded) return Loaded::Fail(loaded.error());
+  return Loaded::Ok(std::move(font));
 }
 
-bool Font::LoadFromMemory(std::string bytes, std::string& error) {
-  if (auto fault = FindFontFault(bytes)) {
-    error = "not a usable font: " + *fault;
-    return false;
-  }
+Status Font::LoadFromMemory(std::string bytes) {
+  if (auto fault = FindFontFault(bytes)) return Status::Fail("not a usable font: " + *fault);
   auto face = std::make_unique<FontFace>();
   face->bytes = std::move(bytes);
   const auto* data = reinterpret_cast<const unsigned char*>(face->bytes.data());
   const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-  if (offset < 0 || !stbtt_InitFont(&face->info, data, offset)) {
-    error = "not a TrueType or OpenType font";
-    return false;
-  }
+  if (offset < 0 || !stbtt_InitFont(&face->info, data, offset)) return Status::Fail("not a TrueType or OpenType font");
   face_ = std::move(face);
-  return true;
+  return Status::Ok();
 }
 
 std::shared_ptr<Font> Font::Default() {
@@ -106,9 +97,11 @@ std::shared_ptr<Font> Font::Default() {
   std::shared_ptr<Font> font;
   if (Assets::Exists("Fonts/DejaVuSans.ttf")) font = Assets::Load<Font>("Fonts/DejaVuSans.ttf");
   if (!font) {
-    std::string error;
-    font = LoadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
-    if (!font) LogSink::Write(LogSeverity::Error, "no default font: " + error);
+    auto system = LoadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (system)
+      font = *system;
+    else
+      LogSink::Write(LogSeverity::Error, "no default font: " + system.error());
   }
   cached = font;
   return font;
@@ -119,8 +112,8 @@ void Font::AfterRead() {
   if (fontFile_.find("..") != std::string::npos) throw FieldError("fontFile", "font files stay inside the assets root");
   auto bytes = ReadFile(Assets::FullPath(fontFile_));
   if (!bytes) throw FieldError("fontFile", "cannot read " + fontFile_);
-  std::string error;
-  if (!LoadFromMemory(std::move(*bytes), error)) throw FieldError("fontFile", fontFile_ + ": " + error);
+  if (const Status loaded = LoadFromMemory(std::move(*bytes)); !loaded)
+    throw FieldError("fontFile", fontFile_ + ": " + loaded.error());
   SetFallbackFonts(std::move(fallbackFiles_));
   fallbackFiles_.clear();
 }

@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Expected.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
@@ -54,8 +55,8 @@ class Font final : public Asset {
   Font();
   ~Font() override;
 
-  static std::shared_ptr<Font> LoadFromFile(const std::filesystem::path& file, std::string& error);
-  bool LoadFromMemory(std::string bytes, std::string& error);
+  static Expected<std::shared_ptr<Font>> LoadFromFile(const std::filesystem::path& file);
+  Status LoadFromMemory(std::string bytes);
   // The engine's fallback for text without a font: Fonts/DejaVuSans.ttf under the assets root,
   // else the system's DejaVu Sans; none (logged once) when neither can be read.
   static std::shared_ptr<Font> Default();

@@ -1,7 +1,6 @@
 #include "minigames/PinPullGame/Pin.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
@@ -11,9 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/HapticFeedback.h"
+#include "gameplay/FingerPlane.h"
 #include "minigames/PinPullGame/Game.h"
 #include "minigames/PinPullGame/PinPullSounds.h"
+#include "ui/HapticFeedback.h"
 
 namespace PinPullGame::V2 {
 
@@ -106,10 +106,7 @@ void Pin::OnPointerDown(engine::PointerEventData& data) {
 glm::vec3 Pin::FingerPoint(const engine::PointerEventData& data) const {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return data.pointerCurrentRaycast.worldPosition;
-  const engine::Ray ray = camera->ScreenPointToRay(data.position);
-  if (std::abs(ray.direction.z) < 1e-6f) return startPosition;
-  const float along = (startPosition.z - ray.origin.z) / ray.direction.z;
-  return ray.origin + ray.direction * along;
+  return FingerOnPlane(*camera, data.position, {startPosition, {0, 0, 1}}).value_or(startPosition);
 }
 
 // Only pulling outwards moves the pin: the drag's share along the pull direction, up to the whole

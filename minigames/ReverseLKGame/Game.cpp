@@ -10,7 +10,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/HandTutorialPath.h"
-#include "gameplay/HapticFeedback.h"
+#include "ui/HapticFeedback.h"
 #include "gameplay/ParticleSystemLifeCheck.h"
 #include "gameplay/RecognizerData.h"
 #include "minigames/ReverseLKGame/Bullet.h"

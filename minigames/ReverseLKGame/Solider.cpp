@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/ParticleSystem.h"
-#include "gameplay/HapticFeedback.h"
+#include "ui/HapticFeedback.h"
 #include "gameplay/SoliderAnimationCatcher.h"
 #include "minigames/ReverseLKGame/Game.h"
 #include "minigames/ReverseLKGame/Zombie.h"

@@ -11,7 +11,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "gameplay/HapticFeedback.h"
+#include "ui/HapticFeedback.h"
 #include "gameplay/ZombieAnimationCatcher.h"
 #include "minigames/ReverseLKGame/Game.h"
 

@@ -10,12 +10,13 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/FingerPlane.h"
 #include "gameplay/HandTutorialPath.h"
-#include "gameplay/HapticFeedback.h"
 #include "gameplay/SceneObjectPool.h"
 #include "minigames/RoadCrossGame/Girl.h"
 #include "minigames/RoadCrossGame/Guy.h"
 #include "minigames/RoadCrossGame/Vehicle.h"
+#include "ui/HapticFeedback.h"
 
 namespace RoadCrossGame {
 
@@ -175,12 +176,7 @@ glm::vec3 Game::CurrentPointOnPlayArea(const engine::PointerEventData& eventData
   // Released over the UI or off the play area: continue its plane under the pointer.
   const engine::Camera* camera = engine::Camera::main();
   if (!camera || !surface) return current.isValid() ? current.worldPosition : startPos;
-  const engine::Ray ray = camera->ScreenPointToRay(eventData.position);
-  const glm::vec3 normal = surface->transform().forward();
-  const float across = glm::dot(ray.direction, normal);
-  if (std::abs(across) < 1e-6f) return startPos;
-  const float distance = glm::dot(startPos - ray.origin, normal) / across;
-  return ray.origin + ray.direction * distance;
+  return FingerOnPlane(*camera, eventData.position, {startPos, surface->transform().forward()}).value_or(startPos);
 }
 
 }  // namespace RoadCrossGame

@@ -8,7 +8,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/CharacterModel.h"
-#include "gameplay/HapticFeedback.h"
+#include "ui/HapticFeedback.h"
 
 namespace RoadCrossGame {
 

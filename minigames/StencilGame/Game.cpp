@@ -11,12 +11,12 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/HandTutorialPath.h"
-#include "gameplay/HapticFeedback.h"
 #include "minigames/StencilGame/Brush.h"
 #include "minigames/StencilGame/DrawCanvas.h"
 #include "minigames/StencilGame/StencilMask.h"
-#include "minigames/StencilGame/TileBitmap.h"
+#include "gameplay/TileBitmap.h"
 #include "sdk/Logger.h"
+#include "ui/HapticFeedback.h"
 
 OSTRAK_REGISTER(StencilGame::Game::PaintLayer, "StencilGame.Game.PaintLayer") {
   type.Field("color", &StencilGame::Game::PaintLayer::color);

@@ -63,8 +63,11 @@ OSTRAK_REGISTER(AdSimulation, "Platform.AdSimulation") {
 std::shared_ptr<const AdSimulation> AdSimulation::Current() {
   if (OverrideSlot()) return OverrideSlot();
   static std::string lastFailure;
-  std::string error;
-  if (auto loaded = std::dynamic_pointer_cast<AdSimulation>(engine::Assets::TryLoad(ASSET_PATH, error))) return loaded;
+  auto loaded = engine::Assets::TryLoad(ASSET_PATH);
+  if (auto settings = loaded ? std::dynamic_pointer_cast<AdSimulation>(*loaded) : nullptr) return settings;
+  // Built piece by piece: GCC 12 warns wrongly about the operator+ form inside a conditional.
+  std::string error = loaded ? std::string(ASSET_PATH) : loaded.error();
+  if (loaded) error += " is no AdSimulation";
   if (error != lastFailure) {
     // The networks still work on the defaults; say so once, not at every request.
     engine::LogSink::Write(engine::LogSeverity::Error, "[AdSimulation] " + error + "; using the default settings");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsTest.h"
-#include "ads/NativeAdPanel.h"
 #include "engine/core/Assets.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +19,7 @@
 #include "platform/nativeads/NativeAd.h"
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "platform/nativeads/NativeAdTapArea.h"
+#include "sdk/NativeAdPanel.h"
 
 namespace ads_test {
 namespace {

@@ -219,9 +219,9 @@ TEST_F(SimulatedAdNetworkTest, ShowingWithoutALoadedAdReportsItAsAFailure) {
 
 TEST(AdSimulationSettingsTest, TheShippedSettingsLoadAndBadOnesAreRefusedByName) {
   engine::Assets::SetRoot(OSTRAK_ASSETS_DIR);
-  std::string error;
-  auto shipped = engine::Assets::TryLoad(Platform::AdSimulation::ASSET_PATH, error);
-  ASSERT_TRUE(std::dynamic_pointer_cast<Platform::AdSimulation>(shipped)) << error;
+  const auto shipped = engine::Assets::TryLoad(Platform::AdSimulation::ASSET_PATH);
+  ASSERT_TRUE(shipped) << shipped.error();
+  ASSERT_TRUE(std::dynamic_pointer_cast<Platform::AdSimulation>(*shipped));
 
   struct Case {
     const char* fields;
@@ -237,8 +237,9 @@ TEST(AdSimulationSettingsTest, TheShippedSettingsLoadAndBadOnesAreRefusedByName)
     root.Write("Data/AdSimulation.json",
                std::string(R"({"type": "Platform.AdSimulation", "fields": {)") + c.fields + "}}");
     engine::Assets::SetRoot(root.path());
-    EXPECT_FALSE(engine::Assets::TryLoad("Data/AdSimulation.json", error)) << c.fields;
-    EXPECT_NE(error.find(c.member), std::string::npos) << error;
+    const auto refused = engine::Assets::TryLoad("Data/AdSimulation.json");
+    EXPECT_FALSE(refused) << c.fields;
+    EXPECT_NE(refused.error().find(c.member), std::string::npos) << refused.error();
   }
   engine::Assets::SetRoot(OSTRAK_ASSETS_DIR);
 }

@@ -13,9 +13,9 @@ namespace {
 class AnimationAssetTest : public AnimationTest {
  protected:
   std::string LoadError(const std::string& assetPath) {
-    std::string error;
-    EXPECT_FALSE(engine::Assets::TryLoad(assetPath, error)) << assetPath << " should not load";
-    return error;
+    const auto loaded = engine::Assets::TryLoad(assetPath);
+    EXPECT_FALSE(loaded) << assetPath << " should not load";
+    return loaded.error();
   }
 };
 

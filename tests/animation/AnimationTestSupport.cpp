@@ -66,9 +66,10 @@ std::string AnimationTest::Write(const std::string& assetPath, const std::string
 }
 
 std::shared_ptr<engine::AnimatorController> AnimationTest::Controller(const std::string& assetPath) {
-  std::string error;
-  auto asset = std::dynamic_pointer_cast<engine::AnimatorController>(engine::Assets::TryLoad(assetPath, error));
-  EXPECT_TRUE(asset) << error;
+  const auto loaded = engine::Assets::TryLoad(assetPath);
+  EXPECT_TRUE(loaded) << loaded.error();
+  auto asset = loaded ? std::dynamic_pointer_cast<engine::AnimatorController>(*loaded) : nullptr;
+  EXPECT_TRUE(asset) << assetPath << " is no animator controller";
   return asset;
 }
 

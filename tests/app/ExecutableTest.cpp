@@ -1,25 +1,20 @@
 // Runs the game executable itself, as a player or CI would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/GameLoop.h"
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;
-};
+using RunResult = testing_support::CommandOutcome;
 
 // launcher goes before the executable (xvfb-run -a, for a window).
 RunResult RunGame(const std::string& arguments, const std::string& launcher = "") {
@@ -28,15 +23,7 @@ RunResult RunGame(const std::string& arguments, const std::string& launcher = ""
   command += OSTRAK_BINARY_DIR;
   command += "/ostrak-puzzles ";
   command += arguments;
-  command += " 2>&1";
-  RunResult result{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return testing_support::RunShellCommand(command);
 }
 
 TEST(ExecutableTest, HeadlessRunLoadsTheBootSceneAndStopsAfterTheGivenFrames) {

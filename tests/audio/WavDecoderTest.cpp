@@ -10,7 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Assets.h"
-#include "support/LogCapture.h"
+#include "support/SinkCapture.h"
 #include "support/TempFolder.h"
 
 namespace engine::audio {
@@ -189,9 +189,9 @@ TEST(WavDecoderTest, WavAssetsLoadThroughTheAssetCacheAndBadOnesSayWhy) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name(), "beep");
   EXPECT_DOUBLE_EQ(clip->length(), 1.0);
-  std::string error;
-  EXPECT_FALSE(Assets::TryLoad("Sounds/broken.wav", error));
-  EXPECT_EQ(error, "broken.wav: not a RIFF/WAVE file");
+  const auto broken = Assets::TryLoad("Sounds/broken.wav");
+  EXPECT_FALSE(broken);
+  EXPECT_EQ(broken.error(), "broken.wav: not a RIFF/WAVE file");
 
   Assets::ClearCache();
   std::filesystem::remove_all(root);
@@ -218,7 +218,7 @@ TEST(WavDecoderTest, FileClipsDecodeTheirSamplesOnlyWhenWanted) {
   Assets::ClearCache();
   const auto later = Assets::Load<AudioClip>("Sounds/tone.wav");
   write({'R', 'I', 'F', 'F'});
-  testing_support::LogCapture log;
+  testing_support::SinkCapture log;
   EXPECT_EQ(later->data(), std::vector<float>(8, 0.f));
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines().front().find("tone.wav"), std::string::npos) << log.Lines().front();

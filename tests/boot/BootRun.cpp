@@ -77,7 +77,8 @@ BootRun::BootRun(const std::filesystem::path& dataDir, BootSetup setup) {
     if (level.withSolution) levels_.Write(level.name + ".solution.json", TapSolution(level.tapsToWin));
   }
   scenes.SetBuildList(buildList);
-  EXPECT_TRUE(scenes.LoadScene(buildList.front(), engine::LoadSceneMode::Single, &error)) << error;
+  const auto boot = scenes.LoadScene(buildList.front(), engine::LoadSceneMode::Single);
+  EXPECT_TRUE(boot) << boot.error();
   if (setup.autoplay) engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
   loadedAt_ = engine::Time::realtimeSinceStartupAsDouble();
 }

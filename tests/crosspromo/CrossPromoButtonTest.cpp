@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ads/NativeAdPanel.h"
 #include "crosspromo/CrossPromoTest.h"
 #include "crosspromo/ScriptedServer.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "platform/ads/UrlOpener.h"
 #include "platform/nativeads/NativeAd.h"
 #include "platform/nativeads/NativeAdNetwork.h"
+#include "sdk/NativeAdPanel.h"
 #include "sdk/TrackingManager.h"
 
 namespace crosspromo_test {

@@ -2,7 +2,8 @@
 // folder, with the simulated ads on, against the development backend on loopback, whose
 // configuration lists the shipped levels in their shipped order. Afterwards the save file holds
 // exactly the levels it recorded, the report has the boot and every level, and a second run
-// begins at the first level the first one left unplayed.
+// begins at the first level the first one left unplayed. Builds made with
+// OSTRAK_AUTOPLAY_ONE_PER_KIND (the sanitizer build) play the first level of each kind instead.
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "endtoend/GameProcess.h"
 #include "engine/core/Reflection.h"
@@ -21,7 +24,27 @@
 namespace endtoend_test {
 namespace {
 
+#ifndef OSTRAK_AUTOPLAY_ONE_PER_KIND
+#define OSTRAK_AUTOPLAY_ONE_PER_KIND 0
+#endif
+constexpr bool kOneLevelPerKind = OSTRAK_AUTOPLAY_ONE_PER_KIND;
+
 using Digest = std::array<uint8_t, 16>;
+
+// A level's kind is its name without the number: "PinPull_2" is of "PinPull".
+std::string KindOf(const std::string& level) { return level.substr(0, level.rfind('_')); }
+
+// The first level of each kind, in the given order.
+std::vector<std::string> FirstLevelOfEachKind(const std::vector<std::string>& levels) {
+  std::vector<std::string> firsts;
+  std::vector<std::string> kinds;
+  for (const std::string& level : levels) {
+    if (std::find(kinds.begin(), kinds.end(), KindOf(level)) != kinds.end()) continue;
+    kinds.push_back(KindOf(level));
+    firsts.push_back(level);
+  }
+  return firsts;
+}
 
 Digest Md5Of(const std::string& text) {
   Digest digest{};
@@ -66,6 +89,10 @@ class AutoplayEndToEnd : public testing::Test {
       playable.push_back(name);
     }
     if (playable.empty()) GTEST_SKIP() << "no configured level scene has landed yet";
+    if (kOneLevelPerKind) {
+      playable = FirstLevelOfEachKind(playable);
+      std::cout << "[ note ] one level of each kind is played: " << playable.size() << " levels\n";
+    }
     server = std::make_unique<testing_support::DevServer>(folder.path() / "server");
     // The running build is the store's, so no update view stands in the way.
     server->WriteContent("store-build.json", R"({"buildNumber": 1})");

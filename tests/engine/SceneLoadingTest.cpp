@@ -83,9 +83,9 @@ class SceneLoadingTest : public ::testing::Test {
 
   std::string LoadError(const std::string& levelText) {
     assets.Write("Scenes/Level.json", levelText);
-    std::string error;
-    EXPECT_EQ(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive, &error), nullptr);
-    return error;
+    const auto loaded = world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive);
+    EXPECT_FALSE(loaded);
+    return loaded.error();
   }
 
   testing_support::TempFolder assets;
@@ -93,8 +93,9 @@ class SceneLoadingTest : public ::testing::Test {
 };
 
 TEST_F(SceneLoadingTest, BuildsObjectsWithFieldsReferencesAndTemplatesBeforeTheirCreationHooks) {
-  engine::Scene* scene = world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive);
-  ASSERT_NE(scene, nullptr);
+  const auto loaded = world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(loaded) << loaded.error();
+  engine::Scene* scene = *loaded;
   EXPECT_EQ(scene->buildIndex(), 1);
   auto linked = world.FindObjectsOfType<Linked>();
   ASSERT_EQ(linked.size(), 3u);
@@ -234,11 +235,11 @@ TEST_F(SceneLoadingTest, AnUnusableFileIsReportedWithItsNameTheMemberAndTheFault
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(world.sceneManager().sceneCount(), 0) << c.what << ": nothing of a failed load stays";
   }
-  EXPECT_EQ(world.sceneManager().LoadScene("Nowhere", engine::LoadSceneMode::Additive), nullptr);
+  EXPECT_FALSE(world.sceneManager().LoadScene("Nowhere", engine::LoadSceneMode::Additive));
 }
 
 TEST_F(SceneLoadingTest, CopiesOfLiveObjectsKeepFieldsAndPointInsideTheCopy) {
-  world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive));
   Linked* original = world.FindObjectsOfType<Linked>()[2];
   original->value = 123;
   SceneObject* copy = engine::Instantiate(original->sceneObject());
@@ -301,9 +302,9 @@ TEST(AssetLoadingTest, AssetsThatReferToEachOtherAreRefusedInsteadOfRecursingFor
   assets.Write("C.json", R"({"type": "SceneLoadingTest.Chained", "fields": {"next": "B2.json"}})");
   assets.Write("B2.json", R"({"type": "SceneLoadingTest.Chained", "fields": {"next": null}})");
   engine::Assets::SetRoot(assets.path());
-  std::string error;
-  EXPECT_EQ(engine::Assets::TryLoad("A.json", error), nullptr);
-  EXPECT_NE(error.find("refers back to itself"), std::string::npos) << error;
+  const auto loop = engine::Assets::TryLoad("A.json");
+  ASSERT_FALSE(loop);
+  EXPECT_NE(loop.error().find("refers back to itself"), std::string::npos) << loop.error();
   auto chain = engine::Assets::Load<Chained>("C.json");
   ASSERT_TRUE(chain);
   EXPECT_TRUE(chain->next) << "a chain without a loop loads";

@@ -17,13 +17,13 @@
 #include "events/AudioClipEvent.h"
 #include "events/BasicEvent.h"
 #include "events/BoolEvent.h"
-#include "events/EventListener.h"
 #include "events/FloatEvent.h"
 #include "events/IntEvent.h"
 #include "events/RectEvent.h"
 #include "events/StringArrayEvent.h"
 #include "events/StringEvent.h"
 #include "events/TextureEvent.h"
+#include "sdk/EventListener.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -266,7 +266,7 @@ TEST_F(EventChannelTest, AnAudioClipDispatcherRaisesTheClipItIsCalledWithAndNoth
   button->SendMessage("OnTriggerEvent", engine::MessageArg(static_cast<engine::Object*>(notAClip.get())));
   EXPECT_EQ(played, (std::vector<std::shared_ptr<engine::audio::AudioClip>>{clip}));
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                             "[Ostrak]AudioClipEventDispatcher on \"Button\" was given Data/Flag.json, which is no AudioClip"}));
+                             "AudioClipEventDispatcher on \"Button\" was given Data/Flag.json, which is no AudioClip"}));
   log.entries.clear();
 }
 

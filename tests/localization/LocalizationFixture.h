@@ -18,7 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
-#include "events/EventListener.h"
+#include "sdk/EventListener.h"
 #include "sdk/Logger.h"
 #include "sdk/PreferenceStore.h"
 #include "support/LogCapture.h"

@@ -1,142 +1,18 @@
 // Masks, fills, slicing and tiling as the OpenGL device really draws them, read back from the
-// frame under Xvfb (saved in build/screenshots/masks/ for a look): a half-disc sprite mask turned a
-// quarter, a UI image in a round mask, a radial fill, sliced and tiled sprites at two sizes, and the
-// shipped progress bar templates. Skipped where there is no display.
+// frame under Xvfb: a half-disc sprite mask turned a quarter, a UI image in a round mask, a radial
+// fill, sliced and tiled sprites at two sizes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <utility>
 #include <string>
 #include <vector>
 
-#include <glm/gtc/constants.hpp>
-
-#include "engine/app/CommandLine.h"
-#include "engine/core/Assets.h"
-#include "engine/core/ObjectTree.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/app/GraphicsRuntime.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteMask.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectTransform.h"
-#include "support/LogCapture.h"
-#include "support/Screenshots.h"
-#include "ui/ProgressBar.h"
-#include "ui/ProgressBarCircular.h"
-#include "ui/ProgressBarHorizontal.h"
+#include "render/MaskScreenshotFixture.h"
 
 namespace engine {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-// Outside the frame reads as an impossible colour, so it never passes for a drawn one.
-Rgb PixelAt(const DecodedImage& image, int x, int y) {
-  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return {-100, -100, -100};
-  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
-  return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
-}
-
-// A picture of one colour per pixel, drawn point-sampled so edges stay sharp.
-std::shared_ptr<Texture2D> Picture(int width, int height, const std::function<Color32(int, int)>& colour) {
-  auto texture = std::make_shared<Texture2D>(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) texture->SetPixel32(x, y, colour(x, y));
-  texture->SetFilterMode(FilterMode::Point);
-  texture->Apply();
-  return texture;
-}
-
-constexpr Color32 kWhite{255, 255, 255, 255};
-constexpr Color32 kClear{0, 0, 0, 0};
-
-class MaskScreenshot : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
-    Assets::SetRoot(OSTRAK_ASSETS_DIR);
-    std::string error;
-    graphics = StartGraphics(world, CommandLine{}, error);
-    ASSERT_TRUE(graphics) << error;
-  }
-  void TearDown() override { Assets::ClearCache(); }
-
-  // An orthographic camera over a black background, showing 2 * size units top to bottom.
-  Camera& WorldCamera(float size, glm::vec2 centre = {0, 0}) {
-    SceneObject& object = *SceneObject::Create("Camera");
-    object.transform().SetPosition({centre, -10});
-    camera = object.AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(size);
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(Color::Black());
-    return *camera;
-  }
-
-  DecodedImage Capture(const std::string& name) {
-    for (int frame = 0; frame < 3; ++frame) world.RunFrame(1.0 / 60);
-    return testing_support::CaptureScreenshot("masks/" + name);
-  }
-
-  glm::ivec2 ScreenOf(glm::vec2 worldPoint) const {
-    const glm::vec3 p = camera->WorldToScreenPoint({worldPoint, 0});
-    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
-  }
-  Rgb WorldPixel(const DecodedImage& image, glm::vec2 worldPoint) const {
-    const glm::ivec2 p = ScreenOf(worldPoint);
-    return PixelAt(image, p.x, p.y);
-  }
-  float PixelsPerUnit() const { return static_cast<float>(camera->pixelRect().height) / (2 * camera->orthographicSize()); }
-
-  SpriteRenderer& SpriteAt(const char* name, std::shared_ptr<Sprite> sprite, glm::vec2 position, Color color) {
-    SceneObject& object = *SceneObject::Create(name);
-    object.transform().SetPosition({position, 0});
-    auto* renderer = object.AddComponent<SpriteRenderer>();
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetColor(color);
-    return *renderer;
-  }
-
-  // The element's rectangle on screen: lowest and highest pixel corner.
-  static std::pair<glm::ivec2, glm::ivec2> ScreenBox(const Canvas& canvas, const RectTransform& rect) {
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (const glm::vec3& c : rect.GetWorldCorners()) {
-      const glm::vec2 p(canvas.WorldToScreen(c));
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-    }
-    return {glm::ivec2(glm::round(lo)), glm::ivec2(glm::round(hi))};
-  }
-
-  template <class T>
-  T& FromTemplate(const std::string& path, Transform* parent = nullptr) {
-    auto original = Resources::Load<Template>(path);
-    EXPECT_TRUE(original) << path;
-    SceneObject* copy = Instantiate(*original, parent);
-    T* component = copy->GetComponent<T>();
-    EXPECT_TRUE(component) << path;
-    return *component;
-  }
-
-  testing_support::LogCapture log;
-  World world;
-  std::unique_ptr<GraphicsRuntime> graphics;
-  Camera* camera = nullptr;
-};
+using namespace mask_screenshot;
 
 TEST_F(MaskScreenshot, AHalfDiscMaskTurnedAQuarterShowsExactlyTheExpectedQuarter) {
   WorldCamera(4);
@@ -301,58 +177,6 @@ TEST_F(MaskScreenshot, SlicedAndTiledSpritesKeepTheirBordersAndTileSizeAtAnySize
     for (size_t s = 1; s < starts.size(); ++s)
       EXPECT_NEAR(static_cast<float>(starts[s] - starts[s - 1]), unit, 1.5f) << "tile " << s;
   }
-}
-
-TEST_F(MaskScreenshot, TheShippedProgressBarsShowTheirProgressThroughRealMasks) {
-  WorldCamera(4, {1.5f, 0});
-  auto& ring = FromTemplate<ProgressBarCircular>("UI/ProgressBars/ProgressBarCircular");
-  ring.transform().SetPosition({1.5f, 1.5f, 0});
-  auto& bar = FromTemplate<ProgressBarHorizontal>("UI/ProgressBars/ProgressBarHorizontal");
-  bar.transform().SetPosition({0, -1.5f, 0});
-  Canvas& canvas = *SceneObject::Create("Canvas")->AddComponent<Canvas>();
-  auto& uiBar = FromTemplate<ProgressBar>("UI/ProgressBars/ProgressBar", &canvas.transform());
-  RectTransform::Of(uiBar.sceneObject()).SetAnchoredPosition({0, -1000});
-
-  // The ring fills clockwise from the top; the ring's middle is 1 unit from its centre.
-  const auto ringPoint = [&](float clockwiseDegrees) {
-    const float a = glm::radians(90.f - clockwiseDegrees);
-    return glm::vec2(1.5f, 1.5f) + glm::vec2(std::cos(a), std::sin(a));
-  };
-  const auto lit = [](Rgb p) { return p.b > 180 && p.g > 140; };
-  float barShows = 0;
-  struct RingCase {
-    float progress;
-    bool quarters[4];  // filled from twelve o'clock clockwise
-  };
-  for (const RingCase& c : {RingCase{0.25f, {true, false, false, false}}, RingCase{0.5f, {true, true, false, false}},
-                            RingCase{0.75f, {true, true, true, false}}, RingCase{0.f, {false, false, false, false}}}) {
-    ring.SetProgress(c.progress);
-    bar.SetProgress(c.progress);
-    uiBar.SetPercentage(c.progress, true);
-    const DecodedImage image = Capture("progress-bars-" + std::to_string(static_cast<int>(c.progress * 100)) + ".png");
-    ASSERT_GT(image.width, 0);
-    for (int q = 0; q < 4; ++q) {
-      for (float within : {15.f, 45.f, 75.f})
-        EXPECT_EQ(lit(WorldPixel(image, ringPoint(90.f * static_cast<float>(q) + within))), c.quarters[q])
-            << "ring at " << c.progress << ", quarter " << q << " +" << within;
-    }
-    // The straight bar (from world x 0 to 3) is green up to its progress, a dark track beyond; it
-    // never goes back.
-    barShows = std::max(barShows, c.progress);
-    for (float x : {0.3f, 0.6f, 0.9f, 1.2f, 1.8f, 2.1f, 2.4f, 2.7f}) {
-      if (std::abs(x - 3 * barShows) < 0.1f) continue;
-      const Rgb p = WorldPixel(image, {x, -1.5f});
-      EXPECT_EQ(p.g > 150 && p.g > p.b, x < 3 * barShows) << "bar at " << c.progress << ", x " << x;
-    }
-    // The UI bar likewise, through its filled mask.
-    const auto [low, high] = ScreenBox(canvas, RectTransform::Of(uiBar.sceneObject()));
-    for (float share : {0.1f, 0.3f, 0.45f, 0.6f, 0.9f}) {
-      const Rgb p = PixelAt(image, low.x + static_cast<int>(share * static_cast<float>(high.x - low.x)), (low.y + high.y) / 2);
-      if (std::abs(share - c.progress) < 0.03f) continue;
-      EXPECT_EQ(p.g > 150 && p.g > p.b, share < c.progress) << "UI bar at " << c.progress << ", share " << share;
-    }
-  }
-  for (const LogEntry& entry : log.entries) EXPECT_NE(entry.severity, LogSeverity::Error) << entry.text;
 }
 
 }  // namespace

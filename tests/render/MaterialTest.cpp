@@ -133,18 +133,21 @@ TEST_F(Materials, CopiesTakeValuesAndKeywords) {
 
 TEST_F(Materials, UnusableFilesAreRefusedWithTheMemberNamed) {
   Write("Materials/Bad.json", R"({"type": "Material", "fields": {"properties": {"_MaskTex": "Textures/None.png"}}})");
-  std::string error;
-  EXPECT_FALSE(Assets::TryLoad("Materials/Bad.json", error));
-  EXPECT_NE(error.find("_MaskTex"), std::string::npos) << error;
+  const auto bad = Assets::TryLoad("Materials/Bad.json");
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.error().find("_MaskTex"), std::string::npos) << bad.error();
   Write("Materials/Odd.json", R"({"type": "Material", "fields": {"properties": {"_Color": true}}})");
-  EXPECT_FALSE(Assets::TryLoad("Materials/Odd.json", error));
+  EXPECT_FALSE(Assets::TryLoad("Materials/Odd.json"));
   Write("Materials/Lost.json", R"({"type": "Material", "fields": {"shader": "Shiny"}})");
-  EXPECT_FALSE(Assets::TryLoad("Materials/Lost.json", error));
-  EXPECT_NE(error.find("no shader \"Shiny\""), std::string::npos) << error;
+  const auto lost = Assets::TryLoad("Materials/Lost.json");
+  EXPECT_FALSE(lost);
+  EXPECT_NE(lost.error().find("no shader \"Shiny\""), std::string::npos) << lost.error();
   Write("Materials/Broken.json", R"({"type": "Material", "fields": {"shader": "Shaders/Missing.shader"}})");
-  EXPECT_FALSE(Assets::TryLoad("Materials/Broken.json", error));
-  EXPECT_NE(error.find("Materials/Broken.json: fields.shader: Shaders/Missing.shader: no such asset"), std::string::npos)
-      << error;
+  const auto broken = Assets::TryLoad("Materials/Broken.json");
+  EXPECT_FALSE(broken);
+  EXPECT_NE(broken.error().find("Materials/Broken.json: fields.shader: Shaders/Missing.shader: no such asset"),
+            std::string::npos)
+      << broken.error();
   Material material;
   EXPECT_FALSE(material.SetShader("NoSuchShader"));
   EXPECT_FALSE(material.SetShader("Shaders/Missing.shader"));

@@ -114,9 +114,10 @@ TEST_F(ShaderAssets, TheStencilGameKeepsItsShadersInItsOwnFolder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.material);
-    std::string error;
-    const auto material = std::dynamic_pointer_cast<Material>(Assets::TryLoad(c.material, error));
-    ASSERT_TRUE(material) << error;
+    const auto loaded = Assets::TryLoad(c.material);
+    ASSERT_TRUE(loaded) << loaded.error();
+    const auto material = std::dynamic_pointer_cast<Material>(*loaded);
+    ASSERT_TRUE(material);
     EXPECT_EQ(material->shaderName(), c.shader);
     EXPECT_TRUE(material->shader().FindProperty(c.property));
     EXPECT_EQ(material->shader().blend, BlendMode::Alpha);

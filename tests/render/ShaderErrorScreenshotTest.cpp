@@ -15,7 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/LogCapture.h"
+#include "support/SinkCapture.h"
 #include "support/Screenshots.h"
 #include "support/TempFolder.h"
 
@@ -50,7 +50,7 @@ class ShaderErrorScreenshot : public ::testing::Test {
   }
 
   testing_support::TempFolder assets;
-  testing_support::LogCapture log;
+  testing_support::SinkCapture log;
   World world;
   std::unique_ptr<GraphicsRuntime> graphics;
 };

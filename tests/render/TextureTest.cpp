@@ -10,7 +10,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "support/LogCapture.h"
+#include "support/SinkCapture.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -27,8 +27,8 @@ std::string_view PictureBytes() { return {reinterpret_cast<const char*>(kPicture
 
 TEST(Texture, RowZeroIsTheBottomOfThePicture) {
   Texture2D texture;
-  std::string error;
-  ASSERT_TRUE(texture.LoadImage(PictureBytes(), &error)) << error;
+  const Status loaded = texture.LoadImage(PictureBytes());
+  ASSERT_TRUE(loaded) << loaded.error();
   ASSERT_EQ(texture.width(), 2);
   ASSERT_EQ(texture.height(), 2);
   EXPECT_EQ(texture.GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
@@ -54,7 +54,8 @@ TEST(Texture, PngRoundTripKeepsRowsInPlace) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D loaded;
-  ASSERT_TRUE(loaded.LoadImage(bytes, &error)) << error;
+  const Status decoded = loaded.LoadImage(bytes);
+  ASSERT_TRUE(decoded) << decoded.error();
   EXPECT_EQ(loaded.GetPixel32(0, 0), (Color32{10, 20, 30, 255}));
   EXPECT_EQ(loaded.GetPixel32(2, 1), (Color32{200, 100, 50, 255}));
 }
@@ -83,11 +84,11 @@ TEST(Texture, ApplyAndChangesMoveTheVersionOnForTheDevice) {
 TEST(Texture, BytesThatAreNoPictureLeaveTheTextureAsItWas) {
   Texture2D texture(2, 2);
   texture.SetPixel32(1, 1, {1, 2, 3, 4});
-  std::string error;
-  EXPECT_FALSE(texture.LoadImage("not a picture", &error));
-  EXPECT_FALSE(error.empty());
+  const Status refused = texture.LoadImage("not a picture");
+  EXPECT_FALSE(refused);
+  EXPECT_FALSE(refused.error().empty());
   EXPECT_EQ(texture.GetPixel32(1, 1), (Color32{1, 2, 3, 4}));
-  EXPECT_FALSE(texture.LoadImage(PictureBytes().substr(0, 40), &error));
+  EXPECT_FALSE(texture.LoadImage(PictureBytes().substr(0, 40)));
 }
 
 class TextureAssets : public ::testing::Test {
@@ -108,9 +109,9 @@ TEST_F(TextureAssets, PicturesLoadWithTheirImportSettings) {
   EXPECT_EQ(texture->wrapMode(), TextureWrapMode::Repeat);
   EXPECT_EQ(texture->filterMode(), FilterMode::Point);
   EXPECT_FALSE(texture->mipmaps());
-  std::string error;
-  EXPECT_FALSE(Assets::TryLoad("Textures/Broken.png", error));
-  EXPECT_NE(error.find("Broken.png"), std::string::npos) << error;
+  const auto broken = Assets::TryLoad("Textures/Broken.png");
+  EXPECT_FALSE(broken);
+  EXPECT_NE(broken.error().find("Broken.png"), std::string::npos) << broken.error();
 }
 
 TEST_F(TextureAssets, SpriteAssetsCutTheirAreaFromTheTexture) {
@@ -125,7 +126,7 @@ TEST_F(TextureAssets, SpriteAssetsCutTheirAreaFromTheTexture) {
 }
 
 TEST_F(TextureAssets, APictureUsedAsASpriteTakesItsPivotSizeAndBorderFromItsImportSettings) {
-  testing_support::LogCapture log;
+  testing_support::SinkCapture log;
   folder.Write("Textures/Tip.png", std::string(PictureBytes()));
   folder.Write("Textures/Tip.png.meta", R"({"pivot": [1, 0.25], "pixelsPerUnit": 4, "border": [1, 0, 0, 1]})");
   folder.Write("Textures/Odd.png", std::string(PictureBytes()));
@@ -205,7 +206,7 @@ TEST_F(TextureAssets, APictureThatBreaksAfterLoadingShowsTransparentAndSaysWhich
   std::string damaged(PictureBytes());
   damaged.resize(damaged.size() - 20);
   folder.Write("Textures/Dash.png", damaged);
-  testing_support::LogCapture log;
+  testing_support::SinkCapture log;
   EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
   EXPECT_EQ(texture->pixelsForUpload().size(), 16u);
   ASSERT_EQ(log.Lines().size(), 1u);

@@ -39,7 +39,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/LogCapture.h"
+#include "support/SinkCapture.h"
 #include "support/Screenshots.h"
 #include "support/TempFolder.h"
 
@@ -130,7 +130,7 @@ class WindowScreenshot : public ::testing::Test {
   }
 
   testing_support::TempFolder assets;
-  testing_support::LogCapture log;
+  testing_support::SinkCapture log;
   World world;
   std::unique_ptr<GraphicsRuntime> graphics;
 };
@@ -262,10 +262,9 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderAndTheStencilShadersDraw) {
   uiOutline->SetColor("_OutlineColor", {0.55f, 0.25f, 0.05f, 1});
   uiOutline->SetColor("_UnderlayColor", {0, 0, 0, 0.35f});
   title.SetMaterial(uiOutline);
-  std::string error;
-  auto cjk = Font::LoadFromFile("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", error);
-  ASSERT_TRUE(cjk) << error;
-  Font::Default()->SetFallbackFonts({cjk});
+  auto cjk = Font::LoadFromFile("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+  ASSERT_TRUE(cjk) << cjk.error();
+  Font::Default()->SetFallbackFonts({*cjk});
   auto* picture = UiElement("Picture", root, {0.f, 1.f}, {180, -180}, {240, 240}).sceneObject().AddComponent<RawImage>();
   picture->SetTexture(canvas);
 

@@ -93,7 +93,7 @@ TEST_F(SingletonTest, APersistentManagerFoundInASceneIsFoundByNameAndKnowsItsBas
 }
 
 TEST_F(SingletonTest, APersistentManagerLeavesItsParentSurvivesLoadsAndRejectsTheCopyOfALaterLoad) {
-  ASSERT_NE(world.sceneManager().LoadScene("Level", LoadSceneMode::Additive), nullptr);
+  ASSERT_TRUE(world.sceneManager().LoadScene("Level", LoadSceneMode::Additive));
   PersistentManager* first = PersistentManager::Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->label, "from Level");
@@ -101,8 +101,9 @@ TEST_F(SingletonTest, APersistentManagerLeavesItsParentSurvivesLoadsAndRejectsTh
   EXPECT_EQ(first->sceneObject().scene(), &world.persistentScene());
   first->label = "first";
 
-  engine::Scene* second = world.sceneManager().LoadScene("Level", LoadSceneMode::Additive);
-  ASSERT_NE(second, nullptr);
+  const auto loaded = world.sceneManager().LoadScene("Level", LoadSceneMode::Additive);
+  ASSERT_TRUE(loaded) << loaded.error();
+  engine::Scene* second = *loaded;
   ASSERT_EQ(second->GetRootGameObjects().size(), 1u);
   engine::Transform& holder = second->GetRootGameObjects()[0]->transform();
   ASSERT_EQ(holder.childCount(), 1) << "the copy stays where it was loaded";
@@ -114,7 +115,7 @@ TEST_F(SingletonTest, APersistentManagerLeavesItsParentSurvivesLoadsAndRejectsTh
   EXPECT_EQ(world.FindObjectsOfType<PersistentManager>().size(), 1u);
   EXPECT_EQ(PersistentManager::Instance(), first);
 
-  world.sceneManager().LoadScene("Empty", LoadSceneMode::Single);
+  ASSERT_TRUE(world.sceneManager().LoadScene("Empty", LoadSceneMode::Single));
   world.RunFrame(1.0 / 60);
   ASSERT_EQ(PersistentManager::Instance(), first);
   EXPECT_EQ(first->label, "first");

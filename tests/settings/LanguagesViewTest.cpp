@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/EventListener.h"
+#include "sdk/EventListener.h"
 #include "sdk/OfflineData.h"
 #include "sdk/SaveString.h"
 #include "settings/SettingsFixture.h"

@@ -23,7 +23,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/core/Assets.h"
 #include "minigames/StencilGame/DrawCanvas.h"
-#include "minigames/StencilGame/TileBitmap.h"
+#include "gameplay/TileBitmap.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -31,7 +31,6 @@ namespace {
 using engine::Color32;
 using engine::Texture2D;
 using StencilGame::DrawCanvas;
-namespace TileBitmap = StencilGame::TileBitmap;
 
 constexpr int kBrushLayer = 17;
 constexpr Color32 kOpen{255, 255, 255, 0};
@@ -110,8 +109,8 @@ class CanvasCoverage : public ::testing::Test {
 
   // The canvas-local point (in brush sizes from the centre) whose stamp centre is pixel corner (a, b).
   glm::vec2 PointFor(float a, float b) const {
-    return {a / static_cast<float>(canvas->canvasCol) * canvas->canvasSize - canvas->canvasSize * 0.5f,
-            b / static_cast<float>(canvas->canvasRow) * canvas->canvasSize - canvas->canvasSize * 0.5f};
+    return {a / static_cast<float>(canvas->brushCanvas.canvasCol) * canvas->brushCanvas.canvasSize - canvas->brushCanvas.canvasSize * 0.5f,
+            b / static_cast<float>(canvas->brushCanvas.canvasRow) * canvas->brushCanvas.canvasSize - canvas->brushCanvas.canvasSize * 0.5f};
   }
 
   std::vector<engine::ImmediateDraw> TakeStamps() { return engine::Graphics::TakeDrawsForFrame(engine::Time::frameCount()); }
@@ -177,7 +176,7 @@ TEST_F(CanvasCoverage, StampsCountExactlyThePixelsTheBrushCovers) {
   const std::vector<std::pair<int, int>> stamps = {{30, 20}, {8, 8}, {17, 13}, {0, 0}, {64, 48}, {-5, 30},
                                                    {70, 10}, {40, -7}, {33, 53}, {-40, -40}, {200, 20}, {9, 47}};
   for (const auto& [a, b] : stamps) {
-    c.StampCoverage(a, b);
+    c.brushCanvas.StampCoverage(a, b);
     for (int r = 0; r < brush->height(); ++r)
       for (int col = 0; col < brush->width(); ++col) {
         const int x = a - brush->width() / 2 + col, y = b - brush->height() / 2 + r;
@@ -187,11 +186,11 @@ TEST_F(CanvasCoverage, StampsCountExactlyThePixelsTheBrushCovers) {
     long wrong = 0, set = 0;
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 64; ++x) {
-        wrong += IsSet(c.canvasMap, c.canvasGroupCol, x, y) != reference[static_cast<size_t>(y * 64 + x)];
+        wrong += IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y) != reference[static_cast<size_t>(y * 64 + x)];
         set += reference[static_cast<size_t>(y * 64 + x)];
       }
     ASSERT_EQ(wrong, 0) << "after the stamp at " << a << ", " << b;
-    ASSERT_EQ(c.canvasBitCount, set);
+    ASSERT_EQ(c.brushCanvas.canvasBitCount, set);
   }
 }
 
@@ -199,13 +198,13 @@ TEST_F(CanvasCoverage, PaintingOverClosedPixelsChangesNothing) {
   DrawCanvas& c = Build(64, 64, Brush(16, 16, [](int, int) { return true; }));
   Begin(Stencil(64, 64, [](int x, int) { return x < 32; }));
   EXPECT_EQ(c.canvasMaskBitCount, 32 * 64);
-  EXPECT_EQ(c.canvasBitTotal, 64 * 64);
+  EXPECT_EQ(c.brushCanvas.canvasBitTotal, 64 * 64);
   EXPECT_FALSE(c.HasFinishedDrawing());
-  c.StampCoverage(48, 32);  // columns 40 to 55: all closed
-  c.StampCoverage(60, 60);
-  EXPECT_EQ(c.canvasBitCount, c.canvasMaskBitCount);
-  c.StampCoverage(32, 32);  // columns 24 to 39: the left half of it is open
-  EXPECT_EQ(c.canvasBitCount - c.canvasMaskBitCount, 8 * 16);
+  c.brushCanvas.StampCoverage(48, 32);  // columns 40 to 55: all closed
+  c.brushCanvas.StampCoverage(60, 60);
+  EXPECT_EQ(c.brushCanvas.canvasBitCount, c.canvasMaskBitCount);
+  c.brushCanvas.StampCoverage(32, 32);  // columns 24 to 39: the left half of it is open
+  EXPECT_EQ(c.brushCanvas.canvasBitCount - c.canvasMaskBitCount, 8 * 16);
 }
 
 struct FinishCase {
@@ -222,8 +221,8 @@ TEST_P(CanvasFinishLine, NeedsNinetyFivePercentOfTheOpenArea) {
   const int strip = GetParam().unreachableOpenPixels;
   Begin(Stencil(64, 64, [&](int x, int y) { return (x >= 8 && x < 46 && y >= 8 && y < 33) || (y == 50 && x < strip); }));
   for (const int a : {16, 32, 38})
-    for (const int b : {16, 25}) c.StampCoverage(a, b);
-  EXPECT_EQ(c.canvasBitCount - c.canvasMaskBitCount, 950);
+    for (const int b : {16, 25}) c.brushCanvas.StampCoverage(a, b);
+  EXPECT_EQ(c.brushCanvas.canvasBitCount - c.canvasMaskBitCount, 950);
   EXPECT_EQ(c.HasFinishedDrawing(), GetParam().finished);
 }
 
@@ -240,9 +239,9 @@ TEST_F(CanvasCoverage, AStencilOfAnotherSizeIsCountedAsTheCanvasShowsIt) {
   DrawCanvas& c = Build(64, 64, Brush(16, 16, [](int, int) { return true; }));
   const auto halfOpen = Stencil(32, 32, [](int, int y) { return y >= 16; });
   c.BeginDraw(engine::Color::White(), halfOpen, TileBitmap::OpenPixels(*halfOpen, 32, 32));
-  EXPECT_EQ(c.canvasBitTotal - c.canvasMaskBitCount, 64 * 32);
-  EXPECT_FALSE(IsSet(c.canvasMap, c.canvasGroupCol, 10, 32));  // the upper half is open
-  EXPECT_TRUE(IsSet(c.canvasMap, c.canvasGroupCol, 10, 31));
+  EXPECT_EQ(c.brushCanvas.canvasBitTotal - c.canvasMaskBitCount, 64 * 32);
+  EXPECT_FALSE(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, 10, 32));  // the upper half is open
+  EXPECT_TRUE(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, 10, 31));
   EXPECT_FALSE(log.entries.empty());
 }
 
@@ -255,17 +254,17 @@ class CanvasStroke : public CanvasCoverage, public ::testing::WithParamInterface
 
 TEST_P(CanvasStroke, StampsAtMostHalfABrushApartEndingAtTheFinger) {
   DrawCanvas& c = Build(512, 512, Brush(64, 64, [](int, int) { return true; }));
-  ASSERT_FLOAT_EQ(c.canvasSize, 8);
+  ASSERT_FLOAT_EQ(c.brushCanvas.canvasSize, 8);
   TakeStamps();
   // A diagonal stroke from the canvas centre, between world points.
   const glm::vec2 direction = glm::normalize(glm::vec2(3, 4));
   const glm::vec2 from{-1.25f, -0.5f};
   const glm::vec2 to = from + direction * GetParam().length;
-  const auto world = [&](glm::vec2 p) { return c.transform().TransformPoint({p / c.canvasSize, 0}); };
+  const auto world = [&](glm::vec2 p) { return c.transform().TransformPoint({p / c.brushCanvas.canvasSize, 0}); };
   c.Draw(world(from), world(to));
   const std::vector<engine::ImmediateDraw> stamps = TakeStamps();
   ASSERT_EQ(static_cast<int>(stamps.size()), GetParam().stamps);
-  const float pixel = c.canvasSize / 512.f;
+  const float pixel = c.brushCanvas.canvasSize / 512.f;
   const glm::vec3 eye = camera->transform().position();
   for (size_t i = 0; i < stamps.size(); ++i) {
     const glm::vec2 expected = from + (to - from) * (static_cast<float>(i + 1) / static_cast<float>(stamps.size()));
@@ -292,7 +291,7 @@ TEST_F(CanvasCoverage, TheDrawnStampCoversExactlyThePixelsCounted) {
   DrawCanvas& c = Build(96, 64, Brush(20, 16, [](int, int) { return true; }));
   Begin(Stencil(96, 64, [](int, int) { return true; }));
   TakeStamps();
-  c.DrawMesh(PointFor(40.3f, 21.8f));  // snaps to the corner of pixel (40, 22)
+  c.brushCanvas.Stamp(PointFor(40.3f, 21.8f));  // snaps to the corner of pixel (40, 22)
   const std::vector<engine::ImmediateDraw> stamps = TakeStamps();
   ASSERT_EQ(stamps.size(), 1u);
   const auto onTarget = [&](float x, float y) { return camera->WorldToScreenPoint(glm::vec3(stamps[0].matrix * glm::vec4(x, y, 0, 1))); };
@@ -304,16 +303,16 @@ TEST_F(CanvasCoverage, TheDrawnStampCoversExactlyThePixelsCounted) {
   // And those are the pixels counted: columns 30 to 49, rows 14 to 29.
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 96; ++x)
-      ASSERT_EQ(IsSet(c.canvasMap, c.canvasGroupCol, x, y), x >= 30 && x < 50 && y >= 14 && y < 30) << x << "," << y;
+      ASSERT_EQ(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y), x >= 30 && x < 50 && y >= 14 && y < 30) << x << "," << y;
 }
 
 TEST_F(CanvasCoverage, StampCentresHalfwayBetweenPixelsGoToTheEvenOne) {
   DrawCanvas& c = Build(64, 64, Brush(16, 16, [](int, int) { return true; }));
   Begin(Stencil(64, 64, [](int, int) { return true; }));
-  c.DrawMesh(PointFor(20.5f, 33.5f));  // corners 20 and 34
+  c.brushCanvas.Stamp(PointFor(20.5f, 33.5f));  // corners 20 and 34
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
-      ASSERT_EQ(IsSet(c.canvasMap, c.canvasGroupCol, x, y), x >= 12 && x < 28 && y >= 26 && y < 42) << x << "," << y;
+      ASSERT_EQ(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y), x >= 12 && x < 28 && y >= 26 && y < 42) << x << "," << y;
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST_P(StencilLevel, StencilsAreExactAndOfTheCanvasSize) {
     EXPECT_EQ(openEdge, 0) << mask.AssetPath() << ": the stencil must keep the canvas edge closed";
   }
   // The brush the coverage windows are cut for, and a canvas of whole brushes.
-  EXPECT_EQ(canvas.brushCol % 2, 0);
-  EXPECT_EQ(canvas.brushRow % 2, 0);
-  EXPECT_GT(canvas.brushCol, 8);
-  EXPECT_GT(canvas.brushRow, 8);
-  EXPECT_FLOAT_EQ(canvas.canvasCamera->orthographicSize(), canvas.canvasSize * 0.5f);
+  EXPECT_EQ(canvas.brushCanvas.brushCol % 2, 0);
+  EXPECT_EQ(canvas.brushCanvas.brushRow % 2, 0);
+  EXPECT_GT(canvas.brushCanvas.brushCol, 8);
+  EXPECT_GT(canvas.brushCanvas.brushRow, 8);
+  EXPECT_FLOAT_EQ(canvas.canvasCamera->orthographicSize(), canvas.brushCanvas.canvasSize * 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StencilLevel, ::testing::Values("Stencil_1", "Stencil_2", "Stencil_3"));
@@ -78,9 +78,9 @@ TEST(StencilLevels, GrowHarderLevelByLevel) {
     auto* game = dynamic_cast<Game*>(level.Load(name));
     ASSERT_NE(game, nullptr);
     EXPECT_GT(game->numPaintSteps, previousLayers) << name;
-    EXPECT_LE(game->drawCanvas->brushRow, previousBrush) << name;
+    EXPECT_LE(game->drawCanvas->brushCanvas.brushRow, previousBrush) << name;
     previousLayers = game->numPaintSteps;
-    previousBrush = game->drawCanvas->brushRow;
+    previousBrush = game->drawCanvas->brushCanvas.brushRow;
   }
 }
 

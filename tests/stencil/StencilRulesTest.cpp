@@ -50,12 +50,12 @@ class StencilRules : public ::testing::Test {
   glm::vec2 CanvasPixelOf(const glm::vec3& world) const {
     const StencilGame::DrawCanvas& canvas = *game->drawCanvas;
     const glm::vec3 local = canvas.transform().InverseTransformPoint(world);
-    return {(local.x + 0.5f) * static_cast<float>(canvas.canvasCol), (local.y + 0.5f) * static_cast<float>(canvas.canvasRow)};
+    return {(local.x + 0.5f) * static_cast<float>(canvas.brushCanvas.canvasCol), (local.y + 0.5f) * static_cast<float>(canvas.brushCanvas.canvasRow)};
   }
   bool Painted(glm::vec2 pixel) const {
     const StencilGame::DrawCanvas& canvas = *game->drawCanvas;
     const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
-    return (canvas.canvasMap[static_cast<size_t>(x / 8 + canvas.canvasGroupCol * (y / 8))] >> ((x % 8) + 8 * (y % 8))) & 1u;
+    return (canvas.brushCanvas.canvasMap[static_cast<size_t>(x / 8 + canvas.brushCanvas.canvasGroupCol * (y / 8))] >> ((x % 8) + 8 * (y % 8))) & 1u;
   }
 
   testing_support::TempFolder files;
@@ -123,10 +123,10 @@ TEST_F(StencilRules, AStrokeThatLeavesTheCanvasPaintsAgainFromTheBrushWhenItCome
   harness.RunFrames(leaves + 3);
   ASSERT_FALSE(game->isTouchInside);
   EXPECT_TRUE(game->isDrawing);
-  const int paintedWhenOut = game->drawCanvas->canvasBitCount;
+  const int paintedWhenOut = game->drawCanvas->brushCanvas.canvasBitCount;
   const glm::vec3 brushWhenOut = game->BrushModel->destinationPos;
   harness.RunFrames(returns - 1 - (leaves + 3));
-  EXPECT_EQ(game->drawCanvas->canvasBitCount, paintedWhenOut) << "painted while off the canvas";
+  EXPECT_EQ(game->drawCanvas->brushCanvas.canvasBitCount, paintedWhenOut) << "painted while off the canvas";
   EXPECT_EQ(game->BrushModel->destinationPos, brushWhenOut) << "the brush followed the finger off the canvas";
   EXPECT_LT(glm::distance(game->BrushModel->transform().position(), brushWhenOut), 1e-3f);
 

@@ -51,13 +51,13 @@ TEST(StencilScreenshot, ThePaintedPictureAgreesWithThePaintCount) {
   ASSERT_TRUE(engine::Graphics::ReadPixels(*canvas.canvasCamera->targetTexture(), drawn));
   const engine::Texture2D& stencil = *game->paintLayers[0].mask;
   const auto counted = [&](int x, int y) {
-    return (canvas.canvasMap[static_cast<size_t>(x / 8 + canvas.canvasGroupCol * (y / 8))] >> ((x % 8) + 8 * (y % 8))) & 1u;
+    return (canvas.brushCanvas.canvasMap[static_cast<size_t>(x / 8 + canvas.brushCanvas.canvasGroupCol * (y / 8))] >> ((x % 8) + 8 * (y % 8))) & 1u;
   };
   const auto open = [&](int x, int y) { return stencil.GetPixel32(x, y).r == 255; };
-  const auto shown = [&](int x, int y) { return drawn[(static_cast<size_t>(y) * static_cast<size_t>(canvas.canvasCol) + static_cast<size_t>(x)) * 4 + 3] > 0; };
+  const auto shown = [&](int x, int y) { return drawn[(static_cast<size_t>(y) * static_cast<size_t>(canvas.brushCanvas.canvasCol) + static_cast<size_t>(x)) * 4 + 3] > 0; };
   long disagreeing = 0, paintedOpen = 0;
-  for (int y = 0; y < canvas.canvasRow; ++y)
-    for (int x = 0; x < canvas.canvasCol; ++x) {
+  for (int y = 0; y < canvas.brushCanvas.canvasRow; ++y)
+    for (int x = 0; x < canvas.brushCanvas.canvasCol; ++x) {
       if (!open(x, y)) continue;
       disagreeing += shown(x, y) != static_cast<bool>(counted(x, y));
       paintedOpen += counted(x, y) != 0;
@@ -82,16 +82,16 @@ TEST(StencilScreenshot, ThePaintedPictureAgreesWithThePaintCount) {
         if (!test(x + dx, y + dy)) return false;
     return true;
   };
-  int lowest = canvas.canvasRow, highest = 0;
-  for (int y = 0; y < canvas.canvasRow; ++y)
-    for (int x = 0; x < canvas.canvasCol; ++x)
+  int lowest = canvas.brushCanvas.canvasRow, highest = 0;
+  for (int y = 0; y < canvas.brushCanvas.canvasRow; ++y)
+    for (int x = 0; x < canvas.brushCanvas.canvasCol; ++x)
       if (open(x, y)) {
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
       }
   int pairs = 0;
   for (int y = lowest + 8; y < (lowest + highest) / 2 && pairs < 12; y += 5)
-    for (int x = 8; x < canvas.canvasCol - 8 && pairs < 12; x += 5) {
+    for (int x = 8; x < canvas.brushCanvas.canvasCol - 8 && pairs < 12; x += 5) {
       const int mirrored = lowest + highest - y;
       if (!around(x, y, [&](int px, int py) { return open(px, py) && counted(px, py); })) continue;
       if (!around(x, mirrored, [&](int px, int py) { return open(px, py) && !counted(px, py); })) continue;

@@ -14,8 +14,8 @@
 namespace stencil_test {
 
 glm::vec3 CanvasPixelToWorld(const StencilGame::DrawCanvas& canvas, float x, float y) {
-  const glm::vec3 local{(x + 0.5f) / static_cast<float>(canvas.canvasCol) - 0.5f,
-                        (y + 0.5f) / static_cast<float>(canvas.canvasRow) - 0.5f, 0};
+  const glm::vec3 local{(x + 0.5f) / static_cast<float>(canvas.brushCanvas.canvasCol) - 0.5f,
+                        (y + 0.5f) / static_cast<float>(canvas.brushCanvas.canvasRow) - 0.5f, 0};
   return canvas.transform().TransformPoint(local);
 }
 
@@ -67,8 +67,8 @@ StencilGame::Game* LoadVariant(testing_support::LevelHarness& level, const testi
 }
 
 void PaintEverything(StencilGame::DrawCanvas& canvas) {
-  for (int b = 0; b <= canvas.canvasRow + canvas.brushRow; b += canvas.brushRow / 2)
-    for (int a = 0; a <= canvas.canvasCol + canvas.brushCol; a += canvas.brushCol / 2) canvas.StampCoverage(a, b);
+  for (int b = 0; b <= canvas.brushCanvas.canvasRow + canvas.brushCanvas.brushRow; b += canvas.brushCanvas.brushRow / 2)
+    for (int a = 0; a <= canvas.brushCanvas.canvasCol + canvas.brushCanvas.brushCol; a += canvas.brushCanvas.brushCol / 2) canvas.brushCanvas.StampCoverage(a, b);
 }
 
 bool RunUntilState(testing_support::LevelHarness& level, const StencilGame::Game& game, int state, int maxFrames) {
@@ -76,8 +76,8 @@ bool RunUntilState(testing_support::LevelHarness& level, const StencilGame::Game
 }
 
 double PaintedShare(const StencilGame::DrawCanvas& canvas) {
-  const int open = canvas.canvasBitTotal - canvas.canvasMaskBitCount;
-  return open > 0 ? static_cast<double>(canvas.canvasBitCount - canvas.canvasMaskBitCount) / open : 1.0;
+  const int open = canvas.brushCanvas.canvasBitTotal - canvas.canvasMaskBitCount;
+  return open > 0 ? static_cast<double>(canvas.brushCanvas.canvasBitCount - canvas.canvasMaskBitCount) / open : 1.0;
 }
 
 }  // namespace stencil_test

@@ -45,7 +45,8 @@ LevelHarness::LevelHarness(Options harness) {
   for (int index = 1; index < scenes.sceneCountInBuildSettings(); ++index)
     buildList.push_back(scenes.GetScenePathByBuildIndex(index));
   scenes.SetBuildList(buildList);
-  EXPECT_TRUE(scenes.LoadScene(buildList.front(), engine::LoadSceneMode::Single, &error)) << error;
+  const auto host = scenes.LoadScene(buildList.front(), engine::LoadSceneMode::Single);
+  EXPECT_TRUE(host) << host.error();
   world_.RunFrame(kFrameTime);
 }
 
@@ -56,9 +57,8 @@ LevelHarness::~LevelHarness() {
 }
 
 BaseGame::BaseGame* LevelHarness::Load(const std::string& level) {
-  std::string error;
-  if (!world_.sceneManager().LoadScene(level, engine::LoadSceneMode::Additive, &error)) {
-    ADD_FAILURE() << "level " << level << " did not load: " << error;
+  if (const auto loaded = world_.sceneManager().LoadScene(level, engine::LoadSceneMode::Additive); !loaded) {
+    ADD_FAILURE() << "level " << level << " did not load: " << loaded.error();
     return nullptr;
   }
   world_.RunFrame(kFrameTime);

@@ -151,8 +151,7 @@ TEST(FontFileCheck, EveryCutOfTheFontIsRefusedOrSafe) {
     const std::string cut = ShippedFont().substr(0, length);
     EXPECT_TRUE(engine::FindFontFault(cut)) << length;
     engine::Font font;
-    std::string error;
-    EXPECT_FALSE(font.LoadFromMemory(cut, error)) << length;
+    EXPECT_FALSE(font.LoadFromMemory(cut)) << length;
   }
 }
 

@@ -20,10 +20,9 @@ constexpr const char* kCjkFont = "/usr/share/fonts/truetype/droid/DroidSansFallb
 constexpr const char* kKoreanFont = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
 std::shared_ptr<Font> Load(const char* file) {
-  std::string error;
-  auto font = Font::LoadFromFile(file, error);
-  EXPECT_TRUE(font) << error;
-  return font;
+  auto font = Font::LoadFromFile(file);
+  EXPECT_TRUE(font) << font.error();
+  return font ? *font : nullptr;
 }
 
 class TextLayoutTest : public ::testing::Test {

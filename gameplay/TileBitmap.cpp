@@ -1,10 +1,10 @@
-#include "minigames/StencilGame/TileBitmap.h"
+#include "gameplay/TileBitmap.h"
 
 #include <cstddef>
 
 #include "engine/render/Texture2D.h"
 
-namespace StencilGame::TileBitmap {
+namespace TileBitmap {
 
 std::vector<uint64_t> OpenPixels(const engine::Texture2D& stencil, int columns, int rows) {
   const int groupCols = columns > 0 ? columns / TILE : 0;
@@ -53,4 +53,4 @@ std::vector<uint64_t> BrushWindows(const engine::Texture2D& brush) {
   return map;
 }
 
-}  // namespace StencilGame::TileBitmap
+}  // namespace TileBitmap

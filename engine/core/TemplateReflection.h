@@ -13,7 +13,6 @@
 //     }
 //    public:
 //     ...
-#include <string_view>
 
 #include "engine/core/TypeRegistration.h"
 
@@ -25,14 +24,3 @@
   }                                                                           \
   const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
   static void Reflect([[maybe_unused]] ::engine::TypeBuilder<Type>& type)
-
-namespace Ostrak {
-
-// The last part of a qualified type name: "Ostrak.TrackingManager" -> "TrackingManager".
-inline std::string_view ShortTypeName(const engine::TypeInfo& type) {
-  const std::string_view name = type.Name();
-  const size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? name : name.substr(dot + 1);
-}
-
-}  // namespace Ostrak

@@ -1,4 +1,4 @@
-#include "gameplay/HapticFeedback.h"
+#include "ui/HapticFeedback.h"
 
 #include <string>
 

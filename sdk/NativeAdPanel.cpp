@@ -1,4 +1,4 @@
-#include "ads/NativeAdPanel.h"
+#include "sdk/NativeAdPanel.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistration.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The bitmaps the stencil level counts paint with: pixels grouped in 8 x 8 tiles, one 64-bit word
+// The bitmaps a brush canvas counts paint with: pixels grouped in 8 x 8 tiles, one 64-bit word
 // per tile. Pixel (x, y) — x the column, y the row with row 0 at the bottom, as textures hold their
 // pixels and as texture coordinates run — lives in word x / 8 + (width / 8) * (y / 8), bit
 // (x % 8) + 8 * (y % 8). Pixels past the last whole tile of a row or column are not counted.
@@ -10,7 +10,7 @@ namespace engine {
 class Texture2D;
 }
 
-namespace StencilGame::TileBitmap {
+namespace TileBitmap {
 
 inline constexpr int TILE = 8;
 
@@ -24,4 +24,4 @@ std::vector<uint64_t> OpenPixels(const engine::Texture2D& stencil, int columns, 
 // bit k + 8 * j = brush pixel (c - 7 + k, r - 7 + j), and 0 for pixels outside the brush.
 std::vector<uint64_t> BrushWindows(const engine::Texture2D& brush);
 
-}  // namespace StencilGame::TileBitmap
+}  // namespace TileBitmap

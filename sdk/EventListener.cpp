@@ -1,4 +1,4 @@
-#include "events/EventListener.h"
+#include "sdk/EventListener.h"
 
 #include "engine/core/TypeRegistration.h"
 

@@ -1,4 +1,4 @@
-#include "core/StorePage.h"
+#include "ui/StorePage.h"
 
 #include "platform/DeviceFacts.h"
 #include "platform/ads/UrlOpener.h"
