@@ -1,6 +1,7 @@
 #include "engine/core/ObjectTree.h"
 
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Assets.h"
@@ -36,6 +37,13 @@ class TreeBuilder final : public ReadContext {
   TreeBuilder(Scene& scene, std::string source, const ExternalReferences* externals)
       : scene_(scene), source_(std::move(source)), externals_(externals) {}
 
+  // A node at the top of the data: paths of names start from these.
+  SceneObject* BuildRoot(const Json& node, Transform* parent, const std::string& path) {
+    SceneObject* root = BuildNode(node, parent, path);
+    roots_.push_back(root);
+    return root;
+  }
+
   SceneObject* BuildNode(const Json& node, Transform* parent, const std::string& path) {
     if (!node.is_object()) Fail(path, "an object node must be a JSON object");
     SceneObject* object = nullptr;
@@ -57,6 +65,7 @@ class TreeBuilder final : public ReadContext {
 
   void ReadFields() {
     for (const PendingFields& pending : pending_) {
+      reading_ = pending.component;
       try {
         ReadRecordFields(pending.component->GetType(), pending.component, *pending.fields, *this);
       } catch (const FieldError& error) {
@@ -65,6 +74,7 @@ class TreeBuilder final : public ReadContext {
       }
     }
     pending_.clear();
+    reading_ = nullptr;
   }
 
   // Undoes a failed build: nothing of it ran a hook, so it goes silently.
@@ -79,11 +89,12 @@ class TreeBuilder final : public ReadContext {
       if (it == ids_.end()) throw FieldError("", "refers to object id " + value.dump() + ", which this file does not have");
       return it->second;
     }
+    if (value.is_string()) return ResolvePath(value.get<std::string>());
     if (value.is_object() && value.contains("external") && externals_) {
       const size_t index = value["external"].get<size_t>();
       if (index < externals_->objects.size()) return externals_->objects[index];
     }
-    throw FieldError("", "expected an object id, found " + value.dump());
+    throw FieldError("", "expected an object id or a path of names, found " + value.dump());
   }
 
   Object* ComponentOf(Object* target, const std::function<bool(Object*)>& isWanted) override {
@@ -119,6 +130,58 @@ class TreeBuilder final : public ReadContext {
     std::string path;
   };
 
+  // Walks the names of path from the file's roots, or from the reading component's object when the
+  // path starts with "." or "..".
+  SceneObject* ResolvePath(const std::string& path) const {
+    std::vector<std::string_view> names;
+    for (size_t start = 0;;) {
+      const size_t slash = path.find('/', start);
+      names.push_back(std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+      if (slash == std::string::npos) break;
+      start = slash + 1;
+    }
+    const auto fail = [&](const std::string& problem) -> FieldError {
+      return FieldError("", "the path \"" + path + "\" " + problem);
+    };
+    SceneObject* current = nullptr;
+    size_t next = 0;
+    if (names[0] == "." || names[0] == "..") {
+      if (!reading_) throw fail("is relative, but no component is being read");
+      current = &reading_->sceneObject();
+    } else {
+      current = OnlyOne(roots_, names[0], [&](const std::string& problem) { return fail(problem); });
+      next = 1;
+    }
+    for (; next < names.size(); ++next) {
+      const std::string_view name = names[next];
+      if (name == ".") continue;
+      if (name == "..") {
+        Transform* parent = current->transform().parent();
+        if (!parent) throw fail("climbs above the top of \"" + current->name() + "\"");
+        current = &parent->sceneObject();
+        continue;
+      }
+      std::vector<SceneObject*> children;
+      for (Transform* child : current->transform().children()) children.push_back(&child->sceneObject());
+      current = OnlyOne(children, name, [&](const std::string& problem) {
+        return fail(problem + " under \"" + current->name() + "\"");
+      });
+    }
+    return current;
+  }
+
+  template <class MakeError>
+  static SceneObject* OnlyOne(const std::vector<SceneObject*>& objects, std::string_view name, const MakeError& error) {
+    SceneObject* found = nullptr;
+    for (SceneObject* object : objects) {
+      if (object->name() != name) continue;
+      if (found) throw error("is ambiguous: two objects are named \"" + std::string(name) + "\"");
+      found = object;
+    }
+    if (!found) throw error("leads nowhere: no object is named \"" + std::string(name) + "\"");
+    return found;
+  }
+
   [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
     throw AssetError(source_ + ": " + path + ": " + problem);
   }
@@ -132,7 +195,7 @@ class TreeBuilder final : public ReadContext {
     TreeBuilder inner(scene_, asset->AssetPath(), nullptr);
     SceneObject* root = nullptr;
     try {
-      root = inner.BuildNode(asset->object, parent, "object");
+      root = inner.BuildRoot(asset->object, parent, "object");
       inner.ReadFields();
     } catch (...) {
       inner.Discard();
@@ -218,6 +281,8 @@ class TreeBuilder final : public ReadContext {
   std::unordered_map<int64_t, Object*> ids_;
   std::vector<PendingFields> pending_;
   std::vector<SceneObject*> built_;
+  std::vector<SceneObject*> roots_;
+  Component* reading_ = nullptr;
 };
 
 class TreeWriter final : public WriteContext {
@@ -302,7 +367,7 @@ std::vector<SceneObject*> BuildObjects(Scene& scene, const Json& nodes, Transfor
     TreeBuilder builder(scene, source, externals);
     try {
       for (size_t i = 0; i < nodes.size(); ++i)
-        roots.push_back(builder.BuildNode(nodes[i], parent, "objects[" + std::to_string(i) + "]"));
+        roots.push_back(builder.BuildRoot(nodes[i], parent, "objects[" + std::to_string(i) + "]"));
       builder.ReadFields();
     } catch (...) {
       builder.Discard();

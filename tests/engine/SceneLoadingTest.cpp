@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -116,6 +117,35 @@ TEST_F(SceneLoadingTest, BuildsObjectsWithFieldsReferencesAndTemplatesBeforeThei
   EXPECT_EQ(fromTemplate.transform().position(), glm::vec3(5, 0, 0));
 }
 
+TEST_F(SceneLoadingTest, ReferencesByPathsOfNamesFindObjectsFromTheRootsOrFromTheReadingObject) {
+  // Two placed templates carry children of the same name: only paths that pass through the
+  // instance's own name tell them apart, and a template's own path reference stays inside it.
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"name": "Pins", "children": [
+      {"name": "Left", "template": "Prefabs/Thing.json"},
+      {"name": "Right", "template": "Prefabs/Thing.json",
+       "components": [{"type": "SceneLoadingTest.Linked", "fields": {"partner": "../Left", "anchor": "./Handle"}}]}]},
+    {"name": "Game", "components": [{"type": "SceneLoadingTest.Linked",
+      "fields": {"partner": "Pins/Right", "anchor": "Pins/Left/Handle"}}]},
+    {"name": "Self", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "."}}]}]})");
+  assets.Write("Prefabs/Thing.json", R"({"type": "Template", "object": {"name": "Thing",
+    "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "Thing/Handle"}}],
+    "children": [{"name": "Handle"}]}})");
+  ASSERT_NE(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive), nullptr);
+  std::map<std::string, Linked*> byName;
+  for (Linked* linked : world.FindObjectsOfType<Linked>()) byName[linked->sceneObject().name()] = linked;
+  ASSERT_EQ(byName.size(), 4u);
+  Linked& left = *byName["Left"];
+  Linked& right = *byName["Right"];
+  EXPECT_EQ(left.anchor.get(), left.transform().Find("Handle")) << "a template's path starts at its own root";
+  EXPECT_EQ(right.anchor.get(), right.transform().Find("Handle"));
+  EXPECT_EQ(right.partner.get(), &left);
+  EXPECT_EQ(byName["Game"]->partner.get(), &right);
+  EXPECT_EQ(byName["Game"]->anchor.get(), left.transform().Find("Handle"));
+  EXPECT_EQ(byName["Self"]->anchor.get(), &byName["Self"]->transform());
+  EXPECT_TRUE(byName["Game"]->awokeWithPartner) << "paths are resolved before Awake, like ids";
+}
+
 TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
   operation->allowSceneActivation = false;
@@ -165,6 +195,16 @@ TEST_F(SceneLoadingTest, AnUnusableFileIsReportedWithItsNameTheMemberAndTheFault
        "objects[0].template: Prefabs/None.json: no such asset"},
       {"unknown layer", R"({"type": "Scene", "objects": [{"layer": "Lava"}]})", "objects[0].layer: no layer \"Lava\""},
       {"duplicate id", R"({"type": "Scene", "objects": [{"id": 1}, {"id": 1}]})", "objects[1].id: id 1 is used twice"},
+      {"path to nowhere",
+       R"({"type": "Scene", "objects": [{"name": "A", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "A/Missing"}}]}]})",
+       "fields.anchor: the path \"A/Missing\" leads nowhere: no object is named \"Missing\" under \"A\""},
+      {"ambiguous path",
+       R"({"type": "Scene", "objects": [{"name": "A", "children": [{"name": "Knot"}, {"name": "Knot"}],
+           "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "./Knot"}}]}]})",
+       "the path \"./Knot\" is ambiguous: two objects are named \"Knot\" under \"A\""},
+      {"path above the top",
+       R"({"type": "Scene", "objects": [{"name": "A", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "../.."}}]}]})",
+       "the path \"../..\" climbs above the top of \"A\""},
   };
   for (const BadScene& c : cases) {
     const std::string error = LoadError(c.text);
