@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -25,6 +27,18 @@ std::filesystem::path ScriptBeside(const std::string& level, const char* kind) {
 
 std::filesystem::path SolutionScriptPath(const std::string& level) { return ScriptBeside(level, "solution"); }
 std::filesystem::path LosingScriptPath(const std::string& level) { return ScriptBeside(level, "losing"); }
+
+std::vector<std::string> ShippedLevelsOfKind(const std::string& kind) {
+  std::ifstream in(std::filesystem::path(OSTRAK_ASSETS_DIR) / "BuildSettings.json");
+  const engine::Json settings = engine::Json::parse(in, nullptr, false);
+  std::vector<std::string> levels;
+  if (settings.is_discarded() || !settings.contains("scenes")) return levels;
+  for (const auto& scene : settings["scenes"]) {
+    const std::string name = std::filesystem::path(scene.get<std::string>()).stem().string();
+    if (name.rfind(kind + "_", 0) == 0) levels.push_back(name);
+  }
+  return levels;
+}
 
 LevelHarness::LevelHarness(Options harness) {
   engine::CommandLine options;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/BaseGame.h"
 #include "engine/app/EngineRuntime.h"
@@ -19,6 +20,8 @@ namespace testing_support {
 // <level>.losing.json (only for levels that can be lost) loses it.
 std::filesystem::path SolutionScriptPath(const std::string& level);
 std::filesystem::path LosingScriptPath(const std::string& level);
+// The shipped levels of a kind ("PinPull" gives PinPull_1, ...), as assets/BuildSettings.json lists them.
+std::vector<std::string> ShippedLevelsOfKind(const std::string& kind);
 
 class LevelHarness {
  public:
