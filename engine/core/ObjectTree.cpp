@@ -60,6 +60,22 @@ class TreeBuilder final : public ReadContext {
       for (size_t i = 0; i < children->size(); ++i)
         BuildNode((*children)[i], &object->transform(), path + ".children[" + std::to_string(i) + "]");
     }
+    if (auto parts = node.find("parts"); parts != node.end()) {
+      if (!parts->is_object()) Fail(path + ".parts", "expected an object of paths to object members");
+      for (const auto& [partPath, members] : parts->items()) {
+        const std::string where = path + ".parts[\"" + partPath + "\"]";
+        if (!members.is_object()) Fail(where, "expected the members of an object node");
+        if (members.contains("template") || members.contains("children") || members.contains("parts"))
+          Fail(where, "a part takes only the members of its own object, not templates or children");
+        SceneObject* part = nullptr;
+        try {
+          part = Descend(*object, partPath, partPath);
+        } catch (const FieldError& error) {
+          Fail(where, error.Problem());
+        }
+        ApplyObjectMembers(*part, members, where);
+      }
+    }
     return object;
   }
 
@@ -133,41 +149,44 @@ class TreeBuilder final : public ReadContext {
   // Walks the names of path from the file's roots, or from the reading component's object when the
   // path starts with "." or "..".
   SceneObject* ResolvePath(const std::string& path) const {
-    std::vector<std::string_view> names;
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    if (first == "." || first == "..") {
+      if (!reading_) throw FieldError("", "the path \"" + path + "\" is relative, but no component is being read");
+      return Descend(reading_->sceneObject(), path, path);
+    }
+    SceneObject* root = OnlyOne(roots_, first, [&](const std::string& problem) {
+      return FieldError("", "the path \"" + path + "\" " + problem);
+    });
+    return slash == std::string::npos ? root : Descend(*root, path.substr(slash + 1), path);
+  }
+
+  // The object that path (names separated by '/', "." and ".." allowed) names below from.
+  static SceneObject* Descend(SceneObject& from, const std::string& path, const std::string& wholePath) {
+    SceneObject* current = &from;
     for (size_t start = 0;;) {
       const size_t slash = path.find('/', start);
-      names.push_back(std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-      if (slash == std::string::npos) break;
+      current = Step(*current, std::string_view(path).substr(start, slash == std::string::npos ? slash : slash - start),
+                     wholePath);
+      if (slash == std::string::npos) return current;
       start = slash + 1;
     }
+  }
+
+  static SceneObject* Step(SceneObject& current, std::string_view name, const std::string& path) {
     const auto fail = [&](const std::string& problem) -> FieldError {
       return FieldError("", "the path \"" + path + "\" " + problem);
     };
-    SceneObject* current = nullptr;
-    size_t next = 0;
-    if (names[0] == "." || names[0] == "..") {
-      if (!reading_) throw fail("is relative, but no component is being read");
-      current = &reading_->sceneObject();
-    } else {
-      current = OnlyOne(roots_, names[0], [&](const std::string& problem) { return fail(problem); });
-      next = 1;
+    if (name == ".") return &current;
+    if (name == "..") {
+      Transform* parent = current.transform().parent();
+      if (!parent) throw fail("climbs above the top of \"" + current.name() + "\"");
+      return &parent->sceneObject();
     }
-    for (; next < names.size(); ++next) {
-      const std::string_view name = names[next];
-      if (name == ".") continue;
-      if (name == "..") {
-        Transform* parent = current->transform().parent();
-        if (!parent) throw fail("climbs above the top of \"" + current->name() + "\"");
-        current = &parent->sceneObject();
-        continue;
-      }
-      std::vector<SceneObject*> children;
-      for (Transform* child : current->transform().children()) children.push_back(&child->sceneObject());
-      current = OnlyOne(children, name, [&](const std::string& problem) {
-        return fail(problem + " under \"" + current->name() + "\"");
-      });
-    }
-    return current;
+    std::vector<SceneObject*> children;
+    for (Transform* child : current.transform().children()) children.push_back(&child->sceneObject());
+    return OnlyOne(children, name,
+                   [&](const std::string& problem) { return fail(problem + " under \"" + current.name() + "\""); });
   }
 
   template <class MakeError>

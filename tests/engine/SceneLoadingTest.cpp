@@ -146,6 +146,34 @@ TEST_F(SceneLoadingTest, ReferencesByPathsOfNamesFindObjectsFromTheRootsOrFromTh
   EXPECT_TRUE(byName["Game"]->awokeWithPartner) << "paths are resolved before Awake, like ids";
 }
 
+TEST_F(SceneLoadingTest, PartsOfAPlacedTemplateTakeTheirOwnOverrides) {
+  assets.Write("Prefabs/Pin.json", R"({"type": "Template", "object": {"name": "Pin",
+    "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 1, "anchor": "Pin/Handle/Knot"}}],
+    "children": [{"name": "Handle", "position": [-2, 0, 0], "children": [
+                   {"name": "Knot", "layer": "Item", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 5}}]}]},
+                 {"name": "Tip", "position": [2, 0, 0]}]}})");
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"name": "Short Pin", "template": "Prefabs/Pin.json", "position": [0, 3, 0],
+     "parts": {"Handle": {"position": [-1, 0, 0]},
+               "Handle/Knot": {"active": false, "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 9}}]}}},
+    {"name": "Long Pin", "template": "Prefabs/Pin.json"}]})");
+  ASSERT_NE(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive), nullptr);
+  std::map<std::string, engine::Transform*> pins;
+  for (Linked* linked : world.FindObjectsOfType<Linked>(true))
+    if (linked->value == 1) pins[linked->sceneObject().name()] = &linked->transform();
+  ASSERT_EQ(pins.size(), 2u);
+  const engine::Transform& shortKnot = *pins["Short Pin"]->Find("Handle/Knot");
+  EXPECT_EQ(pins["Short Pin"]->Find("Handle")->localPosition(), glm::vec3(-1, 0, 0));
+  EXPECT_FALSE(shortKnot.sceneObject().activeSelf());
+  EXPECT_EQ(shortKnot.sceneObject().layer(), 8) << "members a part leaves out keep the template's";
+  EXPECT_EQ(shortKnot.sceneObject().GetComponent<Linked>()->value, 9);
+  EXPECT_EQ(pins["Short Pin"]->Find("Tip")->localPosition(), glm::vec3(2, 0, 0));
+  const engine::Transform& longKnot = *pins["Long Pin"]->Find("Handle/Knot");
+  EXPECT_EQ(pins["Long Pin"]->Find("Handle")->localPosition(), glm::vec3(-2, 0, 0)) << "each copy has its own parts";
+  EXPECT_EQ(longKnot.sceneObject().GetComponent<Linked>()->value, 5);
+  EXPECT_TRUE(longKnot.sceneObject().activeSelf());
+}
+
 TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
   operation->allowSceneActivation = false;
@@ -202,6 +230,12 @@ TEST_F(SceneLoadingTest, AnUnusableFileIsReportedWithItsNameTheMemberAndTheFault
        R"({"type": "Scene", "objects": [{"name": "A", "children": [{"name": "Knot"}, {"name": "Knot"}],
            "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "./Knot"}}]}]})",
        "the path \"./Knot\" is ambiguous: two objects are named \"Knot\" under \"A\""},
+      {"part that is not there",
+       R"({"type": "Scene", "objects": [{"template": "Prefabs/Thing.json", "parts": {"Knob": {"active": false}}}]})",
+       "objects[0].parts[\"Knob\"]: the path \"Knob\" leads nowhere: no object is named \"Knob\" under \"Thing\""},
+      {"part with children",
+       R"({"type": "Scene", "objects": [{"template": "Prefabs/Thing.json", "parts": {"Handle": {"children": []}}}]})",
+       "objects[0].parts[\"Handle\"]: a part takes only the members of its own object"},
       {"path above the top",
        R"({"type": "Scene", "objects": [{"name": "A", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "../.."}}]}]})",
        "the path \"../..\" climbs above the top of \"A\""},
