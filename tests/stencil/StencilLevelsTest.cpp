@@ -16,7 +16,7 @@ namespace {
 
 using StencilGame::Game;
 
-class StencilLevel : public ::testing::TestWithParam<const char*> {};
+class StencilLevel : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StencilLevel, IsWonByItsSolutionScript) {
   testing_support::LevelHarness level;
@@ -67,13 +67,14 @@ TEST_P(StencilLevel, StencilsAreExactAndOfTheCanvasSize) {
   EXPECT_FLOAT_EQ(canvas.canvasCamera->orthographicSize(), canvas.canvasSize * 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StencilLevel, ::testing::Values("Stencil_1", "Stencil_2", "Stencil_3"));
+INSTANTIATE_TEST_SUITE_P(Shipped, StencilLevel, ::testing::ValuesIn(testing_support::ShippedLevelsOfKind("Stencil")),
+                         [](const ::testing::TestParamInfo<std::string>& level) { return level.param; });
 
 TEST(StencilLevels, GrowHarderLevelByLevel) {
   // Each level paints more layers than the one before, with a brush no larger.
   int previousLayers = 0;
   int previousBrush = 1 << 20;
-  for (const char* name : {"Stencil_1", "Stencil_2", "Stencil_3"}) {
+  for (const std::string& name : testing_support::ShippedLevelsOfKind("Stencil")) {
     testing_support::LevelHarness level;
     auto* game = dynamic_cast<Game*>(level.Load(name));
     ASSERT_NE(game, nullptr);

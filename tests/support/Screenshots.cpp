@@ -9,8 +9,24 @@
 #include <set>
 
 #include "engine/render/GraphicsRuntime.h"
+#include "support/LevelHarness.h"
 
 namespace testing_support {
+
+void ExpectLevelDrawn(const std::string& levelName, int startFrames, bool toTheWin) {
+  LevelHarness level({.seed = 1, .windowed = true});
+  BaseGame::BaseGame* game = level.Load(levelName);
+  ASSERT_TRUE(game);
+  level.Begin();
+  // Solutions are timed from the level's beginning.
+  level.PlayScript(SolutionScriptPath(levelName));
+  level.RunFrames(startFrames);
+  EXPECT_GT(DistinctColours(CaptureScreenshot(levelName + "_start.png")), 60u) << levelName << " looks blank";
+  if (!toTheWin) return;
+  ASSERT_TRUE(level.RunUntilEnd()) << levelName;
+  EXPECT_TRUE(game->HasWon()) << levelName;
+  EXPECT_GT(DistinctColours(CaptureScreenshot(levelName + "_won.png")), 60u) << levelName << " looks blank at its end";
+}
 
 engine::DecodedImage CaptureScreenshot(const std::string& name) {
   const auto file = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots" / name;

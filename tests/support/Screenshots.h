@@ -13,6 +13,12 @@ namespace testing_support {
 // the test and gives an empty image.
 engine::DecodedImage CaptureScreenshot(const std::string& name);
 
+// Plays a shipped level in a window from its beginning under its solution script, saving
+// <level>_start.png after startFrames frames and, with toTheWin, <level>_won.png once the script
+// has won it; expects them to be drawn frames. (Software GL under Xvfb draws a frame in tens of
+// milliseconds, so a whole level costs as many seconds.)
+void ExpectLevelDrawn(const std::string& level, int startFrames, bool toTheWin);
+
 // Distinct colours, at 5 bits a channel, over every seventh pixel: a drawn frame has many, a blank
 // or failed one a handful.
 size_t DistinctColours(const engine::DecodedImage& image);
