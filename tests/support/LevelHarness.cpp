@@ -28,15 +28,20 @@ std::filesystem::path ScriptBeside(const std::string& level, const char* kind) {
 std::filesystem::path SolutionScriptPath(const std::string& level) { return ScriptBeside(level, "solution"); }
 std::filesystem::path LosingScriptPath(const std::string& level) { return ScriptBeside(level, "losing"); }
 
-std::vector<std::string> ShippedLevelsOfKind(const std::string& kind) {
+std::vector<std::string> ShippedLevels() {
   std::ifstream in(std::filesystem::path(OSTRAK_ASSETS_DIR) / "BuildSettings.json");
   const engine::Json settings = engine::Json::parse(in, nullptr, false);
   std::vector<std::string> levels;
   if (settings.is_discarded() || !settings.contains("scenes")) return levels;
-  for (const auto& scene : settings["scenes"]) {
-    const std::string name = std::filesystem::path(scene.get<std::string>()).stem().string();
-    if (name.rfind(kind + "_", 0) == 0) levels.push_back(name);
-  }
+  // The first scene is the boot scene.
+  for (size_t index = 1; index < settings["scenes"].size(); ++index)
+    levels.push_back(std::filesystem::path(settings["scenes"][index].get<std::string>()).stem().string());
+  return levels;
+}
+
+std::vector<std::string> ShippedLevelsOfKind(const std::string& kind) {
+  std::vector<std::string> levels = ShippedLevels();
+  std::erase_if(levels, [&](const std::string& level) { return level.rfind(kind + "_", 0) != 0; });
   return levels;
 }
 
