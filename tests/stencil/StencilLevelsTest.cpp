@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -28,6 +29,21 @@ TEST_P(StencilLevel, IsWonByItsSolutionScript) {
   EXPECT_TRUE(game->HasWon());
   EXPECT_EQ(game->paintStep, game->numPaintSteps);
   EXPECT_EQ(game->drawCanvas->backgroundLayerRoot->childCount(), game->numPaintSteps);
+}
+
+TEST_P(StencilLevel, IsWonByItsSolutionScriptWhenTheCameraHasMovedAndZoomed) {
+  // The strokes are world points, placed through the camera as they are played.
+  testing_support::LevelHarness level;
+  auto* game = dynamic_cast<Game*>(level.Load(GetParam()));
+  ASSERT_NE(game, nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  camera->transform().SetPosition(camera->transform().position() + glm::vec3(0.8f, -1.2f, 0));
+  camera->SetOrthographicSize(camera->orthographicSize() * 1.15f);
+  level.Begin();
+  level.PlayScript(testing_support::SolutionScriptPath(GetParam()));
+  ASSERT_TRUE(level.RunUntilEnd());
+  EXPECT_TRUE(game->HasWon());
 }
 
 TEST_P(StencilLevel, StencilsAreExactAndOfTheCanvasSize) {
