@@ -14,6 +14,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScriptPointPlacement.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/tween/Tween.h"
@@ -69,6 +70,7 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
   runtime->pipeline_ = std::make_unique<RenderPipeline>(GraphicsDevice::Current());
   runtime->pipeline_->SetCanvasSource(runtime->canvases_.get());
   runtime->input_ = std::make_unique<InputSystem>();
+  runtime->input_->SetPointResolver(PlaceThroughMainCamera);
   runtime->events_ = std::make_unique<EventSystem>();
   runtime->events_->SetUIRaycaster(runtime->raycaster_.get());
   runtime->tweens_ = std::make_unique<TweenSystem>();

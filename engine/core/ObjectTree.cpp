@@ -1,6 +1,7 @@
 #include "engine/core/ObjectTree.h"
 
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Assets.h"
@@ -35,6 +36,14 @@ class TreeBuilder final : public ReadContext {
  public:
   TreeBuilder(Scene& scene, std::string source, const ExternalReferences* externals)
       : scene_(scene), source_(std::move(source)), externals_(externals) {}
+
+  // A node at the top of the data: paths of names start from these.
+  SceneObject* BuildRoot(const Json& node, Transform* parent, const std::string& path) {
+    SceneObject* root = BuildNode(node, parent, path);
+    NoteRoot(root);
+    return root;
+  }
+  void NoteRoot(SceneObject* root) { roots_.push_back(root); }
 
   SceneObject* BuildNode(const Json& node, Transform* parent, const std::string& path) {
     const size_t below = queued_.size();
@@ -71,6 +80,23 @@ class TreeBuilder final : public ReadContext {
       for (size_t i = children->size(); i-- > 0;)
         Queue((*children)[i], &object->transform(), next.path + ".children[" + std::to_string(i) + "]");
     }
+    // A template's own objects are all built by now, so its parts can take their overrides.
+    if (auto parts = node.find("parts"); parts != node.end()) {
+      if (!parts->is_object()) Fail(next.path + ".parts", "expected an object of paths to object members");
+      for (const auto& [partPath, members] : parts->items()) {
+        const std::string where = next.path + ".parts[\"" + partPath + "\"]";
+        if (!members.is_object()) Fail(where, "expected the members of an object node");
+        if (members.contains("template") || members.contains("children") || members.contains("parts"))
+          Fail(where, "a part takes only the members of its own object, not templates or children");
+        SceneObject* part = nullptr;
+        try {
+          part = Descend(*object, partPath, partPath);
+        } catch (const FieldError& error) {
+          Fail(where, error.Problem());
+        }
+        ApplyObjectMembers(*part, members, where);
+      }
+    }
     return object;
   }
 
@@ -84,13 +110,17 @@ class TreeBuilder final : public ReadContext {
   bool ReadNextFields() {
     if (fieldsRead_ == pending_.size()) return false;
     const PendingFields& pending = pending_[fieldsRead_++];
+    // Paths starting with "." count from the object whose fields are being read.
+    reading_ = pending.component;
     try {
       ReadRecordFields(pending.component->GetType(), pending.component, *pending.fields, *this);
       if (auto* transform = ComponentAs<Transform>(pending.component)) transform->MarkWorldStale();
     } catch (const FieldError& error) {
+      reading_ = nullptr;
       const FieldError located = error.Within("fields");
       Fail(pending.path, located.Path() + ": " + located.Problem());
     }
+    reading_ = nullptr;
     return true;
   }
 
@@ -106,11 +136,12 @@ class TreeBuilder final : public ReadContext {
       if (it == ids_.end()) throw FieldError("", "refers to object id " + value.dump() + ", which this file does not have");
       return it->second;
     }
+    if (value.is_string()) return ResolvePath(value.get<std::string>());
     if (value.is_object() && value.contains("external") && externals_) {
       const size_t index = value["external"].get<size_t>();
       if (index < externals_->objects.size()) return externals_->objects[index];
     }
-    throw FieldError("", "expected an object id, found " + value.dump());
+    throw FieldError("", "expected an object id or a path of names, found " + value.dump());
   }
 
   Object* ComponentOf(Object* target, const std::function<bool(Object*)>& isWanted) override {
@@ -150,6 +181,61 @@ class TreeBuilder final : public ReadContext {
     std::string path;
   };
 
+  // Walks the names of path from the file's roots, or from the reading component's object when the
+  // path starts with "." or "..".
+  SceneObject* ResolvePath(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    if (first == "." || first == "..") {
+      if (!reading_) throw FieldError("", "the path \"" + path + "\" is relative, but no component is being read");
+      return Descend(reading_->sceneObject(), path, path);
+    }
+    SceneObject* root = OnlyOne(roots_, first, [&](const std::string& problem) {
+      return FieldError("", "the path \"" + path + "\" " + problem);
+    });
+    return slash == std::string::npos ? root : Descend(*root, path.substr(slash + 1), path);
+  }
+
+  // The object that path (names separated by '/', "." and ".." allowed) names below from.
+  static SceneObject* Descend(SceneObject& from, const std::string& path, const std::string& wholePath) {
+    SceneObject* current = &from;
+    for (size_t start = 0;;) {
+      const size_t slash = path.find('/', start);
+      current = Step(*current, std::string_view(path).substr(start, slash == std::string::npos ? slash : slash - start),
+                     wholePath);
+      if (slash == std::string::npos) return current;
+      start = slash + 1;
+    }
+  }
+
+  static SceneObject* Step(SceneObject& current, std::string_view name, const std::string& path) {
+    const auto fail = [&](const std::string& problem) -> FieldError {
+      return FieldError("", "the path \"" + path + "\" " + problem);
+    };
+    if (name == ".") return &current;
+    if (name == "..") {
+      Transform* parent = current.transform().parent();
+      if (!parent) throw fail("climbs above the top of \"" + current.name() + "\"");
+      return &parent->sceneObject();
+    }
+    std::vector<SceneObject*> children;
+    for (Transform* child : current.transform().children()) children.push_back(&child->sceneObject());
+    return OnlyOne(children, name,
+                   [&](const std::string& problem) { return fail(problem + " under \"" + current.name() + "\""); });
+  }
+
+  template <class MakeError>
+  static SceneObject* OnlyOne(const std::vector<SceneObject*>& objects, std::string_view name, const MakeError& error) {
+    SceneObject* found = nullptr;
+    for (SceneObject* object : objects) {
+      if (object->name() != name) continue;
+      if (found) throw error("is ambiguous: two objects are named \"" + std::string(name) + "\"");
+      found = object;
+    }
+    if (!found) throw error("leads nowhere: no object is named \"" + std::string(name) + "\"");
+    return found;
+  }
+
   [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
     throw AssetError(source_ + ": " + path + ": " + problem);
   }
@@ -164,7 +250,7 @@ class TreeBuilder final : public ReadContext {
     TreeBuilder inner(scene_, asset->AssetPath(), nullptr);
     SceneObject* root = nullptr;
     try {
-      root = inner.BuildNode(asset->object, parent, "object");
+      root = inner.BuildRoot(asset->object, parent, "object");
       inner.ReadFields();
     } catch (...) {
       inner.Discard();
@@ -252,6 +338,8 @@ class TreeBuilder final : public ReadContext {
   size_t fieldsRead_ = 0;
   std::vector<QueuedNode> queued_;
   std::vector<SceneObject*> built_;
+  std::vector<SceneObject*> roots_;
+  Component* reading_ = nullptr;
 };
 
 class TreeWriter final : public WriteContext {
@@ -336,7 +424,7 @@ std::vector<SceneObject*> BuildObjects(Scene& scene, const Json& nodes, Transfor
     TreeBuilder builder(scene, source, externals);
     try {
       for (size_t i = 0; i < nodes.size(); ++i)
-        roots.push_back(builder.BuildNode(nodes[i], parent, "objects[" + std::to_string(i) + "]"));
+        roots.push_back(builder.BuildRoot(nodes[i], parent, "objects[" + std::to_string(i) + "]"));
       builder.ReadFields();
     } catch (...) {
       builder.Discard();
@@ -373,7 +461,10 @@ SceneBuild::Step SceneBuild::Next() {
   try {
     if (builder.nodesQueued()) {
       SceneObject* object = builder.BuildNextNode();
-      if (!object->transform().parent()) state_->roots.push_back(object);
+      if (!object->transform().parent()) {
+        state_->roots.push_back(object);
+        builder.NoteRoot(object);
+      }
       return Step::Object;
     }
     return builder.ReadNextFields() ? Step::Fields : Step::Done;

@@ -6,9 +6,16 @@
 // "rotation": [x, y, z] (Euler degrees) or [x, y, z, w], "scale": [x, y, z],
 // "components": [{"type": "PinPullGame.Pin", "id": 2, "enabled": true, "fields": {...}}],
 // "children": [...]}. A node with "template": "Prefabs/Pin.json" starts from that template; its
-// other members then override the template's root (components matched by type).
+// other members then override the template's root (components matched by type), and its "parts"
+// override objects inside it: {"parts": {"Handle/Knot": {"position": [0, 1, 0], "components": [...]}}}
+// maps a path of names below the node to the members that change there (no templates or children).
 // References in fields: an id of this file (an object id where a component of it is wanted is fine),
-// assets by path.
+// assets by path. An object may also be named by a path of object names separated by '/': from
+// the roots of the file ("Pins/Pin A/Handle"; in a template its root is the only root), or, with
+// "./" or "../" in front, from the object that holds the component ("./Handle/Knot"). Paths see
+// the objects that templates bring too, and must name exactly one object: a name shared by two
+// siblings on the way is an error, as is a name that leads nowhere. Ids stay for what a path
+// cannot name well (objects of one name side by side).
 #include <memory>
 #include <stdexcept>
 #include <string>

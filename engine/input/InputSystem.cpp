@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 
@@ -30,8 +31,6 @@ void InputSystem::AdvanceScript(uint64_t frame) {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = glm::vec2(0);
   }
-  const glm::vec2 toScreen(static_cast<float>(Screen::width()) / Screen::kReferenceWidth,
-                           static_cast<float>(Screen::height()) / Screen::kReferenceHeight);
   std::set<int> touched;
   const auto& events = script_.events();
   while (next_ < events.size() && start_ + events[next_].frame <= frame) {
@@ -40,7 +39,7 @@ void InputSystem::AdvanceScript(uint64_t frame) {
     ++next_;
     Touch& touch = active_[e.id];
     touch.fingerId = e.id;
-    const glm::vec2 position = e.hasPosition ? e.position * toScreen : touch.position;
+    const glm::vec2 position = e.hasPosition ? Place(e, touch.position) : touch.position;
     touch.deltaPosition = e.phase == TouchPhase::Began ? glm::vec2(0) : position - touch.position;
     touch.position = position;
     touch.phase = e.phase;
@@ -49,6 +48,20 @@ void InputSystem::AdvanceScript(uint64_t frame) {
   scripted_.clear();
   for (const auto& [id, touch] : active_) scripted_.push_back(touch);
   if (next_ >= events.size() && active_.empty()) playing_ = false;
+}
+
+glm::vec2 InputSystem::Place(const ScriptedTouch& event, const glm::vec2& previous) const {
+  if (event.at.space == ScriptPoint::Space::Screen) {
+    const glm::vec2 toScreen(static_cast<float>(Screen::width()) / Screen::kReferenceWidth,
+                             static_cast<float>(Screen::height()) / Screen::kReferenceHeight);
+    return glm::vec2(event.at.point) * toScreen;
+  }
+  glm::vec2 screen{0};
+  std::string error = "nothing places world points here";
+  if (resolver_ && resolver_(event.at, screen, error)) return screen;
+  LogSink::Write(LogSeverity::Error, "input script, touch " + std::to_string(event.id) + " at frame " +
+                                         std::to_string(event.frame) + ": " + error + "; the touch stays where it was");
+  return previous;
 }
 
 void InputSystem::BeginFrame() {

@@ -2,7 +2,9 @@
 // Settles the input of every frame (first thing in the frame, after the window's events) and
 // plays input scripts: scripted touches replace the mouse until the script's last touch is over.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -20,10 +22,17 @@ class InputSystem {
   void StopScript();
   bool scriptPlaying() const { return playing_; }
 
+  // Places a script's world and object points on the screen (in real pixels), or says why it
+  // cannot. The graphics runtime installs one that looks through the main camera.
+  using PointResolver = std::function<bool(const ScriptPoint& point, glm::vec2& screen, std::string& error)>;
+  void SetPointResolver(PointResolver resolver) { resolver_ = std::move(resolver); }
+
   void BeginFrame();
 
  private:
   void AdvanceScript(uint64_t frame);
+  // The touch's new position; a point that cannot be placed leaves it where it was, and says so.
+  glm::vec2 Place(const ScriptedTouch& event, const glm::vec2& previous) const;
 
   InputScript script_;
   size_t next_ = 0;
@@ -31,6 +40,7 @@ class InputSystem {
   bool playing_ = false;
   std::map<int, Touch> active_;
   std::vector<Touch> scripted_;
+  PointResolver resolver_;
 };
 
 }  // namespace engine

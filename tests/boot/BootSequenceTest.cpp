@@ -30,6 +30,7 @@
 #include "sdk/TrackingManager.h"
 #include "sdk/Utils.h"
 #include "support/DevServer.h"
+#include "support/LevelHarness.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/UIManager.h"
@@ -272,7 +273,7 @@ TEST(OnlineBoot, AsksTheBackendForTheIdentityTheVersionAndTheConfiguration) {
   EXPECT_EQ(Ostrak::TrackingManager::Instance()->cfgId, "dev-config-1");
   EXPECT_EQ(GameApplication::Instance()->GetDebugCode(), "dev");
   ASSERT_TRUE(GameApplication::Instance()->LevelList());
-  EXPECT_EQ(GameApplication::Instance()->LevelList()->size(), 9u);
+  EXPECT_EQ(GameApplication::Instance()->LevelList()->size(), testing_support::ShippedLevels().size());
 }
 
 }  // namespace

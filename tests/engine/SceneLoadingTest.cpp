@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -117,6 +118,63 @@ TEST_F(SceneLoadingTest, BuildsObjectsWithFieldsReferencesAndTemplatesBeforeThei
   EXPECT_EQ(fromTemplate.transform().position(), glm::vec3(5, 0, 0));
 }
 
+TEST_F(SceneLoadingTest, ReferencesByPathsOfNamesFindObjectsFromTheRootsOrFromTheReadingObject) {
+  // Two placed templates carry children of the same name: only paths that pass through the
+  // instance's own name tell them apart, and a template's own path reference stays inside it.
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"name": "Pins", "children": [
+      {"name": "Left", "template": "Prefabs/Thing.json"},
+      {"name": "Right", "template": "Prefabs/Thing.json",
+       "components": [{"type": "SceneLoadingTest.Linked", "fields": {"partner": "../Left", "anchor": "./Handle"}}]}]},
+    {"name": "Game", "components": [{"type": "SceneLoadingTest.Linked",
+      "fields": {"partner": "Pins/Right", "anchor": "Pins/Left/Handle"}}]},
+    {"name": "Self", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "."}}]}]})");
+  assets.Write("Prefabs/Thing.json", R"({"type": "Template", "object": {"name": "Thing",
+    "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "Thing/Handle"}}],
+    "children": [{"name": "Handle"}]}})");
+  ASSERT_TRUE(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive));
+  std::map<std::string, Linked*> byName;
+  for (Linked* linked : world.FindObjectsOfType<Linked>()) byName[linked->sceneObject().name()] = linked;
+  ASSERT_EQ(byName.size(), 4u);
+  Linked& left = *byName["Left"];
+  Linked& right = *byName["Right"];
+  EXPECT_EQ(left.anchor.get(), left.transform().Find("Handle")) << "a template's path starts at its own root";
+  EXPECT_EQ(right.anchor.get(), right.transform().Find("Handle"));
+  EXPECT_EQ(right.partner.get(), &left);
+  EXPECT_EQ(byName["Game"]->partner.get(), &right);
+  EXPECT_EQ(byName["Game"]->anchor.get(), left.transform().Find("Handle"));
+  EXPECT_EQ(byName["Self"]->anchor.get(), &byName["Self"]->transform());
+  EXPECT_TRUE(byName["Game"]->awokeWithPartner) << "paths are resolved before Awake, like ids";
+}
+
+TEST_F(SceneLoadingTest, PartsOfAPlacedTemplateTakeTheirOwnOverrides) {
+  assets.Write("Prefabs/Pin.json", R"({"type": "Template", "object": {"name": "Pin",
+    "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 1, "anchor": "Pin/Handle/Knot"}}],
+    "children": [{"name": "Handle", "position": [-2, 0, 0], "children": [
+                   {"name": "Knot", "layer": "Item", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 5}}]}]},
+                 {"name": "Tip", "position": [2, 0, 0]}]}})");
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"name": "Short Pin", "template": "Prefabs/Pin.json", "position": [0, 3, 0],
+     "parts": {"Handle": {"position": [-1, 0, 0]},
+               "Handle/Knot": {"active": false, "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 9}}]}}},
+    {"name": "Long Pin", "template": "Prefabs/Pin.json"}]})");
+  ASSERT_TRUE(world.sceneManager().LoadScene("Level", engine::LoadSceneMode::Additive));
+  std::map<std::string, engine::Transform*> pins;
+  for (Linked* linked : world.FindObjectsOfType<Linked>(true))
+    if (linked->value == 1) pins[linked->sceneObject().name()] = &linked->transform();
+  ASSERT_EQ(pins.size(), 2u);
+  const engine::Transform& shortKnot = *pins["Short Pin"]->Find("Handle/Knot");
+  EXPECT_EQ(pins["Short Pin"]->Find("Handle")->localPosition(), glm::vec3(-1, 0, 0));
+  EXPECT_FALSE(shortKnot.sceneObject().activeSelf());
+  EXPECT_EQ(shortKnot.sceneObject().layer(), 8) << "members a part leaves out keep the template's";
+  EXPECT_EQ(shortKnot.sceneObject().GetComponent<Linked>()->value, 9);
+  EXPECT_EQ(pins["Short Pin"]->Find("Tip")->localPosition(), glm::vec3(2, 0, 0));
+  const engine::Transform& longKnot = *pins["Long Pin"]->Find("Handle/Knot");
+  EXPECT_EQ(pins["Long Pin"]->Find("Handle")->localPosition(), glm::vec3(-2, 0, 0)) << "each copy has its own parts";
+  EXPECT_EQ(longKnot.sceneObject().GetComponent<Linked>()->value, 5);
+  EXPECT_TRUE(longKnot.sceneObject().activeSelf());
+}
+
 TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
   operation->allowSceneActivation = false;
@@ -229,6 +287,22 @@ TEST_F(SceneLoadingTest, AnUnusableFileIsReportedWithItsNameTheMemberAndTheFault
        "objects[0].template: Prefabs/None.json: no such asset"},
       {"unknown layer", R"({"type": "Scene", "objects": [{"layer": "Lava"}]})", "objects[0].layer: no layer \"Lava\""},
       {"duplicate id", R"({"type": "Scene", "objects": [{"id": 1}, {"id": 1}]})", "objects[1].id: id 1 is used twice"},
+      {"path to nowhere",
+       R"({"type": "Scene", "objects": [{"name": "A", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "A/Missing"}}]}]})",
+       "fields.anchor: the path \"A/Missing\" leads nowhere: no object is named \"Missing\" under \"A\""},
+      {"ambiguous path",
+       R"({"type": "Scene", "objects": [{"name": "A", "children": [{"name": "Knot"}, {"name": "Knot"}],
+           "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "./Knot"}}]}]})",
+       "the path \"./Knot\" is ambiguous: two objects are named \"Knot\" under \"A\""},
+      {"part that is not there",
+       R"({"type": "Scene", "objects": [{"template": "Prefabs/Thing.json", "parts": {"Knob": {"active": false}}}]})",
+       "objects[0].parts[\"Knob\"]: the path \"Knob\" leads nowhere: no object is named \"Knob\" under \"Thing\""},
+      {"part with children",
+       R"({"type": "Scene", "objects": [{"template": "Prefabs/Thing.json", "parts": {"Handle": {"children": []}}}]})",
+       "objects[0].parts[\"Handle\"]: a part takes only the members of its own object"},
+      {"path above the top",
+       R"({"type": "Scene", "objects": [{"name": "A", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"anchor": "../.."}}]}]})",
+       "the path \"../..\" climbs above the top of \"A\""},
   };
   for (const BadScene& c : cases) {
     const std::string error = LoadError(c.text);

@@ -1,8 +1,13 @@
-// Every shipped pin-pulling level is won by its solution script and lost by its losing script.
+// Every shipped pin-pulling level is won by its solution script and lost by its losing script,
+// and the scripts touch the pins themselves, not screen pixels, so they hold when the camera moves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "support/LevelHarness.h"
 
 namespace {
@@ -12,28 +17,47 @@ struct ScriptedLevel {
   bool solution;  // false: the losing script
 };
 
+std::vector<ScriptedLevel> ScriptedPinPullLevels() {
+  std::vector<ScriptedLevel> scripted;
+  for (const std::string& level : testing_support::ShippedLevelsOfKind("PinPull")) {
+    scripted.push_back({level, true});
+    if (std::filesystem::exists(testing_support::LosingScriptPath(level))) scripted.push_back({level, false});
+  }
+  return scripted;
+}
+
 std::string NameOf(const testing::TestParamInfo<ScriptedLevel>& info) {
   return info.param.level + (info.param.solution ? "_Solution" : "_Losing");
 }
 
-class PinPullLevel : public testing::TestWithParam<ScriptedLevel> {};
+class PinPullLevel : public testing::TestWithParam<ScriptedLevel> {
+ protected:
+  // Plays the script from the level's start; `before` may change the level first.
+  void ExpectScriptedEnd(const std::function<void()>& before = {}) {
+    const ScriptedLevel& scripted = GetParam();
+    testing_support::LevelHarness level;
+    BaseGame::BaseGame* game = level.Load(scripted.level);
+    ASSERT_TRUE(game);
+    if (before) before();
+    level.Begin();
+    level.PlayScript(scripted.solution ? testing_support::SolutionScriptPath(scripted.level)
+                                       : testing_support::LosingScriptPath(scripted.level));
+    ASSERT_TRUE(level.RunUntilEnd()) << "still running after " << level.framesSinceBegin() << " frames";
+    EXPECT_EQ(game->HasWon(), scripted.solution) << "ended after " << level.framesSinceBegin() << " frames";
+  }
+};
 
-TEST_P(PinPullLevel, EndsAsItsScriptIntends) {
-  const ScriptedLevel& scripted = GetParam();
-  testing_support::LevelHarness level;
-  BaseGame::BaseGame* game = level.Load(scripted.level);
-  ASSERT_TRUE(game);
-  level.Begin();
-  level.PlayScript(scripted.solution ? testing_support::SolutionScriptPath(scripted.level)
-                                     : testing_support::LosingScriptPath(scripted.level));
-  ASSERT_TRUE(level.RunUntilEnd()) << "still running after " << level.framesSinceBegin() << " frames";
-  EXPECT_EQ(game->HasWon(), scripted.solution) << "ended after " << level.framesSinceBegin() << " frames";
+TEST_P(PinPullLevel, EndsAsItsScriptIntends) { ExpectScriptedEnd(); }
+
+TEST_P(PinPullLevel, EndsAsItsScriptIntendsWhenTheCameraHasMovedAndZoomed) {
+  ExpectScriptedEnd([] {
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->transform().SetPosition(camera->transform().position() + glm::vec3(1.5f, -2.f, 0));
+    camera->SetOrthographicSize(camera->orthographicSize() * 1.2f);
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, PinPullLevel,
-                         testing::Values(ScriptedLevel{"PinPull_1", true}, ScriptedLevel{"PinPull_1", false},
-                                         ScriptedLevel{"PinPull_2", true}, ScriptedLevel{"PinPull_2", false},
-                                         ScriptedLevel{"PinPull_3", true}, ScriptedLevel{"PinPull_3", false}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, PinPullLevel, testing::ValuesIn(ScriptedPinPullLevels()), NameOf);
 
 }  // namespace

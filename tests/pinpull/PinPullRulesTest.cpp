@@ -285,5 +285,23 @@ TEST_F(PinPullRules, ABulletLandingExactlyOnTimeHitsAndALaterThrowReplacesTheFir
   EXPECT_FALSE(bullet->sceneObject().activeSelf()) << "back in its pool";
 }
 
+// --- the man comes down ------------------------------------------------------------------
+
+// The man waits on the upper pin without walking off, and the girl keeps to the floor, so nothing
+// ends the level until a pin is pulled.
+TEST_F(PinPullRules, TheManWaitsOnTheUpperPinUntilItIsPulled) {
+  ASSERT_TRUE(Begin("PinPull_4"));
+  Zombie* man = First<Zombie>();
+  ASSERT_TRUE(man);
+  const glm::vec3 waiting = man->transform().position();
+  RunFrames(300);
+  EXPECT_FALSE(game_->HasEnd());
+  EXPECT_EQ(man->transform().position(), waiting);
+  TapKnot(*PinNamed("Pin C"));
+  ASSERT_TRUE(RunUntil([&] { return game_->HasEnd(); }));
+  EXPECT_TRUE(game_->HasWon());
+  EXPECT_LT(man->transform().position().y, waiting.y - 1.5f) << "he came down to her";
+}
+
 }  // namespace
 }  // namespace pinpull_test

@@ -36,7 +36,7 @@ TEST_P(RoadCrossLevelTest, TheSolutionScriptWinsTheLevelWithoutACrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, RoadCrossLevelTest,
-                         ::testing::Combine(::testing::Values("RoadCross_1", "RoadCross_2", "RoadCross_3"),
+                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("RoadCross")),
                                             ::testing::Values(1u, 7u)),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
                            return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));

@@ -1,6 +1,9 @@
 #include "server/DevServerFixture.h"
 
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -32,9 +35,15 @@ TEST_F(DevServerTest, ConfigurationAnswerPointsAtTheServedGameConfig)
     EXPECT_TRUE(config.at("showCrossPromote").is_boolean());
     EXPECT_GT(config.at("reviewLevel").get<int>(), 0);
     EXPECT_GT(config.at("pushNotificationMinLevel").get<int>(), config.at("reviewLevel").get<int>());
-    EXPECT_EQ(config.at("levelsData"),
-              nlohmann::json({"PinPull_1", "RoadCross_1", "Stencil_1", "PinPull_2", "RoadCross_2", "Stencil_2",
-                              "PinPull_3", "RoadCross_3", "Stencil_3"}));
+    // Every level the build ships, each once.
+    std::multiset<std::string> shipped, served;
+    const auto settings = nlohmann::json::parse(std::ifstream(std::filesystem::path(OSTRAK_ASSETS_DIR) / "BuildSettings.json"));
+    for (const auto& scene : settings.at("scenes")) {
+        const std::string name = std::filesystem::path(scene.get<std::string>()).stem().string();
+        if (name != "Boot") shipped.insert(name);
+    }
+    for (const auto& level : config.at("levelsData")) served.insert(level.get<std::string>());
+    EXPECT_EQ(served, shipped);
     const auto& ads = config.at("adsFrequencyDef");
     for (const char* member :
          {"DelayLoadBanner", "DelayLoadRV", "DelayLoadInt", "Interstitial", "RetryTime", "WaitingTime", "NumOfRetry"}) {

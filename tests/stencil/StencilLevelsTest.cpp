@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -16,7 +17,7 @@ namespace {
 
 using StencilGame::Game;
 
-class StencilLevel : public ::testing::TestWithParam<const char*> {};
+class StencilLevel : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StencilLevel, IsWonByItsSolutionScript) {
   testing_support::LevelHarness level;
@@ -28,6 +29,21 @@ TEST_P(StencilLevel, IsWonByItsSolutionScript) {
   EXPECT_TRUE(game->HasWon());
   EXPECT_EQ(game->paintStep, game->numPaintSteps);
   EXPECT_EQ(game->drawCanvas->backgroundLayerRoot->childCount(), game->numPaintSteps);
+}
+
+TEST_P(StencilLevel, IsWonByItsSolutionScriptWhenTheCameraHasMovedAndZoomed) {
+  // The strokes are world points, placed through the camera as they are played.
+  testing_support::LevelHarness level;
+  auto* game = dynamic_cast<Game*>(level.Load(GetParam()));
+  ASSERT_NE(game, nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  camera->transform().SetPosition(camera->transform().position() + glm::vec3(0.8f, -1.2f, 0));
+  camera->SetOrthographicSize(camera->orthographicSize() * 1.15f);
+  level.Begin();
+  level.PlayScript(testing_support::SolutionScriptPath(GetParam()));
+  ASSERT_TRUE(level.RunUntilEnd());
+  EXPECT_TRUE(game->HasWon());
 }
 
 TEST_P(StencilLevel, StencilsAreExactAndOfTheCanvasSize) {
@@ -67,13 +83,14 @@ TEST_P(StencilLevel, StencilsAreExactAndOfTheCanvasSize) {
   EXPECT_FLOAT_EQ(canvas.canvasCamera->orthographicSize(), canvas.brushCanvas.canvasSize * 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StencilLevel, ::testing::Values("Stencil_1", "Stencil_2", "Stencil_3"));
+INSTANTIATE_TEST_SUITE_P(Shipped, StencilLevel, ::testing::ValuesIn(testing_support::ShippedLevelsOfKind("Stencil")),
+                         [](const ::testing::TestParamInfo<std::string>& level) { return level.param; });
 
 TEST(StencilLevels, GrowHarderLevelByLevel) {
   // Each level paints more layers than the one before, with a brush no larger.
   int previousLayers = 0;
   int previousBrush = 1 << 20;
-  for (const char* name : {"Stencil_1", "Stencil_2", "Stencil_3"}) {
+  for (const std::string& name : testing_support::ShippedLevelsOfKind("Stencil")) {
     testing_support::LevelHarness level;
     auto* game = dynamic_cast<Game*>(level.Load(name));
     ASSERT_NE(game, nullptr);

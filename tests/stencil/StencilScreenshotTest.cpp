@@ -17,6 +17,7 @@
 #include "minigames/StencilGame/Game.h"
 #include "stencil/StencilTestSupport.h"
 #include "support/LevelHarness.h"
+#include "support/LevelScreenshots.h"
 #include "support/Screenshots.h"
 
 namespace {
@@ -101,5 +102,17 @@ TEST(StencilScreenshot, ThePaintedPictureAgreesWithThePaintCount) {
     }
   EXPECT_GT(pairs, 0) << "no painted spot with an unpainted mirror image to compare";
 }
+
+// Every shipped stencil level as it begins and once its solution has painted it whole.
+class StencilLevelScreenshot : public testing::TestWithParam<std::string> {};
+
+TEST_P(StencilLevelScreenshot, TheLevelIsDrawnFromStartToWin) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
+  testing_support::ExpectLevelDrawn(GetParam(), 30, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, StencilLevelScreenshot,
+                         testing::ValuesIn(testing_support::ShippedLevelsOfKind("Stencil")),
+                         [](const testing::TestParamInfo<std::string>& level) { return level.param; });
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/GraphicsRuntime.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -25,6 +27,23 @@ std::filesystem::path ScriptBeside(const std::string& level, const char* kind) {
 
 std::filesystem::path SolutionScriptPath(const std::string& level) { return ScriptBeside(level, "solution"); }
 std::filesystem::path LosingScriptPath(const std::string& level) { return ScriptBeside(level, "losing"); }
+
+std::vector<std::string> ShippedLevels() {
+  std::ifstream in(std::filesystem::path(OSTRAK_ASSETS_DIR) / "BuildSettings.json");
+  const engine::Json settings = engine::Json::parse(in, nullptr, false);
+  std::vector<std::string> levels;
+  if (settings.is_discarded() || !settings.contains("scenes")) return levels;
+  // The first scene is the boot scene.
+  for (size_t index = 1; index < settings["scenes"].size(); ++index)
+    levels.push_back(std::filesystem::path(settings["scenes"][index].get<std::string>()).stem().string());
+  return levels;
+}
+
+std::vector<std::string> ShippedLevelsOfKind(const std::string& kind) {
+  std::vector<std::string> levels = ShippedLevels();
+  std::erase_if(levels, [&](const std::string& level) { return level.rfind(kind + "_", 0) != 0; });
+  return levels;
+}
 
 LevelHarness::LevelHarness(Options harness) {
   engine::CommandLine options;

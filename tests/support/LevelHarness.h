@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/BaseGame.h"
 #include "engine/app/EngineRuntime.h"
@@ -20,6 +21,10 @@ namespace testing_support {
 // <level>.losing.json (only for levels that can be lost) loses it.
 std::filesystem::path SolutionScriptPath(const std::string& level);
 std::filesystem::path LosingScriptPath(const std::string& level);
+// The shipped levels (the boot scene left out), and those of a kind ("PinPull" gives PinPull_1, ...),
+// in the order assets/BuildSettings.json lists them.
+std::vector<std::string> ShippedLevels();
+std::vector<std::string> ShippedLevelsOfKind(const std::string& kind);
 
 class LevelHarness {
  public:

@@ -28,9 +28,6 @@ const fs::path kLanguageDataFile = kAssetsDir / "Data" / "LanguageData.json";
 
 const std::vector<std::string> kLanguageCodes = {"EN", "DE", "ES", "PT", "VI", "JA", "ZH", "KO"};
 constexpr int kEndingPhraseCount = 68;
-const std::vector<std::string> kShippedLevels = {
-    "PinPull_1", "PinPull_2", "PinPull_3", "RoadCross_1", "RoadCross_2",
-    "RoadCross_3", "Stencil_1", "Stencil_2", "Stencil_3"};
 // Texts the views carry on their components.
 const std::vector<std::string> kViewTextIds = {
     "UI_RETRY", "UI_SKIP", "UI_NEXT", "UI_SETTINGS", "UI_MUSIC", "UI_SOUND", "UI_LANGUAGE",
@@ -49,6 +46,18 @@ std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// The level scenes of the build list, by name (the boot scene left out).
+std::vector<std::string> ShippedLevels() {
+    std::ifstream in(kAssetsDir / "BuildSettings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in);
+    std::vector<std::string> levels;
+    for (const auto& scene : settings.at("scenes")) {
+        const std::string name = fs::path(scene.get<std::string>()).stem().string();
+        if (name != "Boot") levels.push_back(name);
+    }
+    return levels;
 }
 
 std::string EndingPhraseId(int number) {
@@ -142,7 +151,7 @@ TEST(ShippedTextTables, EnglishHasEveryTextTheGameAsksFor) {
     const TextTable& english = LoadTable("EN").table;
     std::vector<std::string> required = {"UI_LEVEL", "UI_COMEBACKTOMOROW"};
     required.insert(required.end(), kViewTextIds.begin(), kViewTextIds.end());
-    for (const std::string& level : kShippedLevels) {
+    for (const std::string& level : ShippedLevels()) {
         required.push_back(Upper(level));            // hint bubble
         required.push_back("END_" + Upper(level));   // closing text of the result view
     }

@@ -1,0 +1,23 @@
+#pragma once
+// Where an input script's world and object points fall on the screen: through the main camera as
+// it stands in the frame the touch happens.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+// A scene object by its path of names from the root of a loaded scene (the first that has one),
+// or none.
+SceneObject* FindObjectByPath(const World& world, const std::string& path);
+
+// The real screen pixel of a world or object point; false with the reason when there is no main
+// camera, no such object, or the point lies behind the camera.
+bool PlaceThroughMainCamera(const ScriptPoint& point, glm::vec2& screen, std::string& error);
+
+}  // namespace engine
