@@ -73,7 +73,8 @@ class CrossPromoScreenshotTest : public CrossPromoTest {
 TEST_F(CrossPromoScreenshotTest, ThePackagedPromotionAndANativeAdOnTwoButtons) {
   LoadDefault();
   promo().OnAdNetworksSetUp();
-  ASSERT_TRUE(RunUntil([] { return Platform::NativeAdNetwork::PendingLoads() > 0; }));
+  // A window frame under the sanitizers on a busy machine can take tens of milliseconds.
+  ASSERT_TRUE(RunUntil([] { return Platform::NativeAdNetwork::PendingLoads() > 0; }, std::chrono::seconds(60)));
   Platform::NativeAdNetwork::AnswerLoad();
   RunFrames(3);
   const glm::vec2 left{-220, 0}, right{220, 0};
