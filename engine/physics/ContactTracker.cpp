@@ -51,6 +51,7 @@ std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
 }  // namespace
 
 void ContactTracker::BeginStep() {
+  lastPair_ = nullptr;
   for (auto& [key, pair] : triggers_) pair.seen = false;
   for (auto& [key, pair] : collisions_) {
     pair.seen = false;
@@ -75,7 +76,12 @@ void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample 
     std::swap(sample.colliderA, sample.colliderB);
     sample.normalOnB = -sample.normalOnB;
   }
-  CollisionPair& pair = collisions_[Key(a.serial, b.serial)];
+  const Key key(a.serial, b.serial);
+  if (!lastPair_ || key != lastKey_) {
+    lastKey_ = key;
+    lastPair_ = &collisions_[key];
+  }
+  CollisionPair& pair = *lastPair_;
   if (!pair.seen) {
     // A pair of resting bodies is seen at every step: references are only remade when they change.
     AssignIfChanged(pair.bodyA, a.body);
@@ -92,6 +98,7 @@ void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample 
 }
 
 void ContactTracker::EndStep() {
+  lastPair_ = nullptr;
   std::vector<Key> keys;
   keys.reserve(triggers_.size());
   for (const auto& [key, pair] : triggers_) keys.push_back(key);
@@ -134,6 +141,7 @@ void ContactTracker::EndStep() {
 }
 
 void ContactTracker::Forget(uint64_t serial) {
+  lastPair_ = nullptr;
   std::vector<TriggerPair> endedTriggers;
   for (auto it = triggers_.begin(); it != triggers_.end();) {
     if (it->first.first == serial || it->first.second == serial) {
@@ -178,11 +186,13 @@ void ContactTracker::FlushDeferredExits() {
 }
 
 void ContactTracker::Drop(uint64_t serial) {
+  lastPair_ = nullptr;
   std::erase_if(triggers_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
   std::erase_if(collisions_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
 }
 
 void ContactTracker::Clear() {
+  lastPair_ = nullptr;
   triggers_.clear();
   collisions_.clear();
   deferredTriggerExits_.clear();

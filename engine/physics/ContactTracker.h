@@ -81,6 +81,10 @@ class ContactTracker {
 
   std::map<Key, TriggerPair> triggers_;
   std::map<Key, CollisionPair> collisions_;
+  // The pair the last contact went to: a manifold's points come one after another. Good from
+  // BeginStep to EndStep, when no pair is erased.
+  Key lastKey_{0, 0};
+  CollisionPair* lastPair_ = nullptr;
   int reporting_ = 0;
   std::vector<TriggerPair> deferredTriggerExits_;
   std::vector<CollisionPair> deferredCollisionExits_;
