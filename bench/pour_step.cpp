@@ -1,7 +1,8 @@
 // A pour come to rest: 300 bodies (boxes and balls, as the pouring kind of level drops them) lying
 // in a walled container, one physics step at a time. PourStepEngine steps them through the
 // engine's components; PourStepBareBullet steps the same bodies, shapes and settings straight in
-// Bullet, in the same run, so the ratio of the two is what the engine adds to the simulation.
+// Bullet, in the same run, so the ratio of the two is what the engine adds to the simulation. On a
+// shared machine run with --benchmark_enable_random_interleaving=true, so that both see the same load.
 #include <memory>
 #include <vector>
 

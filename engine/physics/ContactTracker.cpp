@@ -51,6 +51,7 @@ std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
 }  // namespace
 
 void ContactTracker::BeginStep() {
+  lastPair_ = nullptr;
   for (auto& [key, pair] : triggers_) pair.seen = false;
   for (auto& [key, pair] : collisions_) {
     pair.seen = false;
@@ -75,7 +76,12 @@ void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample 
     std::swap(sample.colliderA, sample.colliderB);
     sample.normalOnB = -sample.normalOnB;
   }
-  CollisionPair& pair = collisions_[Key(a.serial, b.serial)];
+  const Key key(a.serial, b.serial);
+  if (!lastPair_ || key != lastKey_) {
+    lastKey_ = key;
+    lastPair_ = &collisions_[key];
+  }
+  CollisionPair& pair = *lastPair_;
   if (!pair.seen) {
     // A pair of resting bodies is seen at every step: references are only remade when they change.
     AssignIfChanged(pair.bodyA, a.body);
@@ -92,6 +98,7 @@ void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample 
 }
 
 void ContactTracker::EndStep() {
+  lastPair_ = nullptr;
   std::vector<Key> keys;
   keys.reserve(triggers_.size());
   for (const auto& [key, pair] : triggers_) keys.push_back(key);
@@ -112,28 +119,41 @@ void ContactTracker::EndStep() {
     FlushDeferredExits();
   }
 
-  keys.clear();
-  for (const auto& [key, pair] : collisions_) keys.push_back(key);
-  for (const Key& key : keys) {
-    auto it = collisions_.find(key);
-    if (it == collisions_.end()) continue;
-    if (!it->second.seen) {
+  // Pairs are taken by pointer and looked up again only once one has been erased on the way.
+  std::vector<std::pair<Key, CollisionPair*>> entries;
+  entries.reserve(collisions_.size());
+  for (auto& [key, pair] : collisions_) entries.emplace_back(key, &pair);
+  const uint64_t erasures = collisionErasures_;
+  for (const auto& [key, taken] : entries) {
+    CollisionPair* pair = taken;
+    if (collisionErasures_ != erasures) {
+      auto it = collisions_.find(key);
+      if (it == collisions_.end()) continue;
+      pair = &it->second;
+    }
+    if (!pair->seen) {
       std::vector<CollisionPair> ended;
-      ended.push_back(std::move(it->second));
-      collisions_.erase(it);
+      ended.push_back(std::move(*pair));
+      EraseCollision(key);
       if (ended.front().entered) ReportExits({}, std::move(ended));
       continue;
     }
-    const Phase phase = it->second.entered ? Phase::Stay : Phase::Enter;
-    it->second.entered = true;
+    const Phase phase = pair->entered ? Phase::Stay : Phase::Enter;
+    pair->entered = true;
     ++reporting_;
-    ReportCollision(key, phase);
+    ReportCollision(key, *pair, phase);
     --reporting_;
     FlushDeferredExits();
   }
 }
 
+void ContactTracker::EraseCollision(const Key& key) {
+  collisions_.erase(key);
+  ++collisionErasures_;
+}
+
 void ContactTracker::Forget(uint64_t serial) {
+  lastPair_ = nullptr;
   std::vector<TriggerPair> endedTriggers;
   for (auto it = triggers_.begin(); it != triggers_.end();) {
     if (it->first.first == serial || it->first.second == serial) {
@@ -151,6 +171,7 @@ void ContactTracker::Forget(uint64_t serial) {
         endedCollisions.back().samples.clear();
       }
       it = collisions_.erase(it);
+      ++collisionErasures_;
     } else {
       ++it;
     }
@@ -178,13 +199,17 @@ void ContactTracker::FlushDeferredExits() {
 }
 
 void ContactTracker::Drop(uint64_t serial) {
+  lastPair_ = nullptr;
   std::erase_if(triggers_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
   std::erase_if(collisions_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
+  ++collisionErasures_;
 }
 
 void ContactTracker::Clear() {
+  lastPair_ = nullptr;
   triggers_.clear();
   collisions_.clear();
+  ++collisionErasures_;
   deferredTriggerExits_.clear();
   deferredCollisionExits_.clear();
 }
@@ -238,19 +263,28 @@ Collision BuildCollision(const std::vector<ContactSample>& samples, bool sideA, 
 
 }  // namespace
 
-void ContactTracker::ReportCollision(const Key& key, Phase phase) {
+void ContactTracker::ReportCollision(const Key& key, CollisionPair& firstSide, Phase phase) {
+  CollisionPair* current = &firstSide;
+  bool notified = false;
   for (int side = 0; side < 2; ++side) {
-    auto it = collisions_.find(key);
-    if (it == collisions_.end()) return;
-    CollisionPair& pair = it->second;
+    if (notified) {
+      // A callback may have ended the pair.
+      auto it = collisions_.find(key);
+      if (it == collisions_.end()) return;
+      current = &it->second;
+    }
+    CollisionPair& pair = *current;
     const bool sideA = side == 0;
     Rigidbody* selfBody = (sideA ? pair.bodyA : pair.bodyB).get();
     Collider* selfStandalone = (sideA ? pair.colliderA : pair.colliderB).get();
     std::vector<SceneObject*> objects{HomeObject(selfBody, selfStandalone)};
     for (const ContactSample& sample : pair.samples)
-      if (Collider* own = sideA ? sample.colliderA : sample.colliderB) objects.push_back(&own->sceneObject());
+      // A body's colliders mostly share its object: each object once in a row is enough.
+      if (Collider* own = sideA ? sample.colliderA : sample.colliderB; own && objects.back() != &own->sceneObject())
+        objects.push_back(&own->sceneObject());
     Remember(sideA ? pair.heardA : pair.heardB, objects);
     if (!AnyListener<CollisionListener>(objects)) continue;
+    notified = true;
     const glm::vec3 relative = sideA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
     const Collision collision =
         BuildCollision(pair.samples, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),

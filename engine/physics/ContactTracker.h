@@ -76,11 +76,19 @@ class ContactTracker {
   // Enter and stay reports look the pair up again before each side: a callback may end it.
   void ReportTrigger(const Key& key, Phase phase);
   void ReportTriggerExit(const TriggerPair& pair);
-  void ReportCollision(const Key& key, Phase phase);
+  // pair is the entry of key, good until a callback runs.
+  void ReportCollision(const Key& key, CollisionPair& pair, Phase phase);
   void ReportCollisionExit(CollisionPair& pair);
+  void EraseCollision(const Key& key);
 
   std::map<Key, TriggerPair> triggers_;
   std::map<Key, CollisionPair> collisions_;
+  // The pair the last contact went to: a manifold's points come one after another. Good from
+  // BeginStep to EndStep, when no pair is erased.
+  Key lastKey_{0, 0};
+  CollisionPair* lastPair_ = nullptr;
+  // Counts the collision pairs erased: a pair pointer taken before is good while it holds.
+  uint64_t collisionErasures_ = 0;
   int reporting_ = 0;
   std::vector<TriggerPair> deferredTriggerExits_;
   std::vector<CollisionPair> deferredCollisionExits_;

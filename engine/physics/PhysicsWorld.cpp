@@ -550,6 +550,7 @@ void PhysicsWorld::CollectContacts() {
     const WorldObject* a = HandleOf(manifold.getBody0());
     const WorldObject* b = HandleOf(manifold.getBody1());
     if (!a || !b) continue;
+    const ContactSide sideA = SideOf(*a), sideB = SideOf(*b);
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold.getContactPoint(j);
       ColliderState* colliderA = ColliderAt(manifold.getBody0(), point.m_index0);
@@ -568,7 +569,7 @@ void PhysicsWorld::CollectContacts() {
       sample.normalOnB = ToGlm(point.m_normalWorldOnB);
       sample.separation = point.getDistance();
       sample.impulse = point.getAppliedImpulse();
-      contacts_.ObserveContact(SideOf(*a), SideOf(*b), sample);
+      contacts_.ObserveContact(sideA, sideB, sample);
     }
   }
   contacts_.EndStep();

@@ -16,7 +16,14 @@ Bounds MeshRenderer::bounds() const {
   const MeshFilter* filter = sceneObject().GetComponent<MeshFilter>();
   const auto mesh = filter ? filter->sharedMesh() : nullptr;
   if (!mesh) return Renderer::bounds();
-  return mesh->bounds().Transformed(transform().localToWorldMatrix());
+  const uint64_t placement = transform().worldVersion();
+  if (placed_.mesh.lock() != mesh || placed_.meshVersion != mesh->version() || placed_.placement != placement) {
+    placed_.bounds = mesh->bounds().Transformed(transform().localToWorldMatrix());
+    placed_.mesh = mesh;
+    placed_.meshVersion = mesh->version();
+    placed_.placement = placement;
+  }
+  return placed_.bounds;
 }
 
 void MeshRenderer::CollectDraws(RenderContext& context) {
@@ -26,7 +33,7 @@ void MeshRenderer::CollectDraws(RenderContext& context) {
   const glm::mat4 model = transform().localToWorldMatrix();
   const int subMeshes = std::max(mesh->subMeshCount(), 1);
   const int slots = std::max(static_cast<int>(sharedMaterials().size()), 1);
-  const glm::vec3 centre = mesh->bounds().Transformed(model).center;
+  const glm::vec3 centre = bounds().center;
   // Sub-meshes beyond the slots are not drawn; slots beyond the sub-meshes draw the last again.
   for (int slot = 0; slot < slots; ++slot) {
     DrawCommand command = MakeCommand(mesh.get(), std::min(slot, subMeshes - 1), slot, model);

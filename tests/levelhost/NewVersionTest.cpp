@@ -8,6 +8,7 @@
 #include "levelhost/StoreBuildServer.h"
 #include "sdk/GameInfo.h"
 #include "sdk/NewVersionChecker.h"
+#include "support/NetworkFrames.h"
 #include "ui/UIManager.h"
 
 namespace levelhost_test {
@@ -46,7 +47,9 @@ class NewVersionTest : public LevelHostFixture {
 TEST_F(NewVersionTest, ANewerBuildIsOfferedWhenTheNextLevelBeginsButNotOnARetry) {
   GameView& view = StartHost({"Idle_1", "Idle_2", "Idle_3"});
   checker->StartCheckingNewVersion(gameInfo);
-  ASSERT_TRUE(RunUntil([&] { return !checker->IsChecking(); }, 300));
+  // The answer comes over loopback: wait in real time, however fast frames run.
+  ASSERT_TRUE(testing_support::RunFramesUntil(harness->world(), [&] { return !checker->IsChecking(); },
+                                              std::chrono::seconds(10)));
   ASSERT_TRUE(checker->HasNewVersionOnStore());
 
   view.RefreshLevel();
@@ -83,7 +86,8 @@ TEST_F(NewVersionTest, ACheckStillRunningWhenALevelBeginsIsWaitedFor) {
   RunFrames(20);
   EXPECT_FALSE(UpdateViewShown());
   server.ReleaseAnswers();
-  ASSERT_TRUE(RunUntil([&] { return UpdateViewShown(); }, 300));
+  ASSERT_TRUE(testing_support::RunFramesUntil(harness->world(), [&] { return UpdateViewShown(); },
+                                              std::chrono::seconds(10)));
 }
 
 }  // namespace
