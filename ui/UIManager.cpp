@@ -78,6 +78,19 @@ std::shared_ptr<engine::Template> UIManager::GetTemplate(const std::string& path
   return loaded;
 }
 
+engine::SceneObject* UIManager::Unpark(const std::string& path, UILayer layer) {
+  const auto parked = parkedViews.find(path);
+  if (parked == parkedViews.end()) return nullptr;
+  const engine::Ref<UIView> view = parked->second;
+  parkedViews.erase(parked);
+  if (!view) return nullptr;
+  // Last among the layer's children, so that it draws over the views pushed before it.
+  view->transform().SetParent(nullptr, false);
+  view->transform().SetParent(LayerParent(layer), false);
+  view->SetActive(true);
+  return &view->sceneObject();
+}
+
 void UIManager::PushView_Internal(const std::string& path, UILayer layer, const ViewCallback& callback) {
   Stack(layer);  // refuses a value that names no layer before anything changes
   isInTransition = true;
@@ -107,7 +120,8 @@ engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTem
     isInTransition = false;
     co_return;
   }
-  engine::SceneObject* instance = engine::Instantiate(*viewTemplate, LayerParent(layer));
+  engine::SceneObject* instance = Unpark(path, layer);
+  if (!instance) instance = engine::Instantiate(*viewTemplate, LayerParent(layer));
   engine::Ref<UIView> view = instance ? instance->GetComponent<UIView>() : nullptr;
   if (!view) {
     Ostrak::Logger::Error("The template " + path + " carries no UIView");
@@ -116,6 +130,7 @@ engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTem
     co_return;
   }
   view->SetLayer(layer);
+  view->templatePath = path;
   view->OnLoaded();
   view->PlayShowAnimation();
   while (view && view->IsInAnimation()) co_await engine::NextFrame();
@@ -155,7 +170,12 @@ engine::Routine UIManager::PopRoutine(UILayer layer, DoneCallback callback) {
   while (removed && removed->IsInAnimation()) co_await engine::NextFrame();
   if (removed) {
     removed->OnUnloaded();
-    removed->Destroy();
+    if (removed->reusable && !parkedViews.count(removed->templatePath)) {
+      removed->SetActive(false);
+      parkedViews[removed->templatePath] = removed;
+    } else {
+      removed->Destroy();
+    }
   }
   isInTransition = false;
   if (callback) callback();
