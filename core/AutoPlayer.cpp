@@ -165,6 +165,8 @@ bool AutoPlayer::RetryInterruptedLevel() {
 bool AutoPlayer::PressNext() {
   UIManager* manager = UIManager::Instance();
   ResultView* result = manager ? manager->GetActiveView<ResultView>(UILayer::FOREGROUND) : nullptr;
+  // The view is reused level after level: once it has left the stack, its next showing is a new one.
+  if (!result) pressedResultView = nullptr;
   if (!result || result == pressedResultView.get() || !manager->IsReady()) return false;
   if (!IsPressable(result->nextButton.get())) return false;
   pressedResultView = result;

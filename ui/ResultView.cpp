@@ -51,6 +51,11 @@ void ResultView::OnUnloaded() {
   UIView::OnUnloaded();
   if (EventListener* hub = EventListener::Instance()) hub->LanguageChangedEvents.RemoveListener(languageChangeToken);
   languageChangeToken = {};
+  // As built, for its next showing.
+  shouldShowNextLevel = false;
+  endContentID.clear();
+  if (endContent) endContent->SetText("");
+  if (nextButton) nextButton->SetInteractable(false);
 }
 
 void ResultView::OnStartPlayingAnimHide() {

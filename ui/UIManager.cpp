@@ -83,6 +83,19 @@ std::shared_ptr<engine::Template> UIManager::GetTemplate(const std::string& path
   return loaded;
 }
 
+engine::SceneObject* UIManager::Unpark(const std::string& path, UILayer layer) {
+  const auto parked = parkedViews.find(path);
+  if (parked == parkedViews.end()) return nullptr;
+  const engine::Ref<UIView> view = parked->second;
+  parkedViews.erase(parked);
+  if (!view) return nullptr;
+  // Last among the layer's children, so that it draws over the views pushed before it.
+  view->transform().SetParent(nullptr, false);
+  view->transform().SetParent(LayerParent(layer), false);
+  view->SetActive(true);
+  return &view->sceneObject();
+}
+
 void UIManager::PushView_Internal(const std::string& path, UILayer layer, const ViewCallback& callback) {
   Stack(layer);  // refuses a value that names no layer before anything changes
   isInTransition = true;
@@ -114,9 +127,9 @@ engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTem
   }
   // A picture or animation of the view that cannot be read fails here, naming its file; the
   // caller gets no view and the stack goes on with later requests.
-  engine::SceneObject* instance = nullptr;
+  engine::SceneObject* instance = Unpark(path, layer);
   try {
-    instance = engine::Instantiate(*viewTemplate, LayerParent(layer));
+    if (!instance) instance = engine::Instantiate(*viewTemplate, LayerParent(layer));
   } catch (const std::exception& error) {
     Ostrak::Logger::Error("The view " + path + " cannot be loaded: " + error.what());
     isInTransition = false;
@@ -130,6 +143,7 @@ engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTem
     co_return;
   }
   view->SetLayer(layer);
+  view->templatePath = path;
   view->OnLoaded();
   view->PlayShowAnimation();
   while (view && view->IsInAnimation()) co_await engine::NextFrame();
@@ -169,7 +183,12 @@ engine::Routine UIManager::PopRoutine(UILayer layer, DoneCallback callback) {
   while (removed && removed->IsInAnimation()) co_await engine::NextFrame();
   if (removed) {
     removed->OnUnloaded();
-    removed->Destroy();
+    if (removed->reusable && !parkedViews.count(removed->templatePath)) {
+      removed->SetActive(false);
+      parkedViews[removed->templatePath] = removed;
+    } else {
+      removed->Destroy();
+    }
   }
   isInTransition = false;
   if (callback) callback();

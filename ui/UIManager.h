@@ -1,6 +1,7 @@
 #pragma once
 // The stack of views: one stack per layer, views pushed by asset path ("UI/Views/ResultView") and
-// instantiated under the layer's parent, popped and destroyed from the top. Pushes and pops play
+// instantiated under the layer's parent, popped and destroyed from the top (a reusable view is
+// kept inactive instead and shown again by the next push of its path). Pushes and pops play
 // the views' show and hide animations; only one runs at a time, and requests made meanwhile wait
 // in a queue and run in the order they were made, one per frame. On each layer only the views
 // from the topmost fullscreen one upwards stay active.
@@ -106,8 +107,13 @@ class UIManager : public Ostrak::SingletonPersistent<UIManager> {
   // Throws std::out_of_range for a value that names no layer.
   std::vector<engine::Ref<UIView>>& Stack(UILayer layer) const;
   engine::Transform* LayerParent(UILayer layer) const;
+  // The popped reusable view of that template, active again under the layer's parent; none when
+  // no such view waits.
+  engine::SceneObject* Unpark(const std::string& path, UILayer layer);
 
   std::map<std::string, std::shared_ptr<engine::Template>, std::less<>> templateCache;
+  // Popped reusable views, by template path, waiting for their next push.
+  std::map<std::string, engine::Ref<UIView>, std::less<>> parkedViews;
   // Pruned on access, hence mutable.
   mutable std::array<std::vector<engine::Ref<UIView>>, static_cast<size_t>(UILayer::COUNT)> viewStacks;
   std::deque<std::unique_ptr<MenuCommand>> queueCommands;

@@ -8,6 +8,7 @@
 OSTRAK_REGISTER(UIView, "UIView") {
   type.Base<engine::Component>();
   type.Field("isFullscreen", &UIView::isFullscreen);
+  type.Field("reusable", &UIView::reusable);
   // Called by the show and hide clips' events and by close buttons.
   type.Method("OnStartPlayingAnimShow", &UIView::OnStartPlayingAnimShow);
   type.Method("OnEndPlayingAnimShow", &UIView::OnEndPlayingAnimShow);

@@ -16,6 +16,11 @@ class UIView : public engine::Component {
  public:
   // Covers everything beneath it on its layer, so the views beneath may be deactivated.
   bool isFullscreen = true;
+  // Kept (inactive) when popped and shown again by the next push of its path, so that a view shown
+  // after every level is built once; OnUnloaded must then leave it as it was built.
+  bool reusable = false;
+  // The template the view stack made it from.
+  std::string templatePath;
 
   void Awake() override;
 

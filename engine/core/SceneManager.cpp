@@ -104,10 +104,6 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
   if (!next.scene) {
     next.scene = CreateSceneFor(next.path, *next.document, next.mode, operation.error);
     if (!next.scene) return true;
-    // The document stays alive with the build, which reads its nodes in place.
-    next.build = std::make_unique<SceneBuild>(*next.scene,
-                                              std::shared_ptr<const Json>(next.document, &(*next.document)["objects"]),
-                                              next.path);
   }
   const bool open = std::any_of(world_.scenes().begin(), world_.scenes().end(),
                                 [&](const auto& s) { return s.get() == next.scene; });
@@ -118,6 +114,10 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
   }
   const auto spent = [&] { return built >= budget_.objects || frameClock.Milliseconds() >= budget_.milliseconds; };
   try {
+    // The document stays alive with the build, which reads its nodes in place.
+    if (!next.build)
+      next.build = std::make_unique<SceneBuild>(
+          *next.scene, std::shared_ptr<const Json>(next.document, &next.document->at("objects")), next.path);
     while (!next.built) {
       if (spent()) return false;
       const AssetLoadRecord record(next.loadedAssets);

@@ -255,6 +255,12 @@ TEST_F(SceneLoadingTest, AFaultFoundMidwayOrAClosedSceneEndsTheActivationWithNot
   EXPECT_NE(faulty->error.find("unknown component type \"NoSuchThing\""), std::string::npos) << faulty->error;
   EXPECT_EQ(world.sceneManager().sceneCount(), 0);
 
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": {"name": "A"}})");
+  const auto notAList = finish(world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive), false);
+  ASSERT_TRUE(notAList->isDone());
+  EXPECT_NE(notAList->error.find("objects: expected an array"), std::string::npos) << notAList->error;
+  EXPECT_EQ(world.sceneManager().sceneCount(), 0);
+
   assets.Write("Scenes/Level.json", kLevel);
   const auto closed = finish(world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive), true);
   ASSERT_TRUE(closed->isDone());

@@ -107,7 +107,9 @@ TEST_F(ResultViewTest, TheBubbleHidesWithTheView) {
   ASSERT_TRUE(kept);
   EXPECT_LT(BubbleScale(view), 1) << "the bubble shrinks as the hide clip starts";
   RunFrames(30);
-  EXPECT_FALSE(kept);
+  // Kept for its next showing, off the screen.
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->sceneObject().activeInHierarchy());
 }
 
 TEST_F(ResultViewTest, NextWaitsForTheInterstitialToClose) {
@@ -148,7 +150,8 @@ TEST_F(ResultViewTest, ALanguageChangeRedrawsThePhraseAndTheClosingTextAndReache
   const int before = hub.LanguageChangedEvents.GetListenerCount();
   ResultView& view = PushResult();
   view.ShowEndText("END_PINPULL_1");
-  EXPECT_GT(hub.LanguageChangedEvents.GetListenerCount(), before);
+  const int whileShown = hub.LanguageChangedEvents.GetListenerCount();
+  EXPECT_GT(whileShown, before);
 
   LoadLanguage("DE");
   const std::string german = Localization::GetTextWithID("END_PINPULL_1");
@@ -158,8 +161,30 @@ TEST_F(ResultViewTest, ALanguageChangeRedrawsThePhraseAndTheClosingTextAndReache
   EXPECT_TRUE(Phrases().count(view.congrateContent->text())) << "a German phrase";
 
   Pop(UILayer::FOREGROUND);
-  EXPECT_EQ(hub.LanguageChangedEvents.GetListenerCount(), before) << "the view and its texts have let go";
+  // The view waits for its next showing: it has let go, its texts keep to the language meanwhile.
+  EXPECT_EQ(hub.LanguageChangedEvents.GetListenerCount(), whileShown - 1);
   hub.DispatchLanguageChanged();
+  EXPECT_EQ(view.endContent->text(), "");
+}
+
+// Shown after every level, the view is built once: the next push shows the same one, as built.
+TEST_F(ResultViewTest, ThePoppedViewIsShownAgainByTheNextPushAsItWasBuilt) {
+  ResultView& first = PushResult();
+  first.ShowEndText("END_PINPULL_1");
+  first.EnableNextButton();
+  first.OnNextClicked();
+  Pop(UILayer::FOREGROUND);
+  EXPECT_FALSE(first.sceneObject().activeSelf());
+
+  ResultView& second = PushResult();
+  EXPECT_EQ(&second, &first);
+  EXPECT_TRUE(second.sceneObject().activeInHierarchy());
+  EXPECT_FALSE(second.nextButton->IsInteractable());
+  EXPECT_FALSE(second.ShouldShowNextLevel());
+  EXPECT_EQ(second.endContent->text(), "");
+  EXPECT_TRUE(Phrases().count(second.congrateContent->text()));
+  EXPECT_EQ(&second.transform().parent()->children().back()->sceneObject(), &second.sceneObject())
+      << "drawn over what its layer holds";
 }
 
 TEST_F(ResultViewTest, SettingsOpensTheSettingViewOverTheResult) {
