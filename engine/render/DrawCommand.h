@@ -35,6 +35,8 @@ struct DrawCommand {
   bool isSpriteMask = false;
   SpriteMaskRange maskRange;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+  // As the device applies it: set by UI masks, filled in by the pipeline for sprite masking. A
+  // render texture keeps a stencil only with its depth buffer.
   StencilState stencil;
   // Filled by the pipeline.
   float distance = 0;

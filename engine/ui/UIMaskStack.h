@@ -28,8 +28,9 @@ class UIMaskStack {
   // in the order given.
   std::vector<ShapeDraw> CloseNotAbove(const Transform& object);
   std::vector<ShapeDraw> CloseAll();
-  // Opens a mask with the graphic's pieces (kept alive by the caller until the mask closes); false
-  // when masks already nest as deep as the stencil bits allow.
+  // Opens a mask with its graphic's pieces; false when masks already nest as deep as the stencil
+  // bits allow. The stack keeps every mask's pieces while it lives, so the shape draws it hands out
+  // stay good until the canvas is built.
   bool Open(const Transform& mask, std::vector<UIMesh> pieces, const glm::mat4& toWorld, std::vector<ShapeDraw>& draws);
   // How graphics at the current depth test the stencil.
   StencilState Inside() const;

@@ -1,5 +1,5 @@
 // What canvases hand the render pipeline: batches in hierarchy order, faded by groups, clipped by
-// masks, with filled and sliced images cut as asked.
+// rectangle masks, stencilled by shape masks, with filled, sliced and tiled images cut as asked.
 #include <gtest/gtest.h>
 
 #include <set>
