@@ -36,6 +36,9 @@ std::optional<Document> ParseJson(std::string_view text, std::string& error, con
   } catch (const typename Document::parse_error& fault) {
     error = "malformed JSON at byte " + std::to_string(fault.byte) + ": " + fault.what();
     return std::nullopt;
+  } catch (const typename Document::exception& fault) {  // a number too large for its type, among others
+    error = std::string("malformed JSON: ") + fault.what();
+    return std::nullopt;
   }
 }
 

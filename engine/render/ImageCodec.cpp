@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/JpegHuffmanCheck.h"
+
 // Private copies of the stb implementations: other modules reach pictures through this class.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -42,6 +44,10 @@ std::string NotAPicture() {
 bool ImageCodec::Decode(std::string_view bytes, DecodedImage& out, std::string& error) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "no picture data";
+    return false;
+  }
+  if (auto fault = FindJpegHuffmanFault(bytes)) {
+    error = "not a PNG or JPEG picture (" + *fault + ")";
     return false;
   }
   int width = 0, height = 0, channels = 0;

@@ -192,6 +192,22 @@ class FontChecker {
       coordinates += (f & 4) ? 1 : (f & 32) ? 0 : 2;
     }
     in_.Need(at, coordinates, glyph, "a glyph's points");
+    CheckContourStarts(glyph, ends, flags);
+  }
+
+  // A contour that starts off the curve makes stb_truetype look at the point after it, which the
+  // last point does not have: its outline walk is followed to find the contours' starts.
+  void CheckContourStarts(const Span& glyph, std::uint64_t ends, const std::vector<unsigned>& flags) {
+    const std::size_t points = flags.size();
+    std::size_t nextStart = 0, contour = 0;
+    for (std::size_t i = 0; i < points; ++i) {
+      if (i != nextStart) continue;
+      if (!(flags[i] & 1)) {
+        if (i + 1 >= points) throw FontFault{"a glyph's last contour starts off the curve with no point after it"};
+        if (flags[i + 1] & 1) ++i;
+      }
+      nextStart = 1 + in_.U16(ends + 2ull * contour++, glyph, "a glyph's contours");
+    }
   }
 
   void CheckCompositeGlyph(unsigned index) {

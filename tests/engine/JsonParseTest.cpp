@@ -42,6 +42,7 @@ TEST(JsonParse, DocumentsWithinTheLimitsParseAndOthersAreRefusedWithTheReason) {
       {"brackets inside strings do not nest", "[\"" + std::string(1000, '[') + "\"]", nullptr},
       {"an escaped quote does not end the string", R"(["\"[[[[", {"a": 1}])", nullptr},
       {"malformed", R"({"a": )", "malformed JSON at byte"},
+      {"a number too large for a double", "[1e999999]", "malformed JSON"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -31,4 +31,16 @@ TEST(PromotionPicture, APictureTheDecoderRefusesWithoutAReasonIsDroppedWithOne) 
   EXPECT_NE(error.find("not a PNG or JPEG picture"), std::string::npos) << error;
 }
 
+TEST(PromotionPicture, AJpegWhoseHuffmanTablesOverflowIsRefusedBeforeDecoding) {
+  // Sixteen code lengths of 64 symbols each: the decoder would write 1024 entries into 257.
+  const std::string bytes = ReadPictureFixture("huffman_table_overflow.jpg");
+  ASSERT_FALSE(bytes.empty());
+  std::string error;
+  EXPECT_EQ(Ostrak::CrossPromoPicture::Decode(bytes, error), nullptr);
+  EXPECT_NE(error.find("more than 256 symbols"), std::string::npos) << error;
+  EXPECT_NE(Ostrak::CrossPromoPicture::Decode(ReadPictureFixture("sound.jpg"), error),
+            nullptr)
+      << "a sound JPEG still decodes: " << error;
+}
+
 }  // namespace
