@@ -155,7 +155,8 @@ TEST(ExecutableTest, LevelSwapsBuildTheNewLevelOverSeveralFramesWithinTheFrameBu
   std::string arguments = "--autoplay --offline --level PinPull_1 --seconds 16 --data-dir " + data.path().string() +
                           " --frame-log " + log.string() + " --report " + report.string();
   if (!window) arguments = "--headless " + arguments;
-  const RunResult run = window ? RunGame(arguments, "xvfb-run -a ") : RunGame(arguments);
+  // Mesa and dbus leave allocations behind at exit, which a sanitizer build would count as leaks.
+  const RunResult run = window ? RunGame(arguments, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ") : RunGame(arguments);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   std::vector<std::vector<int>> swaps;  // objects built per frame, one list per run of building frames
