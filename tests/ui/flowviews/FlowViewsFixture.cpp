@@ -1,0 +1,50 @@
+#include "ui/flowviews/FlowViewsFixture.h"
+
+#include "platform/MainThreadQueue.h"
+#include "platform/ads/AdMediationSdk.h"
+#include "platform/ads/AdSimulation.h"
+#include "platform/ads/UrlOpener.h"
+#include "sdk/PreferenceStore.h"
+#include "text/Localization.h"
+#include "ui/UIManager.h"
+
+namespace flowviews_test {
+
+void FlowViewsFixture::Start(testing_support::LevelHarness::Options options) {
+  harness = std::make_unique<testing_support::LevelHarness>(options);
+  Ostrak::PreferenceStore::UseFolder({});
+  platformQueue = Platform::StartMainThreadQueue(harness->world());
+  Platform::MainThreadQueue::DropPending();
+  Platform::AdMediationSdk::Reset();
+  Platform::AdMediationSdk::SetScripted(true);
+  Platform::UrlOpener::Reset();
+  LoadLanguage("EN");
+}
+
+void FlowViewsFixture::TearDown() {
+  harness.reset();
+  platformQueue.reset();
+  Platform::MainThreadQueue::DropPending();
+  Platform::AdMediationSdk::Reset();
+  Platform::AdSimulation::Override(nullptr);
+}
+
+void FlowViewsFixture::LoadLanguage(const std::string& code) {
+  Localization::Instance()->LoadLanguage(code, true);
+  ASSERT_TRUE(RunUntil([] { return !Localization::Instance()->IsLoading(); }, 120)) << code;
+}
+
+UIView* FlowViewsFixture::PushView(const std::string& path, UILayer layer) {
+  UIView* pushed = nullptr;
+  UIManager::Instance()->PushView(path, layer, [&](UIView* view) { pushed = view; });
+  EXPECT_TRUE(RunUntil([&] { return pushed != nullptr; }, 120)) << path;
+  return pushed;
+}
+
+void FlowViewsFixture::Pop(UILayer layer) {
+  bool done = false;
+  UIManager::Instance()->PopView(layer, [&] { done = true; });
+  EXPECT_TRUE(RunUntil([&] { return done; }, 120));
+}
+
+}  // namespace flowviews_test

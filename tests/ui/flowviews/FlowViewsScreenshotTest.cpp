@@ -1,0 +1,100 @@
+// The level host and the result view drawn for real (an OpenGL window; Xvfb in CI) over the first
+// shipped level: the level title, the buttons and the hint bubble; then, after a win, the
+// result view with its phrase, closing text, promotion and Next. The pictures are kept under
+// build/screenshots/flowviews for a look. Skipped where there is no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/BaseGame.h"
+#include "core/GameApplication.h"
+#include "core/GameView.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/flowviews/FlowViewsFixture.h"
+#include "sdk/CrossPromo.h"
+#include "support/Screenshots.h"
+#include "ui/ResultView.h"
+#include "ui/UIManager.h"
+
+namespace flowviews_test {
+
+namespace {
+
+// The device's language for the run: English, whatever the machine's locale.
+struct EnglishDevice {
+  EnglishDevice() { ::setenv("LC_ALL", "en_US.UTF-8", 1); }
+  ~EnglishDevice() { ::unsetenv("LC_ALL"); }
+};
+
+class FlowViewsScreenshotTest : public FlowViewsFixture {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
+    Start({.seed = 3, .windowed = true});
+    auto* promo = engine::SceneObject::Create("CrossPromo")->AddComponent<Ostrak::CrossPromo>();
+    promo->isEnableCP = true;  // as the configuration turns it on
+    promo->StartRoutine(promo->LoadDefaultData());
+    ASSERT_TRUE(RunUntil([promo] { return promo->HasDefaultCrossPromo(); }, 120));
+  }
+
+  GameView& HostFirstLevel() {
+    GameApplication& app = *GameApplication::Instance();
+    app.GenerateLevelList({"PinPull_1", "PinPull_2"});
+    GameView* host = Push<GameView>("UI/Views/GameView", UILayer::FOREGROUND);
+    EXPECT_NE(host, nullptr);
+    host->Begin();
+    host->SetReady();
+    EXPECT_TRUE(RunUntil([host] { return host->GetState() == GameView::State::RUN; }));
+    return *host;
+  }
+
+  // Saves the frame and checks it is a picture, not an empty clear colour.
+  static void Shoot(const std::string& name) {
+    EXPECT_GT(testing_support::DistinctColours(testing_support::CaptureScreenshot("flowviews/" + name + ".png")), 60u)
+        << name << ": the level, the view's pictures and its texts";
+  }
+
+  const EnglishDevice english;
+};
+
+TEST_F(FlowViewsScreenshotTest, LevelScreenshotShowsTheTitleButtonsAndHintBubble) {
+  GameView& host = HostFirstLevel();
+  RunFrames(30);
+  EXPECT_EQ(host.levelTitle->text(), "LEVEL 1");
+  EXPECT_EQ(host.dialogContent->text(), "Tap a pin to pull it out. Help her reach her sweetheart!");
+  EXPECT_TRUE(host.IsDialogShown());
+  Shoot("level_title_and_hint");
+}
+
+TEST_F(FlowViewsScreenshotTest, ResultScreenshotShowsThePhraseTheClosingTextAndNext) {
+  GameView& host = HostFirstLevel();
+  RunFrames(10);
+  GameApplication::Instance()->GetCurrentGame()->SetWin();
+  ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->GetActiveView<ResultView>(UILayer::FOREGROUND); }));
+  ResultView& result = *UIManager::Instance()->GetActiveView<ResultView>(UILayer::FOREGROUND);
+  ASSERT_TRUE(RunUntil([&] { return result.nextButton->IsInteractable(); }));
+  RunFrames(60);
+  EXPECT_EQ(host.EndContentID(), "END_PINPULL_1");
+  EXPECT_EQ(result.endContent->text(), "Together at last! Love always finds a way.");
+  EXPECT_FALSE(result.congrateContent->text().empty());
+  EXPECT_NE(result.congrateContent->text().rfind("ENDING_PHRASE_", 0), 0u) << "a phrase, not its identifier";
+  Shoot("result_view");
+}
+
+TEST_F(FlowViewsScreenshotTest, RequestScreenshotsShowTheRatingAndUpdateViews) {
+  HostFirstLevel();
+  ASSERT_NE(Push<UIView>(GameApplication::RATE_VIEW, UILayer::OVERLAY), nullptr);
+  RunFrames(20);
+  Shoot("rate_view");
+  Pop(UILayer::OVERLAY);
+  ASSERT_NE(Push<UIView>(GameView::UPDATE_VIEW, UILayer::FOREGROUND), nullptr);
+  RunFrames(20);
+  Shoot("update_view");
+}
+
+}  // namespace
+}  // namespace flowviews_test
