@@ -15,7 +15,6 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScriptPointPlacement.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -58,10 +57,9 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
     runtime->ownDevice_ = std::make_unique<gl::GlDevice>();
     GraphicsDevice::SetCurrent(runtime->ownDevice_.get());
     LogSink::Write(LogSeverity::Info, "drawing with " + gl::GlDevice::Description());
-    // A loading level's pictures go to the device a few a frame while the previous level shows.
-    world.sceneManager().SetAssetPreparer([](Asset& asset) {
-      if (auto* picture = dynamic_cast<Texture2D*>(&asset)) GraphicsDevice::Current().PrepareTexture(*picture);
-    });
+    // A loading level's pictures, meshes and material programs go to the device a few a frame
+    // while the previous level shows.
+    world.sceneManager().SetAssetPreparer([](Asset& asset) { GraphicsDevice::Current().PrepareAsset(asset); });
     runtime->screenshotFile_ = options.screenshotFile;
     runtime->screenshotFrame_ = options.screenshotFrame.value_or(0);
   }
@@ -106,8 +104,10 @@ bool GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file, std::str
 void GraphicsRuntime::EndFrame() {
   if (!screenshotFile_.empty() && Time::frameCount() == screenshotFrame_) {
     std::string error;
-    if (SaveScreenshot(screenshotFile_, error)) LogSink::Write(LogSeverity::Info, "screenshot written to " + screenshotFile_.string());
-    else LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
+    if (SaveScreenshot(screenshotFile_, error))
+      LogSink::Write(LogSeverity::Info, "screenshot written to " + screenshotFile_.string());
+    else
+      LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
   }
   if (!window_) return;
   for (const auto& draw : overlays_) draw();

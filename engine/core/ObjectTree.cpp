@@ -133,7 +133,8 @@ class TreeBuilder final : public ReadContext {
   Object* ResolveObject(const Json& value) override {
     if (value.is_number_integer()) {
       auto it = ids_.find(value.get<int64_t>());
-      if (it == ids_.end()) throw FieldError("", "refers to object id " + value.dump() + ", which this file does not have");
+      if (it == ids_.end())
+        throw FieldError("", "refers to object id " + value.dump() + ", which this file does not have");
       return it->second;
     }
     if (value.is_string()) return ResolvePath(value.get<std::string>());
@@ -325,7 +326,8 @@ class TreeBuilder final : public ReadContext {
 
   void CheckFieldNames(const TypeInfo& type, const Json& fields, const std::string& path) const {
     std::map<std::string, bool, std::less<>> known;
-    type.ForEachField(static_cast<const void*>(nullptr), [&](const FieldInfo& f, const void*) { known[f.name] = true; });
+    type.ForEachField(static_cast<const void*>(nullptr),
+                      [&](const FieldInfo& f, const void*) { known[f.name] = true; });
     for (const auto& [name, value] : fields.items())
       if (!known.count(name)) Fail(path, "unknown field \"" + name + "\"");
   }
@@ -443,6 +445,7 @@ struct SceneBuild::State {
   std::shared_ptr<const Json> nodes;
   TreeBuilder builder;
   std::vector<SceneObject*> roots;
+  int objectsInLastStep = 0;
 };
 
 SceneBuild::SceneBuild(Scene& scene, std::shared_ptr<const Json> nodes, std::string source) {
@@ -458,9 +461,12 @@ SceneBuild::Step SceneBuild::Next() {
   // Held for this step only: whatever else runs between the steps creates objects as usual.
   ActivationHold hold(World::Current());
   TreeBuilder& builder = state_->builder;
+  state_->objectsInLastStep = 0;
   try {
     if (builder.nodesQueued()) {
+      const size_t before = builder.built().size();
       SceneObject* object = builder.BuildNextNode();
+      state_->objectsInLastStep = static_cast<int>(builder.built().size() - before);
       if (!object->transform().parent()) {
         state_->roots.push_back(object);
         builder.NoteRoot(object);
@@ -473,6 +479,8 @@ SceneBuild::Step SceneBuild::Next() {
     throw;
   }
 }
+
+int SceneBuild::objectsInLastStep() const { return state_->objectsInLastStep; }
 
 void SceneBuild::Activate() {
   World& world = World::Current();
@@ -495,8 +503,8 @@ SceneObject* Instantiate(const Template& original, Transform* parent) {
 SceneObject* Instantiate(const SceneObject& original, Transform* parent) {
   ExternalReferences externals;
   Json node = WriteObjectTree(original, externals);
-  return BuildObjects(SceneForNewRoot(parent), Json::array({std::move(node)}), parent,
-                      "copy of " + original.name(), &externals)
+  return BuildObjects(SceneForNewRoot(parent), Json::array({std::move(node)}), parent, "copy of " + original.name(),
+                      &externals)
       .front();
 }
 

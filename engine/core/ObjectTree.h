@@ -70,6 +70,9 @@ class SceneBuild {
   // Does the next piece of work: builds one object node (a template instance with its whole tree)
   // or reads one component's fields; Done when nothing is left.
   Step Next();
+  // The objects the last step made: one for a plain node, all of its own for a template instance,
+  // so that a budget of objects a frame holds for big templates too.
+  int objectsInLastStep() const;
   // Runs the creation hooks of everything built, once Next has answered Done.
   void Activate();
 

@@ -58,9 +58,7 @@ const std::string& SceneManager::GetScenePathByBuildIndex(int index) const {
   return index >= 0 && index < sceneCountInBuildSettings() ? buildList_[static_cast<size_t>(index)] : none;
 }
 
-std::string SceneManager::NameFromPath(const std::string& path) {
-  return std::filesystem::path(path).stem().string();
-}
+std::string SceneManager::NameFromPath(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 std::string SceneManager::Resolve(const std::string& nameOrPath) const {
   for (const std::string& path : buildList_)
@@ -105,8 +103,8 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
     next.scene = CreateSceneFor(next.path, *next.document, next.mode, operation.error);
     if (!next.scene) return true;
   }
-  const bool open = std::any_of(world_.scenes().begin(), world_.scenes().end(),
-                                [&](const auto& s) { return s.get() == next.scene; });
+  const bool open =
+      std::any_of(world_.scenes().begin(), world_.scenes().end(), [&](const auto& s) { return s.get() == next.scene; });
   if (!open) {
     operation.error = next.path + ": the scene was closed while it loaded";
     next.build.reset();
@@ -122,7 +120,7 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
       if (spent()) return false;
       const AssetLoadRecord record(next.loadedAssets);
       const SceneBuild::Step step = next.build->Next();
-      if (step == SceneBuild::Step::Object) ++built;
+      built += next.build->objectsInLastStep();
       next.built = step == SceneBuild::Step::Done;
     }
   } catch (const AssetError& failure) {
@@ -198,8 +196,10 @@ int SceneManager::ProcessLoads() {
     if (next.unload) {
       const bool known = std::any_of(world_.scenes().begin(), world_.scenes().end(),
                                      [&](const auto& s) { return s.get() == next.unloadTarget; });
-      if (known) world_.CloseScene(*next.unloadTarget);
-      else operation.error = "the scene to unload is not loaded";
+      if (known)
+        world_.CloseScene(*next.unloadTarget);
+      else
+        operation.error = "the scene to unload is not loaded";
       operation.Complete();
       pending_.erase(pending_.begin());
       continue;

@@ -39,7 +39,8 @@ class SceneOperation : public AsyncOperation {
 // Without limits (the default) a load activates in the frame it is allowed to.
 struct ActivationBudget {
   double milliseconds = std::numeric_limits<double>::infinity();
-  int objects = std::numeric_limits<int>::max();  // object nodes of the scene file
+  // Objects made from the scene file; a template instance counts every object of its own.
+  int objects = std::numeric_limits<int>::max();
 };
 
 class SceneManager {

@@ -13,9 +13,11 @@
 
 namespace engine {
 
+class Asset;
 class RenderTexture;
 class Texture;
 class Material;
+class Mesh;
 
 struct LightingState {
   glm::vec3 toLight{0.3f, 0.8f, -0.5f};
@@ -61,6 +63,13 @@ class GraphicsDevice {
   // Copies a picture to the device now, ahead of its first draw (a level loading behind the one on
   // screen), so that the frame that first shows it does not pay for it.
   virtual void PrepareTexture(const Texture& /*texture*/) {}
+  // Makes the program a material draws with (for its keywords) and copies its pictures, ahead of
+  // its first draw: compiling a program is the dearest thing a first draw can do.
+  virtual void PrepareMaterial(const Material& /*material*/) {}
+  // Copies a mesh's vertices and triangles to the device ahead of its first draw.
+  virtual void PrepareMesh(const Mesh& /*mesh*/) {}
+  // Whichever of the above fits a loaded asset; other assets need nothing from the device.
+  void PrepareAsset(const Asset& asset);
   // Copies source into target (stretched), optionally through a material.
   virtual void Blit(const Texture& source, const RenderTexture& target, const Material* material) = 0;
   virtual void ClearRenderTexture(const RenderTexture& target, const Color& color) = 0;

@@ -78,7 +78,8 @@ R* LiveResource(const DeviceResourceSlot& slot) {
 
 void SetSampling(const Texture& texture, bool mipmaps) {
   const bool point = texture.filterMode() == FilterMode::Point;
-  const GLint minFilter = mipmaps ? (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (point ? GL_NEAREST : GL_LINEAR);
+  const GLint minFilter =
+      mipmaps ? (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (point ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
   const GLint wrap = texture.wrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -105,6 +106,60 @@ GLuint Compile(GLenum stage, const ShaderSourceMap& source, const std::string& n
   return shader;
 }
 
+// The device copy of a mesh, made or refreshed when its version moved on.
+GlMesh& UploadMesh(const Mesh& mesh) {
+  GlMesh* resource = LiveResource<GlMesh>(mesh.deviceSlot());
+  if (!resource) {
+    auto made = std::make_unique<GlMesh>();
+    resource = made.get();
+    mesh.deviceSlot().reset(std::move(made));
+  }
+  if (resource->uploadedVersion != mesh.version()) {
+    resource->uploadedVersion = mesh.version();
+    resource->valid = mesh.IsValid();
+    if (!resource->valid) {
+      LogSink::Write(LogSeverity::Error, "mesh " + mesh.AssetPath() + " has triangles that name missing vertices");
+      return *resource;
+    }
+    const size_t count = mesh.vertices().size();
+    const bool hasNormals = mesh.normals().size() == count, hasUv = mesh.uv().size() == count,
+               hasColors = mesh.colors().size() == count;
+    std::vector<float> interleaved;
+    interleaved.reserve(count * 12);
+    for (size_t i = 0; i < count; ++i) {
+      const glm::vec3 p = mesh.vertices()[i];
+      const glm::vec3 n = hasNormals ? mesh.normals()[i] : glm::vec3(0, 0, -1);
+      const glm::vec2 t = hasUv ? mesh.uv()[i] : glm::vec2(0);
+      const Color c = hasColors ? mesh.colors()[i] : Color::White();
+      interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y, c.r, c.g, c.b, c.a});
+    }
+    std::vector<uint32_t> indices;
+    resource->subMeshes.clear();
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+      const auto& triangles = mesh.GetTriangles(s);
+      resource->subMeshes.emplace_back(indices.size(), static_cast<GLsizei>(triangles.size()));
+      indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    glBindVertexArray(resource->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, resource->vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resource->indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_DYNAMIC_DRAW);
+    constexpr GLsizei kStride = 12 * sizeof(float);
+    const GLint sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, kStride,
+                            reinterpret_cast<const void*>(offset * sizeof(float)));
+      offset += static_cast<size_t>(sizes[attribute]);
+    }
+  }
+  return *resource;
+}
+
 }  // namespace
 
 struct GlDevice::Program {
@@ -113,7 +168,8 @@ struct GlDevice::Program {
   GLint Location(std::string_view uniform) {
     auto it = locations.find(uniform);
     if (it == locations.end())
-      it = locations.emplace(std::string(uniform), id ? glGetUniformLocation(id, std::string(uniform).c_str()) : -1).first;
+      it = locations.emplace(std::string(uniform), id ? glGetUniformLocation(id, std::string(uniform).c_str()) : -1)
+               .first;
     return it->second;
   }
   ~Program() {
@@ -174,8 +230,10 @@ GlDevice::Program& GlDevice::ProgramFor(const std::string& shaderName, const std
   auto program = std::make_unique<Program>();
   ShaderSource source;
   bool built = true;
-  if (asset && !asset->fragmentSources.empty()) BuildShaderSource(*asset, defines, source);
-  else built = BuildShaderSource(shaderName, defines, source);
+  if (asset && !asset->fragmentSources.empty())
+    BuildShaderSource(*asset, defines, source);
+  else
+    built = BuildShaderSource(shaderName, defines, source);
   if (!built) {
     LogSink::Write(LogSeverity::Error, "no program text for shader " + shaderName);
   } else {
@@ -193,7 +251,8 @@ GlDevice::Program& GlDevice::ProgramFor(const std::string& shaderName, const std
       } else {
         char log[2048] = {};
         glGetProgramInfoLog(id, sizeof(log), nullptr, log);
-        LogSink::Write(LogSeverity::Error, "shader " + key + " does not link; drawing it in the error material: " + log);
+        LogSink::Write(LogSeverity::Error,
+                       "shader " + key + " does not link; drawing it in the error material: " + log);
         glDeleteProgram(id);
       }
     }
@@ -277,59 +336,15 @@ unsigned GlDevice::TextureName(const Texture& texture) {
 }
 
 void GlDevice::DrawMesh(const Mesh& mesh, int subMesh) {
-  GlMesh* resource = LiveResource<GlMesh>(mesh.deviceSlot());
-  if (!resource) {
-    auto made = std::make_unique<GlMesh>();
-    resource = made.get();
-    mesh.deviceSlot().reset(std::move(made));
-  }
-  if (resource->uploadedVersion != mesh.version()) {
-    resource->uploadedVersion = mesh.version();
-    resource->valid = mesh.IsValid();
-    if (!resource->valid) {
-      LogSink::Write(LogSeverity::Error, "mesh " + mesh.AssetPath() + " has triangles that name missing vertices");
-      return;
-    }
-    const size_t count = mesh.vertices().size();
-    const bool hasNormals = mesh.normals().size() == count, hasUv = mesh.uv().size() == count,
-               hasColors = mesh.colors().size() == count;
-    std::vector<float> interleaved;
-    interleaved.reserve(count * 12);
-    for (size_t i = 0; i < count; ++i) {
-      const glm::vec3 p = mesh.vertices()[i];
-      const glm::vec3 n = hasNormals ? mesh.normals()[i] : glm::vec3(0, 0, -1);
-      const glm::vec2 t = hasUv ? mesh.uv()[i] : glm::vec2(0);
-      const Color c = hasColors ? mesh.colors()[i] : Color::White();
-      interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y, c.r, c.g, c.b, c.a});
-    }
-    std::vector<uint32_t> indices;
-    resource->subMeshes.clear();
-    for (int s = 0; s < mesh.subMeshCount(); ++s) {
-      const auto& triangles = mesh.GetTriangles(s);
-      resource->subMeshes.emplace_back(indices.size(), static_cast<GLsizei>(triangles.size()));
-      indices.insert(indices.end(), triangles.begin(), triangles.end());
-    }
-    glBindVertexArray(resource->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, resource->vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, resource->indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_DYNAMIC_DRAW);
-    constexpr GLsizei kStride = 12 * sizeof(float);
-    const GLint sizes[4] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 4; ++attribute) {
-      glEnableVertexAttribArray(attribute);
-      glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, kStride,
-                            reinterpret_cast<const void*>(offset * sizeof(float)));
-      offset += static_cast<size_t>(sizes[attribute]);
-    }
-  }
-  if (!resource->valid || subMesh < 0 || static_cast<size_t>(subMesh) >= resource->subMeshes.size()) return;
-  const auto [first, count] = resource->subMeshes[static_cast<size_t>(subMesh)];
+  const GlMesh& resource = UploadMesh(mesh);
+  if (!resource.valid || subMesh < 0 || static_cast<size_t>(subMesh) >= resource.subMeshes.size()) return;
+  const auto [first, count] = resource.subMeshes[static_cast<size_t>(subMesh)];
   if (count == 0) return;
-  glBindVertexArray(resource->vao);
+  glBindVertexArray(resource.vao);
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
 }
+
+void GlDevice::PrepareMesh(const Mesh& mesh) { UploadMesh(mesh); }
 
 void GlDevice::DrawScreenQuad() {
   glDisable(GL_DEPTH_TEST);
@@ -448,18 +463,37 @@ void GlDevice::BeginPass(const PassSetup& setup) {
   }
 }
 
+GlDevice::Program& GlDevice::ProgramForMaterial(const Material& material) {
+  const ShaderInfo& shader = material.shader();
+  std::vector<std::string> keywords;
+  for (const std::string& keyword : material.keywords())
+    if (std::find(shader.keywords.begin(), shader.keywords.end(), keyword) != shader.keywords.end())
+      keywords.push_back(keyword);
+  std::sort(keywords.begin(), keywords.end());
+  Program& program = ProgramFor(shader.name, keywords, &shader);
+  return program.id ? program : ProgramFor("Internal/Error", {});
+}
+
+const Texture& GlDevice::TextureOf(const Material& material, const ShaderProperty& property,
+                                   const Texture* mainTexture) {
+  if (property.name == "_MainTex" && mainTexture) return *mainTexture;
+  if (const Texture* texture = material.TextureFor(property)) return *texture;
+  const auto fallback = BuiltinTextures::Find(property.defaultTexture);
+  return fallback ? *fallback : *BuiltinTextures::White();
+}
+
+void GlDevice::PrepareMaterial(const Material& material) {
+  ProgramForMaterial(material);
+  for (const ShaderProperty& property : material.shader().properties)
+    if (property.type == ShaderPropertyType::Texture) TextureName(TextureOf(material, property, nullptr));
+}
+
 void GlDevice::Draw(const DrawCommand& command) {
   if (!inPass_ || !command.mesh || !command.material) return;
   const Material& material = *command.material;
   const ShaderInfo& shader = material.shader();
-  std::vector<std::string> keywords;
-  for (const std::string& keyword : material.keywords())
-    if (std::find(shader.keywords.begin(), shader.keywords.end(), keyword) != shader.keywords.end()) keywords.push_back(keyword);
-  std::sort(keywords.begin(), keywords.end());
-  Program* found = &ProgramFor(shader.name, keywords, &shader);
-  if (!found->id) found = &ProgramFor("Internal/Error", {});
-  if (!found->id) return;
-  Program& program = *found;
+  Program& program = ProgramForMaterial(material);
+  if (!program.id) return;
   glUseProgram(program.id);
 
   // Textures first: making a render texture's device copy rebinds framebuffers and state.
@@ -467,12 +501,7 @@ void GlDevice::Draw(const DrawCommand& command) {
   for (const ShaderProperty& property : shader.properties) {
     const GLint location = program.Location(property.name);
     if (property.type == ShaderPropertyType::Texture) {
-      const Texture* texture = property.name == "_MainTex" && command.mainTexture ? command.mainTexture
-                                                                                  : material.TextureFor(property);
-      if (!texture) {
-        const auto fallback = BuiltinTextures::Find(property.defaultTexture);
-        texture = fallback ? fallback.get() : BuiltinTextures::White().get();
-      }
+      const Texture* texture = &TextureOf(material, property, command.mainTexture);
       const GLuint name = TextureName(*texture);
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
       glBindTexture(GL_TEXTURE_2D, name);
@@ -494,7 +523,8 @@ void GlDevice::Draw(const DrawCommand& command) {
   glEnable(GL_SCISSOR_TEST);
   if (command.hasClip) {
     const int x0 = std::max(v.x, command.clip.x), y0 = std::max(v.y, command.clip.y);
-    const int x1 = std::min(v.x + v.z, command.clip.x + command.clip.z), y1 = std::min(v.y + v.w, command.clip.y + command.clip.w);
+    const int x1 = std::min(v.x + v.z, command.clip.x + command.clip.z),
+              y1 = std::min(v.y + v.w, command.clip.y + command.clip.w);
     if (x1 <= x0 || y1 <= y0) return;
     glScissor(x0, y0, x1 - x0, y1 - y0);
   } else {

@@ -14,7 +14,8 @@
 
 namespace engine {
 struct ShaderInfo;
-}
+struct ShaderProperty;
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -25,6 +26,8 @@ class GlDevice final : public GraphicsDevice {
 
   bool drawsFrames() const override { return true; }
   void PrepareTexture(const Texture& texture) override { TextureName(texture); }
+  void PrepareMaterial(const Material& material) override;
+  void PrepareMesh(const Mesh& mesh) override;
   void BeginFrame(int screenWidth, int screenHeight) override;
   void RenderShadowMap(const ShadowSetup& setup, const std::vector<DrawCommand>& casters) override;
   void BeginPass(const PassSetup& setup) override;
@@ -44,6 +47,11 @@ class GlDevice final : public GraphicsDevice {
   // asset: the shader whose own files make the program, for shader assets.
   Program& ProgramFor(const std::string& shaderName, const std::vector<std::string>& keywords,
                       const ShaderInfo* asset = nullptr);
+  // The program a material draws with: its shader with the keywords the shader knows, or the
+  // error material's when that does not build.
+  Program& ProgramForMaterial(const Material& material);
+  // What a texture property of a material samples, falling back to the property's default.
+  static const Texture& TextureOf(const Material& material, const ShaderProperty& property, const Texture* mainTexture);
   unsigned BindTarget(const RenderTexture* target);
   unsigned TextureName(const Texture& texture);
   void DrawMesh(const Mesh& mesh, int subMesh);

@@ -224,9 +224,9 @@ TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLev
   }
   ASSERT_TRUE(operation->isDone());
   ASSERT_NE(operation->scene, nullptr) << operation->error;
-  // A, its child, B and the template instance, one a frame.
+  // A, its child, B and the template instance, whose two objects count against the budget.
   std::erase(builtPerFrame, 0);
-  EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 2}));
   EXPECT_EQ(prepared, std::vector<std::string>{"Prefabs/Thing.json"});
   EXPECT_EQ(anyAwakeWhenPrepared, std::vector<bool>{false});
   const auto linked = world.FindObjectsOfType<Linked>();

@@ -1,5 +1,6 @@
 #pragma once
-// A graphics device that draws nothing and remembers every pass and draw it was given.
+// A graphics device that draws nothing and remembers every pass and draw it was given, and what it
+// was asked to prepare ahead of drawing.
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
@@ -22,8 +23,14 @@ class RecordingDevice final : public GraphicsDevice {
   void ClearRenderTexture(const RenderTexture&, const Color&) override {}
   bool ReadScreen(int&, int&, std::vector<uint8_t>&) override { return false; }
   void EndFrame() override {}
+  void PrepareTexture(const Texture& texture) override { preparedTextures.push_back(&texture); }
+  void PrepareMaterial(const Material& material) override { preparedMaterials.push_back(&material); }
+  void PrepareMesh(const Mesh& mesh) override { preparedMeshes.push_back(&mesh); }
 
   std::vector<Pass> passes;
+  std::vector<const Texture*> preparedTextures;
+  std::vector<const Material*> preparedMaterials;
+  std::vector<const Mesh*> preparedMeshes;
 };
 
 }  // namespace engine::testing
