@@ -48,8 +48,12 @@ class TreeBuilder final : public ReadContext {
   SceneObject* BuildNode(const Json& node, Transform* parent, const std::string& path) {
     const size_t below = queued_.size();
     Queue(node, parent, path);
-    SceneObject* root = BuildNextNode();
-    while (queued_.size() > below) BuildNextNode();
+    // The first object finished is the node's own: its children are queued only once it is.
+    SceneObject* root = nullptr;
+    while (queued_.size() > below || template_) {
+      SceneObject* finished = BuildNextNode();
+      if (!root) root = finished;
+    }
     return root;
   }
 
@@ -58,46 +62,28 @@ class TreeBuilder final : public ReadContext {
   void Queue(const Json& node, Transform* parent, std::string path) {
     queued_.push_back({&node, parent, std::move(path)});
   }
-  bool nodesQueued() const { return !queued_.empty(); }
+  bool nodesQueued() const { return !queued_.empty() || template_; }
+  // Objects made so far, those of a template instance still in progress included.
+  int objectsMade() const { return made_ + (template_ ? template_->inner->objectsMade() : 0); }
 
-  // Builds the next queued node and queues its children.
+  // Does the next piece of building: a plain node (queueing its children), or one piece of a
+  // template instance, so that a big template spreads over as many steps as it has objects and
+  // fields. Returns the node's object once it is finished, none while a template is in progress.
   SceneObject* BuildNextNode() {
-    const QueuedNode next = std::move(queued_.back());
+    if (template_) return ContinueTemplate();
+    QueuedNode next = std::move(queued_.back());
     queued_.pop_back();
     const Json& node = *next.node;
     if (!node.is_object()) Fail(next.path, "an object node must be a JSON object");
-    SceneObject* object = nullptr;
     if (auto t = node.find("template"); t != node.end()) {
-      object = BuildFromTemplate(*t, next.parent, next.path);
-    } else {
-      object = World::Current().NewObject(scene_, "New Object");
-      built_.push_back(object);
-      if (next.parent) World::Current().Reparent(object->transform(), next.parent);
+      StartTemplate(*t, std::move(next));
+      return ContinueTemplate();
     }
-    ApplyObjectMembers(*object, node, next.path);
-    if (auto children = node.find("children"); children != node.end()) {
-      if (!children->is_array()) Fail(next.path + ".children", "expected an array");
-      for (size_t i = children->size(); i-- > 0;)
-        Queue((*children)[i], &object->transform(), next.path + ".children[" + std::to_string(i) + "]");
-    }
-    // A template's own objects are all built by now, so its parts can take their overrides.
-    if (auto parts = node.find("parts"); parts != node.end()) {
-      if (!parts->is_object()) Fail(next.path + ".parts", "expected an object of paths to object members");
-      for (const auto& [partPath, members] : parts->items()) {
-        const std::string where = next.path + ".parts[\"" + partPath + "\"]";
-        if (!members.is_object()) Fail(where, "expected the members of an object node");
-        if (members.contains("template") || members.contains("children") || members.contains("parts"))
-          Fail(where, "a part takes only the members of its own object, not templates or children");
-        SceneObject* part = nullptr;
-        try {
-          part = Descend(*object, partPath, partPath);
-        } catch (const FieldError& error) {
-          Fail(where, error.Problem());
-        }
-        ApplyObjectMembers(*part, members, where);
-      }
-    }
-    return object;
+    SceneObject* object = World::Current().NewObject(scene_, "New Object");
+    built_.push_back(object);
+    ++made_;
+    if (next.parent) World::Current().Reparent(object->transform(), next.parent);
+    return FinishNode(*object, next);
   }
 
   void ReadFields() {
@@ -126,6 +112,7 @@ class TreeBuilder final : public ReadContext {
 
   // Undoes a failed build: nothing of it ran a hook, so it goes silently.
   void Discard() {
+    if (template_) template_->inner->Discard();
     for (auto it = built_.rbegin(); it != built_.rend(); ++it)
       if (Ref<SceneObject>(*it)) DestroyImmediate(*it);
   }
@@ -241,24 +228,69 @@ class TreeBuilder final : public ReadContext {
     throw AssetError(source_ + ": " + path + ": " + problem);
   }
 
-  SceneObject* BuildFromTemplate(const Json& templatePath, Transform* parent, const std::string& path) {
-    if (!templatePath.is_string()) Fail(path + ".template", "expected an asset path");
-    auto loaded = Assets::TryLoad(templatePath.get<std::string>());
-    if (!loaded) Fail(path + ".template", loaded.error());
-    auto asset = std::dynamic_pointer_cast<Template>(*loaded);
-    if (!asset) Fail(path + ".template", "not a template");
-    // The template's ids are its own; only its root is known to this file (by the node's id).
-    TreeBuilder inner(scene_, asset->AssetPath(), nullptr);
-    SceneObject* root = nullptr;
-    try {
-      root = inner.BuildRoot(asset->object, parent, "object");
-      inner.ReadFields();
-    } catch (...) {
-      inner.Discard();
-      throw;
+  // A node's own members, then its children queued and, on a template instance, the overrides of
+  // its parts.
+  SceneObject* FinishNode(SceneObject& object, const QueuedNode& placed) {
+    const Json& node = *placed.node;
+    ApplyObjectMembers(object, node, placed.path);
+    if (auto children = node.find("children"); children != node.end()) {
+      if (!children->is_array()) Fail(placed.path + ".children", "expected an array");
+      for (size_t i = children->size(); i-- > 0;)
+        Queue((*children)[i], &object.transform(), placed.path + ".children[" + std::to_string(i) + "]");
     }
+    // A template's own objects are all built by now, so its parts can take their overrides.
+    if (auto parts = node.find("parts"); parts != node.end()) {
+      if (!parts->is_object()) Fail(placed.path + ".parts", "expected an object of paths to object members");
+      for (const auto& [partPath, members] : parts->items()) {
+        const std::string where = placed.path + ".parts[\"" + partPath + "\"]";
+        if (!members.is_object()) Fail(where, "expected the members of an object node");
+        if (members.contains("template") || members.contains("children") || members.contains("parts"))
+          Fail(where, "a part takes only the members of its own object, not templates or children");
+        SceneObject* part = nullptr;
+        try {
+          part = Descend(object, partPath, partPath);
+        } catch (const FieldError& error) {
+          Fail(where, error.Problem());
+        }
+        ApplyObjectMembers(*part, members, where);
+      }
+    }
+    return &object;
+  }
+
+  void StartTemplate(const Json& templatePath, QueuedNode placed) {
+    if (!templatePath.is_string()) Fail(placed.path + ".template", "expected an asset path");
+    auto loaded = Assets::TryLoad(templatePath.get<std::string>());
+    if (!loaded) Fail(placed.path + ".template", loaded.error());
+    auto asset = std::dynamic_pointer_cast<Template>(*loaded);
+    if (!asset) Fail(placed.path + ".template", "not a template");
+    // The template's ids are its own; only its root is known to this file (by the node's id).
+    auto progress = std::make_unique<TemplateInProgress>();
+    progress->inner = std::make_unique<TreeBuilder>(scene_, asset->AssetPath(), nullptr);
+    progress->inner->Queue(asset->object, placed.parent, "object");
+    progress->asset = std::move(asset);
+    progress->placed = std::move(placed);
+    template_ = std::move(progress);
+  }
+
+  // One piece of the template instance in progress: one of its objects, else one component's
+  // fields, and once none is left the placing node's own members, children and parts.
+  SceneObject* ContinueTemplate() {
+    TemplateInProgress& progress = *template_;
+    TreeBuilder& inner = *progress.inner;
+    if (inner.nodesQueued()) {
+      SceneObject* finished = inner.BuildNextNode();
+      if (finished && !progress.root) {
+        progress.root = finished;
+        inner.NoteRoot(finished);
+      }
+      return nullptr;
+    }
+    if (inner.ReadNextFields()) return nullptr;
     built_.insert(built_.end(), inner.built().begin(), inner.built().end());
-    return root;
+    made_ += inner.objectsMade();
+    const std::unique_ptr<TemplateInProgress> done = std::move(template_);
+    return FinishNode(*done->root, done->placed);
   }
 
   void ApplyObjectMembers(SceneObject& object, const Json& node, const std::string& path) {
@@ -338,7 +370,18 @@ class TreeBuilder final : public ReadContext {
   std::unordered_map<int64_t, Object*> ids_;
   std::vector<PendingFields> pending_;
   size_t fieldsRead_ = 0;
+  // A template instance being built a piece at a time, by a builder of its own (its ids are its
+  // own), and the node that placed it, finished once the template's objects and fields are done.
+  struct TemplateInProgress {
+    std::shared_ptr<const Template> asset;  // owns the nodes being read
+    std::unique_ptr<TreeBuilder> inner;
+    QueuedNode placed;
+    SceneObject* root = nullptr;
+  };
+
   std::vector<QueuedNode> queued_;
+  std::unique_ptr<TemplateInProgress> template_;
+  int made_ = 0;
   std::vector<SceneObject*> built_;
   std::vector<SceneObject*> roots_;
   Component* reading_ = nullptr;
@@ -464,10 +507,10 @@ SceneBuild::Step SceneBuild::Next() {
   state_->objectsInLastStep = 0;
   try {
     if (builder.nodesQueued()) {
-      const size_t before = builder.built().size();
+      const int before = builder.objectsMade();
       SceneObject* object = builder.BuildNextNode();
-      state_->objectsInLastStep = static_cast<int>(builder.built().size() - before);
-      if (!object->transform().parent()) {
+      state_->objectsInLastStep = builder.objectsMade() - before;
+      if (object && !object->transform().parent()) {
         state_->roots.push_back(object);
         builder.NoteRoot(object);
       }

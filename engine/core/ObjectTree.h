@@ -67,11 +67,11 @@ class SceneBuild {
   SceneBuild(const SceneBuild&) = delete;
   SceneBuild& operator=(const SceneBuild&) = delete;
 
-  // Does the next piece of work: builds one object node (a template instance with its whole tree)
-  // or reads one component's fields; Done when nothing is left.
+  // Does the next piece of work: builds one object (of a node, or one of a template instance's own,
+  // which spreads over as many steps as it has objects and fields) or reads one component's fields;
+  // Done when nothing is left.
   Step Next();
-  // The objects the last step made: one for a plain node, all of its own for a template instance,
-  // so that a budget of objects a frame holds for big templates too.
+  // The objects the last step made (none or one), for a budget of objects a frame.
   int objectsInLastStep() const;
   // Runs the creation hooks of everything built, once Next has answered Done.
   void Activate();

@@ -218,21 +218,59 @@ TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLev
     world.RunFrame(1.0 / 60);
     builtPerFrame.push_back(world.lastFrameTimings().objectsBuilt);
     if (!operation->isDone()) {
-      for (Linked* linked : world.FindObjectsOfType<Linked>()) EXPECT_FALSE(linked->isActiveAndEnabled()) << "frame " << i;
+      for (Linked* linked : world.FindObjectsOfType<Linked>())
+        EXPECT_FALSE(linked->isActiveAndEnabled()) << "frame " << i;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   ASSERT_TRUE(operation->isDone());
   ASSERT_NE(operation->scene, nullptr) << operation->error;
-  // A, its child, B and the template instance, whose two objects count against the budget.
+  // A, its child, B and the template instance's two objects, one a frame.
   std::erase(builtPerFrame, 0);
-  EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_EQ(prepared, std::vector<std::string>{"Prefabs/Thing.json"});
   EXPECT_EQ(anyAwakeWhenPrepared, std::vector<bool>{false});
   const auto linked = world.FindObjectsOfType<Linked>();
   ASSERT_EQ(linked.size(), 3u);
   for (Linked* each : linked) EXPECT_TRUE(each->isActiveAndEnabled());
   EXPECT_TRUE(linked[0]->awokeWithPartner) << "references across frames are resolved before Awake";
+}
+
+// A template instance bigger than a frame's share is built an object at a time too, a template
+// inside it included, while paths into it (from its own fields, from the scene and from the
+// placing node's parts) still lead where they did.
+TEST_F(SceneLoadingTest, ABigTemplateIsBuiltOverSeveralFramesWithItsPathsIntact) {
+  assets.Write("Prefabs/Link.json", R"({"type": "Template", "object": {"name": "Link",
+    "children": [{"name": "Ring"}, {"name": "Pin"}]}})");
+  assets.Write("Prefabs/Chain.json", R"({"type": "Template", "object": {"name": "Chain",
+    "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 1, "anchor": "Chain/Middle/Link/Pin"}}],
+    "children": [{"name": "Start"}, {"name": "Middle", "children": [{"template": "Prefabs/Link.json"}]},
+                 {"name": "End", "components": [{"type": "SceneLoadingTest.Linked", "fields": {"value": 2}}]}]}})");
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"id": 1, "name": "Chain", "template": "Prefabs/Chain.json", "parts": {"Middle/Link/Ring": {"position": [0, 4, 0]}}},
+    {"name": "Watcher", "components": [{"type": "SceneLoadingTest.Linked",
+                                         "fields": {"value": 3, "anchor": "Chain/End", "partner": 1}}]}]})");
+  world.sceneManager().SetActivationBudget({.objects = 2});
+  auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+  std::vector<int> builtPerFrame;
+  for (int i = 0; i < 2000 && !operation->isDone(); ++i) {
+    world.RunFrame(1.0 / 60);
+    builtPerFrame.push_back(world.lastFrameTimings().objectsBuilt);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(operation->isDone());
+  ASSERT_NE(operation->scene, nullptr) << operation->error;
+  std::erase(builtPerFrame, 0);
+  // Chain, Start, Middle, Link, Ring, Pin, End and Watcher.
+  EXPECT_EQ(builtPerFrame, (std::vector<int>{2, 2, 2, 2}));
+  std::map<int, Linked*> byValue;
+  for (Linked* linked : world.FindObjectsOfType<Linked>()) byValue[linked->value] = linked;
+  ASSERT_EQ(byValue.size(), 3u);
+  engine::Transform& chain = byValue[1]->transform();
+  EXPECT_EQ(byValue[1]->anchor.get(), chain.Find("Middle/Link/Pin"));
+  EXPECT_EQ(chain.Find("Middle/Link/Ring")->localPosition(), glm::vec3(0, 4, 0));
+  EXPECT_EQ(byValue[3]->anchor.get(), &byValue[2]->transform());
+  EXPECT_EQ(byValue[3]->partner.get(), byValue[1]);
 }
 
 TEST_F(SceneLoadingTest, AFaultFoundMidwayOrAClosedSceneEndsTheActivationWithNothingLeft) {
@@ -250,6 +288,27 @@ TEST_F(SceneLoadingTest, AFaultFoundMidwayOrAClosedSceneEndsTheActivationWithNot
     return operation;
   };
   const auto faulty = finish(world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive), false);
+  ASSERT_TRUE(faulty->isDone());
+  EXPECT_EQ(faulty->scene, nullptr);
+  EXPECT_NE(faulty->error.find("unknown component type \"NoSuchThing\""), std::string::npos) << faulty->error;
+  EXPECT_EQ(world.sceneManager().sceneCount(), 0);
+
+  // The same fault in the last object of a template, found after its first objects were made.
+  assets.Write("Prefabs/Faulty.json", R"({"type": "Template", "object": {"name": "T",
+    "components": [{"type": "SceneLoadingTest.Linked"}],
+    "children": [{"name": "U"}, {"name": "V", "components": [{"type": "NoSuchThing"}]}]}})");
+  assets.Write("Scenes/Level.json",
+               R"({"type": "Scene", "objects": [{"name": "A"}, {"template": "Prefabs/Faulty.json"}]})");
+  const auto faultyTemplate =
+      finish(world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive), false);
+  ASSERT_TRUE(faultyTemplate->isDone());
+  EXPECT_NE(faultyTemplate->error.find("Prefabs/Faulty.json: object.children[1].components[0]"), std::string::npos)
+      << faultyTemplate->error;
+  EXPECT_EQ(world.sceneManager().sceneCount(), 0);
+  EXPECT_TRUE(world.FindObjectsOfType<Linked>(true).empty());
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [
+    {"name": "A", "components": [{"type": "SceneLoadingTest.Linked"}]}, {"name": "B"},
+    {"name": "C", "components": [{"type": "NoSuchThing"}]}]})");
   ASSERT_TRUE(faulty->isDone());
   EXPECT_EQ(faulty->scene, nullptr);
   EXPECT_NE(faulty->error.find("unknown component type \"NoSuchThing\""), std::string::npos) << faulty->error;
@@ -285,7 +344,8 @@ TEST_F(SceneLoadingTest, AnUnusableFileIsReportedWithItsNameTheMemberAndTheFault
        "Scenes/Level.json: objects[0].components[0] (SceneLoadingTest.Linked): unknown field \"vaule\""},
       {"wrong value type",
        R"({"type": "Scene", "objects": [{"components": [{"type": "SceneLoadingTest.Linked", "fields": {"tuning": {"names": [1]}}}]}]})",
-       "Scenes/Level.json: objects[0].components[0] (SceneLoadingTest.Linked): fields.tuning.names[0]: expected a string"},
+       "Scenes/Level.json: objects[0].components[0] (SceneLoadingTest.Linked): fields.tuning.names[0]: expected a "
+       "string"},
       {"missing object",
        R"({"type": "Scene", "objects": [{"components": [{"type": "SceneLoadingTest.Linked", "fields": {"partner": 42}}]}]})",
        "fields.partner: refers to object id 42, which this file does not have"},
