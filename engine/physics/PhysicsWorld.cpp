@@ -326,7 +326,7 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   ++state.rebuilds;
   const Rigidbody& component = *state.component;
   const btTransform objectPose = state.inWorld
-                                     ? state.body->getWorldTransform() * state.principal.inverse()
+                                     ? ObjectPose(state, state.body->getWorldTransform())
                                      : ToBt(component.transform().position(), component.transform().rotation());
   const float mass = std::max(component.mass(), kMinimumMass);
   const auto& children = state.children;
