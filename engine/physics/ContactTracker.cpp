@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
@@ -27,7 +29,8 @@ void AssignIfChanged(Ref<T>& ref, T* target) {
 }
 
 // Who heard a report, kept for the exit; remade only when the objects differ from last time.
-void Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObject*>& objects) {
+// Tells whether they did.
+bool Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObject*>& objects) {
   size_t count = 0;
   bool same = true;
   for (SceneObject* object : objects) {
@@ -35,10 +38,16 @@ void Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObjec
     same = same && count < heard.size() && heard[count].get() == object;
     ++count;
   }
-  if (same && count == heard.size()) return;
+  if (same && count == heard.size()) return false;
   heard.clear();
   for (SceneObject* object : objects)
     if (object) heard.emplace_back(object);
+  return true;
+}
+
+bool NoListenerKind(const std::vector<SceneObject*>& objects) {
+  return std::none_of(objects.begin(), objects.end(),
+                      [](SceneObject* object) { return object && HasListenerKind<CollisionListener>(*object); });
 }
 
 std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
@@ -53,10 +62,31 @@ std::vector<SceneObject*> Resolve(const std::vector<Ref<SceneObject>>& refs) {
 void ContactTracker::BeginStep() {
   lastPair_ = nullptr;
   for (auto& [key, pair] : triggers_) pair.seen = false;
-  for (auto& [key, pair] : collisions_) {
-    pair.seen = false;
-    pair.samples.clear();
+  for (auto& entry : collisions_) {
+    entry.pair->seen = false;
+    entry.pair->samples.clear();
   }
+}
+
+std::vector<ContactTracker::CollisionEntry>::iterator ContactTracker::LowerBound(const Key& key) {
+  return std::lower_bound(collisions_.begin(), collisions_.end(), key,
+                          [](const CollisionEntry& entry, const Key& wanted) { return entry.key < wanted; });
+}
+
+ContactTracker::CollisionPair* ContactTracker::FindCollision(const Key& key) {
+  auto it = LowerBound(key);
+  return it != collisions_.end() && it->key == key ? it->pair.get() : nullptr;
+}
+
+ContactTracker::CollisionPair& ContactTracker::CollisionFor(const Key& key) {
+  auto it = LowerBound(key);
+  if (it == collisions_.end() || it->key != key) it = collisions_.insert(it, {key, std::make_unique<CollisionPair>()});
+  return *it->pair;
+}
+
+void ContactTracker::EraseCollisionAt(size_t index) {
+  collisions_.erase(collisions_.begin() + static_cast<std::ptrdiff_t>(index));
+  ++collisionErasures_;
 }
 
 void ContactTracker::ObserveTrigger(uint64_t serialA, Collider& a, uint64_t serialB, Collider& b) {
@@ -79,7 +109,7 @@ void ContactTracker::ObserveContact(ContactSide a, ContactSide b, ContactSample 
   const Key key(a.serial, b.serial);
   if (!lastPair_ || key != lastKey_) {
     lastKey_ = key;
-    lastPair_ = &collisions_[key];
+    lastPair_ = &CollisionFor(key);
   }
   CollisionPair& pair = *lastPair_;
   if (!pair.seen) {
@@ -119,37 +149,33 @@ void ContactTracker::EndStep() {
     FlushDeferredExits();
   }
 
-  // Pairs are taken by pointer and looked up again only once one has been erased on the way.
-  std::vector<std::pair<Key, CollisionPair*>> entries;
-  entries.reserve(collisions_.size());
-  for (auto& [key, pair] : collisions_) entries.emplace_back(key, &pair);
-  const uint64_t erasures = collisionErasures_;
-  for (const auto& [key, taken] : entries) {
-    CollisionPair* pair = taken;
-    if (collisionErasures_ != erasures) {
-      auto it = collisions_.find(key);
-      if (it == collisions_.end()) continue;
-      pair = &it->second;
-    }
-    if (!pair->seen) {
+  // Walked by index; once a callback has erased pairs on the way, the walk goes on after the key
+  // it stood at.
+  for (size_t index = 0; index < collisions_.size();) {
+    const Key key = collisions_[index].key;
+    CollisionPair& pair = *collisions_[index].pair;
+    const uint64_t erasures = collisionErasures_;
+    if (!pair.seen) {
       std::vector<CollisionPair> ended;
-      ended.push_back(std::move(*pair));
-      EraseCollision(key);
+      ended.push_back(std::move(pair));
+      EraseCollisionAt(index);
       if (ended.front().entered) ReportExits({}, std::move(ended));
+    } else {
+      const Phase phase = pair.entered ? Phase::Stay : Phase::Enter;
+      pair.entered = true;
+      ++reporting_;
+      ReportCollision(key, pair, phase);
+      --reporting_;
+      FlushDeferredExits();
+    }
+    if (collisionErasures_ == erasures) {
+      ++index;
       continue;
     }
-    const Phase phase = pair->entered ? Phase::Stay : Phase::Enter;
-    pair->entered = true;
-    ++reporting_;
-    ReportCollision(key, *pair, phase);
-    --reporting_;
-    FlushDeferredExits();
+    auto next = LowerBound(key);
+    if (next != collisions_.end() && next->key == key) ++next;
+    index = static_cast<size_t>(next - collisions_.begin());
   }
-}
-
-void ContactTracker::EraseCollision(const Key& key) {
-  collisions_.erase(key);
-  ++collisionErasures_;
 }
 
 void ContactTracker::Forget(uint64_t serial) {
@@ -164,18 +190,15 @@ void ContactTracker::Forget(uint64_t serial) {
     }
   }
   std::vector<CollisionPair> endedCollisions;
-  for (auto it = collisions_.begin(); it != collisions_.end();) {
-    if (it->first.first == serial || it->first.second == serial) {
-      if (it->second.entered) {
-        endedCollisions.push_back(std::move(it->second));
-        endedCollisions.back().samples.clear();
-      }
-      it = collisions_.erase(it);
-      ++collisionErasures_;
-    } else {
-      ++it;
-    }
+  const auto involved = [&](const CollisionEntry& entry) {
+    return entry.key.first == serial || entry.key.second == serial;
+  };
+  for (CollisionEntry& entry : collisions_) {
+    if (!involved(entry) || !entry.pair->entered) continue;
+    endedCollisions.push_back(std::move(*entry.pair));
+    endedCollisions.back().samples.clear();
   }
+  if (std::erase_if(collisions_, involved) > 0) ++collisionErasures_;
   ReportExits(std::move(endedTriggers), std::move(endedCollisions));
 }
 
@@ -200,8 +223,10 @@ void ContactTracker::FlushDeferredExits() {
 
 void ContactTracker::Drop(uint64_t serial) {
   lastPair_ = nullptr;
-  std::erase_if(triggers_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
-  std::erase_if(collisions_, [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
+  std::erase_if(triggers_,
+                [&](const auto& entry) { return entry.first.first == serial || entry.first.second == serial; });
+  std::erase_if(collisions_,
+                [&](const CollisionEntry& entry) { return entry.key.first == serial || entry.key.second == serial; });
   ++collisionErasures_;
 }
 
@@ -222,8 +247,10 @@ void ContactTracker::ReportTrigger(const Key& key, Phase phase) {
     Collider* other = (side == 0 ? it->second.b : it->second.a).get();
     if (!self || !other) return;
     NotifyListeners<CollisionListener>(TriggerListeners(*self), [&](CollisionListener& listener) {
-      if (phase == Phase::Enter) listener.OnTriggerEnter(*other);
-      else listener.OnTriggerStay(*other);
+      if (phase == Phase::Enter)
+        listener.OnTriggerEnter(*other);
+      else
+        listener.OnTriggerStay(*other);
     });
   }
 }
@@ -232,9 +259,11 @@ void ContactTracker::ReportTriggerExit(const TriggerPair& pair) {
   Collider* a = pair.a.get();
   Collider* b = pair.b.get();
   if (!a || !b) return;
-  NotifyListeners<CollisionListener>(TriggerListeners(*a), [&](CollisionListener& listener) { listener.OnTriggerExit(*b); });
+  NotifyListeners<CollisionListener>(TriggerListeners(*a),
+                                     [&](CollisionListener& listener) { listener.OnTriggerExit(*b); });
   if (!pair.a || !pair.b) return;
-  NotifyListeners<CollisionListener>(TriggerListeners(*b), [&](CollisionListener& listener) { listener.OnTriggerExit(*a); });
+  NotifyListeners<CollisionListener>(TriggerListeners(*b),
+                                     [&](CollisionListener& listener) { listener.OnTriggerExit(*a); });
 }
 
 namespace {
@@ -266,34 +295,45 @@ Collision BuildCollision(const std::vector<ContactSample>& samples, bool sideA, 
 void ContactTracker::ReportCollision(const Key& key, CollisionPair& firstSide, Phase phase) {
   CollisionPair* current = &firstSide;
   bool notified = false;
+  // Taken for this report; a nested one would find it empty and make its own.
+  std::vector<SceneObject*> objects = std::move(reportObjects_);
   for (int side = 0; side < 2; ++side) {
     if (notified) {
       // A callback may have ended the pair.
-      auto it = collisions_.find(key);
-      if (it == collisions_.end()) return;
-      current = &it->second;
+      current = FindCollision(key);
+      if (!current) break;
     }
     CollisionPair& pair = *current;
     const bool sideA = side == 0;
     Rigidbody* selfBody = (sideA ? pair.bodyA : pair.bodyB).get();
     Collider* selfStandalone = (sideA ? pair.colliderA : pair.colliderB).get();
-    std::vector<SceneObject*> objects{HomeObject(selfBody, selfStandalone)};
+    objects.assign(1, HomeObject(selfBody, selfStandalone));
     for (const ContactSample& sample : pair.samples)
       // A body's colliders mostly share its object: each object once in a row is enough.
       if (Collider* own = sideA ? sample.colliderA : sample.colliderB; own && objects.back() != &own->sceneObject())
         objects.push_back(&own->sceneObject());
-    Remember(sideA ? pair.heardA : pair.heardB, objects);
+    const bool changed = Remember(sideA ? pair.heardA : pair.heardB, objects);
+    uint64_t& silent = sideA ? pair.silentA : pair.silentB;
+    if (!changed && silent == World::componentVersion()) continue;
+    if (NoListenerKind(objects)) {
+      silent = World::componentVersion();
+      continue;
+    }
+    silent = ~0ull;
     if (!AnyListener<CollisionListener>(objects)) continue;
     notified = true;
     const glm::vec3 relative = sideA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
-    const Collision collision =
-        BuildCollision(pair.samples, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),
-                       (sideA ? pair.colliderB : pair.colliderA).get(), (sideA ? pair.lastOtherOfA : pair.lastOtherOfB).get());
+    const Collision collision = BuildCollision(pair.samples, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),
+                                               (sideA ? pair.colliderB : pair.colliderA).get(),
+                                               (sideA ? pair.lastOtherOfA : pair.lastOtherOfB).get());
     NotifyListeners<CollisionListener>(objects, [&](CollisionListener& listener) {
-      if (phase == Phase::Enter) listener.OnCollisionEnter(collision);
-      else listener.OnCollisionStay(collision);
+      if (phase == Phase::Enter)
+        listener.OnCollisionEnter(collision);
+      else
+        listener.OnCollisionStay(collision);
     });
   }
+  reportObjects_ = std::move(objects);
 }
 
 void ContactTracker::ReportCollisionExit(CollisionPair& pair) {
@@ -302,10 +342,11 @@ void ContactTracker::ReportCollisionExit(CollisionPair& pair) {
     const std::vector<SceneObject*> objects = Resolve(sideA ? pair.heardA : pair.heardB);
     if (!AnyListener<CollisionListener>(objects)) continue;
     const glm::vec3 relative = sideA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
-    const Collision collision =
-        BuildCollision({}, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),
-                       (sideA ? pair.colliderB : pair.colliderA).get(), (sideA ? pair.lastOtherOfA : pair.lastOtherOfB).get());
-    NotifyListeners<CollisionListener>(objects, [&](CollisionListener& listener) { listener.OnCollisionExit(collision); });
+    const Collision collision = BuildCollision({}, sideA, relative, (sideA ? pair.bodyB : pair.bodyA).get(),
+                                               (sideA ? pair.colliderB : pair.colliderA).get(),
+                                               (sideA ? pair.lastOtherOfA : pair.lastOtherOfB).get());
+    NotifyListeners<CollisionListener>(objects,
+                                       [&](CollisionListener& listener) { listener.OnCollisionExit(collision); });
   }
 }
 

@@ -3,6 +3,7 @@
 // the physics module; the rules are those described in CollisionListener.h.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -62,8 +63,19 @@ class ContactTracker {
     std::vector<ContactSample> samples;
     // Who heard the last report of each side, and of which collider: the exit goes the same way.
     std::vector<Ref<SceneObject>> heardA, heardB;
+    // The component version at which a side's objects had no listener at all: while it holds and
+    // the objects are the same, a resting pair costs no lookups.
+    uint64_t silentA = ~0ull, silentB = ~0ull;
     Ref<Collider> lastOtherOfA, lastOtherOfB;
     bool seen = false, entered = false;
+  };
+
+  // Collision pairs in key order, which is the order they are reported in. A flat array searched
+  // by halves: resting pairs are looked up at every step and rarely come or go. The pairs live on
+  // the heap, so a pointer to one stays good while entries around it come and go.
+  struct CollisionEntry {
+    Key key;
+    std::unique_ptr<CollisionPair> pair;
   };
 
   enum class Phase { Enter, Stay, Exit };
@@ -79,10 +91,14 @@ class ContactTracker {
   // pair is the entry of key, good until a callback runs.
   void ReportCollision(const Key& key, CollisionPair& pair, Phase phase);
   void ReportCollisionExit(CollisionPair& pair);
-  void EraseCollision(const Key& key);
+  // The first entry whose key is not below key.
+  std::vector<CollisionEntry>::iterator LowerBound(const Key& key);
+  CollisionPair* FindCollision(const Key& key);
+  CollisionPair& CollisionFor(const Key& key);
+  void EraseCollisionAt(size_t index);
 
   std::map<Key, TriggerPair> triggers_;
-  std::map<Key, CollisionPair> collisions_;
+  std::vector<CollisionEntry> collisions_;
   // The pair the last contact went to: a manifold's points come one after another. Good from
   // BeginStep to EndStep, when no pair is erased.
   Key lastKey_{0, 0};
@@ -90,6 +106,8 @@ class ContactTracker {
   // Counts the collision pairs erased: a pair pointer taken before is good while it holds.
   uint64_t collisionErasures_ = 0;
   int reporting_ = 0;
+  // Reused for the objects of each report, so resting pairs allocate nothing.
+  std::vector<SceneObject*> reportObjects_;
   std::vector<TriggerPair> deferredTriggerExits_;
   std::vector<CollisionPair> deferredCollisionExits_;
 };

@@ -76,9 +76,9 @@ struct BodyState {
   // The object's pose as last read back after the world wrote it; a difference means code moved it.
   glm::vec3 seenPosition{0};
   glm::quat seenRotation{1, 0, 0, 0};
-  // Where the body started the current step, to tell along which axes it moved.
-  glm::vec3 stepStartPosition{0};
-  glm::quat stepStartRotation{1, 0, 0, 0};
+  // The body's pose going into the current step: a body that did not move (asleep, mostly) is
+  // not written back, and one that did is compared axis by axis.
+  btTransform stepStartPose = btTransform::getIdentity();
   // Its velocity going into the step, before contacts changed it: what collisions report.
   glm::vec3 stepStartVelocity{0};
   uint64_t appliedSettings = ~0ull;

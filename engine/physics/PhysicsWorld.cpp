@@ -33,6 +33,11 @@ void MakeKinematic(btRigidBody& object) {
                            btCollisionObject::CF_KINEMATIC_OBJECT);
 }
 
+// The object's pose for a pose of its body frame.
+btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) {
+  return bodyPose * body.principal.inverse();
+}
+
 void ClampAngularSpeed(btVector3& velocity, float limit) {
   const btScalar speed = velocity.length();
   if (speed > limit && speed > 0) velocity *= limit / speed;
@@ -228,8 +233,7 @@ void PhysicsWorld::AddStandalone(ColliderState& state) {
   state.handle = WorldObject{nullptr, &state};
   btRigidBody& object = *state.object;
   object.setUserPointer(&state.handle);
-  if (state.trigger)
-    object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (state.trigger) object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   state.pushedPose = WorldPose(state);
   object.setWorldTransform(state.pushedPose);
   object.setInterpolationWorldTransform(state.pushedPose);
@@ -304,8 +308,10 @@ void PhysicsWorld::ApplySettings(BodyState& state) {
   if (component.isKinematic() != state.kinematic || component.mass() != state.appliedMass) state.compoundDirty = true;
   const int frozen = component.constraints();
   using namespace RigidbodyConstraints;
-  const btVector3 linear(frozen & FreezePositionX ? 0 : 1, frozen & FreezePositionY ? 0 : 1, frozen & FreezePositionZ ? 0 : 1);
-  const btVector3 angular(frozen & FreezeRotationX ? 0 : 1, frozen & FreezeRotationY ? 0 : 1, frozen & FreezeRotationZ ? 0 : 1);
+  const btVector3 linear(frozen & FreezePositionX ? 0 : 1, frozen & FreezePositionY ? 0 : 1,
+                         frozen & FreezePositionZ ? 0 : 1);
+  const btVector3 angular(frozen & FreezeRotationX ? 0 : 1, frozen & FreezeRotationY ? 0 : 1,
+                          frozen & FreezeRotationZ ? 0 : 1);
   btRigidBody& body = *state.body;
   body.setLinearFactor(linear);
   body.setAngularFactor(angular);
@@ -319,8 +325,9 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   state.compoundDirty = false;
   ++state.rebuilds;
   const Rigidbody& component = *state.component;
-  const btTransform objectPose = state.inWorld ? state.body->getWorldTransform() * state.principal.inverse()
-                                               : ToBt(component.transform().position(), component.transform().rotation());
+  const btTransform objectPose = state.inWorld
+                                     ? ObjectPose(state, state.body->getWorldTransform())
+                                     : ToBt(component.transform().position(), component.transform().rotation());
   const float mass = std::max(component.mass(), kMinimumMass);
   const auto& children = state.children;
   const size_t count = children.size();
@@ -404,11 +411,11 @@ void PhysicsWorld::RemoveFromWorld(BodyState& state) {
 }
 
 glm::vec3 PhysicsWorld::BodyPosition(const BodyState& state) const {
-  return ToGlm((state.body->getWorldTransform() * state.principal.inverse()).getOrigin());
+  return ToGlm(ObjectPose(state, state.body->getWorldTransform()).getOrigin());
 }
 
 glm::quat PhysicsWorld::BodyRotation(const BodyState& state) const {
-  return glm::normalize(ToGlm((state.body->getWorldTransform() * state.principal.inverse()).getRotation()));
+  return glm::normalize(ToGlm(ObjectPose(state, state.body->getWorldTransform()).getRotation()));
 }
 
 glm::vec3 PhysicsWorld::CenterOfMass(const BodyState& state) const {
@@ -453,8 +460,7 @@ void PhysicsWorld::PushBody(BodyState& state, float dt, bool simulate) {
     }
     if (!state.kinematic) ApplyForces(state, dt);
   }
-  state.stepStartPosition = BodyPosition(state);
-  state.stepStartRotation = BodyRotation(state);
+  state.stepStartPose = state.body->getWorldTransform();
   state.stepStartVelocity = ToGlm(state.body->getLinearVelocity());
 }
 
@@ -506,12 +512,17 @@ void PhysicsWorld::PullBodies() {
       transform.SetPosition(state->targetPosition);
       transform.SetRotation(state->targetRotation);
     } else {
-      WriteSimulatedPosition(transform, state->stepStartPosition, BodyPosition(*state));
-      WriteSimulatedRotation(transform, state->stepStartRotation, BodyRotation(*state));
       btVector3 angular = state->body->getAngularVelocity();
       const btVector3 before = angular;
       ClampAngularSpeed(angular, state->component->maxAngularVelocity());
       if (!(angular == before)) state->body->setAngularVelocity(angular);
+      // A body that did not move (asleep, mostly) leaves its object as it is.
+      if (state->body->getWorldTransform() == state->stepStartPose) continue;
+      const btTransform start = ObjectPose(*state, state->stepStartPose);
+      const btTransform end = ObjectPose(*state, state->body->getWorldTransform());
+      WriteSimulatedPosition(transform, ToGlm(start.getOrigin()), ToGlm(end.getOrigin()));
+      WriteSimulatedRotation(transform, glm::normalize(ToGlm(start.getRotation())),
+                             glm::normalize(ToGlm(end.getRotation())));
     }
     state->seenPosition = transform.position();
     state->seenRotation = transform.rotation();

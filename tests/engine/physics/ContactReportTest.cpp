@@ -1,5 +1,7 @@
 // 3D contact reports: order, layers, code-moved colliders, disabling and destroying, compounds.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,7 +56,8 @@ TEST_F(ContactReportTest, FallingBodyLandsWithOneEnterThenStaysThenExitsWhenLift
 
   EXPECT_THAT(Condensed(boxLog->events),
               ElementsAre("collision enter Ground", "collision stay Ground", "collision exit Ground"));
-  EXPECT_THAT(Condensed(groundLog->events), ElementsAre("collision enter Box", "collision stay Box", "collision exit Box"));
+  EXPECT_THAT(Condensed(groundLog->events),
+              ElementsAre("collision enter Box", "collision stay Box", "collision exit Box"));
   const Collision& landing = boxLog->collisions.front();
   ASSERT_GT(landing.contactCount(), 0);
   EXPECT_EQ(landing.collider, ground.GetComponent<BoxCollider>());
@@ -67,14 +70,15 @@ TEST_F(ContactReportTest, TriggersOnNamedLayersFollowTheMatrix) {
   ASSERT_EQ(PhysicsSettings::Load(Json::parse(R"({
     "ignoreLayerCollisions": [["Item", "Character"]],
     "layerCollidesOnlyWith": {"Ghost": ["Ground", "Wall"]}
-  })")), "");
+  })")),
+            "");
   struct Case {
     const char* zoneLayer;
     const char* boxLayer;
     bool reports;
   };
   const Case cases[] = {
-      {"Item", "Character", false}, {"Character", "Item", false}, {"Item", "Item", true},
+      {"Item", "Character", false},   {"Character", "Item", false},  {"Item", "Item", true},
       {"Trigger", "Character", true}, {"Ghost", "Character", false}, {"Wall", "Ghost", true},
   };
   for (const Case& c : cases) {
@@ -109,8 +113,10 @@ TEST_F(ContactReportTest, CollidersMovedByCodeRaiseTriggersWithStaticZones) {
     auto* tipLog = tip.AddComponent<ContactRecorder>();
     for (int i = 1; i <= 20; ++i) {
       const glm::vec3 next(0.5f * static_cast<float>(i), 0, 0);
-      if (mover == Mover::KinematicBodyMovePosition) body->MovePosition(next);
-      else tip.transform().SetPosition(next);
+      if (mover == Mover::KinematicBodyMovePosition)
+        body->MovePosition(next);
+      else
+        tip.transform().SetPosition(next);
       Step();
     }
     EXPECT_THAT(Condensed(zoneLog->events), ElementsAre("trigger enter Tip", "trigger stay Tip", "trigger exit Tip"));
@@ -146,7 +152,8 @@ TEST_F(ContactReportTest, KinematicBodiesMovedByCodeCollideWithStaticsAndPushDyn
   }
   pusher.transform().SetPosition({0, 10, 0});
   Step();
-  EXPECT_THAT(Condensed(wallLog->events), ElementsAre("collision enter Pusher", "collision stay Pusher", "collision exit Pusher"));
+  EXPECT_THAT(Condensed(wallLog->events),
+              ElementsAre("collision enter Pusher", "collision stay Pusher", "collision exit Pusher"));
 }
 
 TEST_F(ContactReportTest, TwoCollidersThatNeverMoveSayNothingToEachOther) {
@@ -171,13 +178,19 @@ TEST_F(ContactReportTest, DisablingOrDestroyingAnObjectInATriggerSendsTheExitAtO
     ASSERT_THAT(Condensed(log->events), ElementsAre("trigger enter Visitor", "trigger stay Visitor"));
     log->Clear();
     switch (ending) {
-      case Ending::Deactivate: visitor.SetActive(false); break;
-      case Ending::DisableCollider: visitor.GetComponent<SphereCollider>()->SetEnabled(false); break;
+      case Ending::Deactivate:
+        visitor.SetActive(false);
+        break;
+      case Ending::DisableCollider:
+        visitor.GetComponent<SphereCollider>()->SetEnabled(false);
+        break;
       case Ending::Destroy:
         Destroy(&visitor);
         world.RunFrame(0);  // destruction happens at the end of the frame
         break;
-      case Ending::DestroyImmediately: DestroyImmediate(&visitor); break;
+      case Ending::DestroyImmediately:
+        DestroyImmediate(&visitor);
+        break;
     }
     EXPECT_THAT(log->events, ElementsAre("trigger exit Visitor"));
     Step(3);
@@ -244,8 +257,73 @@ TEST_F(ContactReportTest, ACallbackThatDisablesTheOtherSideEndsThePairCleanly) {
   EXPECT_TRUE(visitorLog->events.empty()) << "it was put away before its turn, so it hears nothing";
 }
 
+TEST_F(ContactReportTest, ARestingPairReportsEveryStepWhileSomeoneListens) {
+  SceneObject& ground = Ground();
+  SceneObject& box = FallingBox({0, 1.5f, 0});
+  Step(200);
+  ASSERT_TRUE(box.GetComponent<Rigidbody>()->IsSleeping()) << "came to rest heard by nobody";
+
+  auto* log = box.AddComponent<ContactRecorder>();
+  Step(5);
+  EXPECT_EQ(log->events, std::vector<std::string>(5, "collision stay Ground"));
+  for (const Collision& collision : log->collisions) {
+    ASSERT_GT(collision.contactCount(), 0);
+    EXPECT_GT(collision.GetContact(0).normal.y, 0.9f);
+  }
+
+  log->SetEnabled(false);
+  Step(3);
+  EXPECT_EQ(log->events.size(), 5u) << "a disabled listener hears nothing";
+  log->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(log->events.size(), 7u);
+
+  auto* groundLog = ground.AddComponent<ContactRecorder>();
+  Step(2);
+  EXPECT_EQ(groundLog->events, std::vector<std::string>(2, "collision stay Box")) << "a listener on the other side too";
+}
+
+// Deactivates its target at its next collision stay.
+class Remover final : public Component, public CollisionListener {
+  OSTRAK_OBJECT(Remover)
+
+ public:
+  SceneObject* target = nullptr;
+  void OnCollisionStay(const Collision&) override {
+    if (target) target->SetActive(false);
+    target = nullptr;
+  }
+};
+
+TEST_F(ContactReportTest, PairsEndedByACallbackLeaveTheOtherPairsOfTheStepReported) {
+  SceneObject& ground = Ground();
+  auto* groundLog = ground.AddComponent<ContactRecorder>();
+  SceneObject& left = Make("Left", {-3, 1.5f, 0});
+  SceneObject& middle = Make("Middle", {0, 1.5f, 0});
+  SceneObject& right = Make("Right", {3, 1.5f, 0});
+  for (SceneObject* box : {&left, &middle, &right}) {
+    box->AddComponent<Rigidbody>();
+    box->AddComponent<BoxCollider>();
+  }
+  auto* rightLog = right.AddComponent<ContactRecorder>();
+  auto* remover = left.AddComponent<Remover>();
+  Step(60);
+  groundLog->Clear();
+  rightLog->Clear();
+
+  remover->target = &middle;
+  Step();
+  EXPECT_FALSE(middle.activeSelf());
+  EXPECT_THAT(groundLog->events, ElementsAre("collision stay Left", "collision exit Middle", "collision stay Right"));
+  EXPECT_THAT(rightLog->events, ElementsAre("collision stay Ground"));
+  Step();
+  EXPECT_THAT(groundLog->events, ElementsAre("collision stay Left", "collision exit Middle", "collision stay Right",
+                                             "collision stay Left", "collision stay Right"));
+}
+
 }  // namespace
 
 OSTRAK_REGISTER(Bouncer, "PhysicsTest.Bouncer") { type.Base<Component>(); }
+OSTRAK_REGISTER(Remover, "PhysicsTest.Remover") { type.Base<Component>(); }
 
 }  // namespace engine::physics

@@ -221,6 +221,39 @@ TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndForcesWakeThem) {
   EXPECT_GT(block.transform().position().z, asleep.z);
 }
 
+TEST_F(RigidbodyTest, ASleepingBodyMovedByCodeWakesAndTheWorldFindsItThere) {
+  enum class Mover { Itself, Parent };
+  for (Mover mover : {Mover::Itself, Mover::Parent}) {
+    SCOPED_TRACE(static_cast<int>(mover));
+    SceneObject& ground = Make("Ground", {0, 0, 0});
+    ground.AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+    SceneObject& crate = Make("Crate", {0, 0, 0});
+    SceneObject& block = Make("Block", {0, 1.2f, 0});
+    block.transform().SetParent(&crate.transform());
+    auto* body = block.AddComponent<Rigidbody>();
+    auto* collider = block.AddComponent<BoxCollider>();
+    Step(210);
+    ASSERT_TRUE(body->IsSleeping());
+
+    if (mover == Mover::Itself)
+      block.transform().SetPosition({3, 4, 0});
+    else
+      crate.transform().SetPosition({3, 3, 0});
+    Step();
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_NEAR(block.transform().position().x, 3, 1e-5f) << "only the fall moves it";
+    EXPECT_LT(block.transform().position().y, 4.0f);
+    const auto atNewPlace = Physics::Raycast({3, 10, 0}, {0, -1, 0}, 20);
+    ASSERT_TRUE(atNewPlace);
+    EXPECT_EQ(atNewPlace->collider, collider);
+    const auto atOldPlace = Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20);
+    ASSERT_TRUE(atOldPlace);
+    EXPECT_NEAR(atOldPlace->point.y, 0.5f, 1e-3f) << "the ground, nothing left above it";
+    DestroyImmediate(&crate);
+    DestroyImmediate(&ground);
+  }
+}
+
 TEST_F(RigidbodyTest, GlobalGravityCanBeSetAndRestored) {
   const glm::vec3 saved = Physics::gravity();
   Physics::SetGravity({0, -15, 0});
