@@ -16,11 +16,9 @@ void ReverseLKFrame(benchmark::State& state) {
   // Four seconds into the solution, the drawn digits have the most zombies out at once.
   for (int frame = 0; frame < 310; ++frame) level.Frame();
 
-  for (auto _ : state) {
-    level.Frame();
-    // Once the horde breaks through the level starts over, so every timed frame plays.
-    if (level.Ended() && !level.Restart(true)) break;
-  }
+  // The frames after the horde breaks through stay as busy: seven zombies cheer round the fallen
+  // soldier. Restarting the level instead would time its loading.
+  for (auto _ : state) level.Frame();
 }
 
 }  // namespace
