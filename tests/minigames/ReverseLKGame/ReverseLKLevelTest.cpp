@@ -120,6 +120,27 @@ TEST(ReverseLKDrawing, WhatTheFingerDrawsPicksThePortal) {
   }
 }
 
+// The second level teaches sending zombies close together: its soldier shoots faster than one
+// portal recharges, so a player who keeps to one portal never gets through.
+TEST(ReverseLKDesign, OnePortalAloneNeverBeatsTheFastSoldier) {
+  testing_support::LevelHarness level;
+  Game* game = BeginWithDigits(level, "ReverseLK_2");
+  ASSERT_NE(game, nullptr);
+  std::string script = "[";
+  // Each 0 starts as soon as the portal's ring is full again.
+  for (int frame = 1; frame < 1200; frame += 105) script += (frame > 1 ? "," : "") + DigitDrag(frame, 0);
+  level.PlayScriptText(script + "]");
+  int released = 0;
+  for (int frame = 0; frame < 1500 && !game->HasEnd(); ++frame) {
+    const bool wasReady = game->portals[0]->IsReady();
+    level.RunFrames(1);
+    if (wasReady && !game->portals[0]->IsReady()) ++released;
+  }
+  EXPECT_GE(released, 10) << "the script drew too slowly to test anything";
+  EXPECT_FALSE(game->HasEnd());
+  EXPECT_FALSE(game->solider->IsDead());
+}
+
 TEST(ReverseLKTutorial, ADigitNamingNoPortalShowsTheHandAgain) {
   testing_support::LevelHarness level;
   Game* game = BeginWithDigits(level, "ReverseLK_1");
