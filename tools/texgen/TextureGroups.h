@@ -18,5 +18,6 @@ void AddEffectTextures(std::vector<TextureRecipe>& out);
 void AddPinPullTextures(std::vector<TextureRecipe>& out);
 void AddStencilTextures(std::vector<TextureRecipe>& out);
 void AddRoadTextures(std::vector<TextureRecipe>& out);
+void AddReverseLKTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

@@ -21,6 +21,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddPinPullTextures(all);
     AddStencilTextures(all);
     AddRoadTextures(all);
+    AddReverseLKTextures(all);
     return all;
   }();
   return recipes;
