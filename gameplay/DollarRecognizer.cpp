@@ -79,18 +79,20 @@ const DollarRecognizer::Unistroke& DollarRecognizer::SavePattern(std::string nam
 
 DollarRecognizer::Result DollarRecognizer::Recognize(std::span<const glm::vec2> rawPoints) const {
   const PreparedStroke stroke = Prepare(rawPoints);
-  float bestDistance = std::numeric_limits<float>::infinity();
+  // The distance falls as the cosine at the best rotation rises, so templates are compared by that
+  // cosine and only the winner's is turned into a distance. Not a number fails the comparison, so it
+  // never wins; ties keep the earlier template.
+  float bestCosine = -std::numeric_limits<float>::infinity();
   const Unistroke* best = nullptr;
   for (const Unistroke& candidate : _library) {
-    // A distance that is not a number fails the comparison, so it never wins; ties keep the earlier.
-    const float distance = optimalCosineDistance(candidate.Vector, stroke.vector);
-    if (distance < bestDistance) {
-      bestDistance = distance;
+    const float cosine = OptimalCosine(candidate.Vector, stroke.vector);
+    if (cosine > bestCosine) {
+      bestCosine = cosine;
       best = &candidate;
     }
   }
   if (!best) return Result::None();
-  return {best, 1.0f / bestDistance, (best->Angle - stroke.angle) * kRadiansToDegrees};
+  return {best, 1.0f / std::acos(bestCosine), (best->Angle - stroke.angle) * kRadiansToDegrees};
 }
 
 std::vector<std::string> DollarRecognizer::EnumerateGestures() const {
@@ -192,6 +194,10 @@ std::vector<float> DollarRecognizer::vectorize(std::span<const glm::vec2> points
 
 float DollarRecognizer::optimalCosineDistance(std::span<const float> templateVector,
                                               std::span<const float> strokeVector) {
+  return std::acos(OptimalCosine(templateVector, strokeVector));
+}
+
+float DollarRecognizer::OptimalCosine(std::span<const float> templateVector, std::span<const float> strokeVector) {
   if (templateVector.size() != strokeVector.size()) return std::numeric_limits<float>::quiet_NaN();
   float a = 0;
   float b = 0;
@@ -199,9 +205,9 @@ float DollarRecognizer::optimalCosineDistance(std::span<const float> templateVec
     a += templateVector[i] * strokeVector[i] + templateVector[i + 1] * strokeVector[i + 1];
     b += templateVector[i] * strokeVector[i + 1] - templateVector[i + 1] * strokeVector[i];
   }
-  // Two orthogonal vectors give 0 / 0; their best rotation is none at all.
-  const float angle = (a == 0 && b == 0) ? 0.0f : std::atan(b / a);
+  // a cos(angle) + b sin(angle) at angle = atan(b / a) is sqrt(a² + b²) with the sign of a; written
+  // so, two orthogonal vectors (a = b = 0) give 0 instead of 0 / 0, and no trigonometry is needed.
   // Rounding can carry the cosine of two identical strokes just past 1, where acos is not a number.
-  const float cosine = std::clamp(a * std::cos(angle) + b * std::sin(angle), -1.0f, 1.0f);
-  return std::acos(cosine);
+  const float cosine = std::copysign(std::sqrt(a * a + b * b), a == 0 ? 1.0f : a);
+  return std::clamp(cosine, -1.0f, 1.0f);
 }

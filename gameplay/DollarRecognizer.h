@@ -75,6 +75,10 @@ class DollarRecognizer {
   static float optimalCosineDistance(std::span<const float> templateVector, std::span<const float> strokeVector);
 
  private:
+  // The cosine of the angle between the two vectors at the template's best rotation; not a number
+  // when they differ in length.
+  static float OptimalCosine(std::span<const float> templateVector, std::span<const float> strokeVector);
+
   // A deque keeps every template where it is, so results may point at them while the library grows.
   std::deque<Unistroke> _library;
   std::unordered_map<std::string, std::vector<int>> _libraryIndex;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "sdk/SaveFormat.h"
 #include "sdk/Utils.h"
 #include "support/NetworkFrames.h"
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 #include "tools/recognizergen/DigitStrokes.h"
 
@@ -50,6 +53,55 @@ TEST(GestureTemplatesTest, TheShippedDigitsRecognizeDigitsDrawnInOtherHands) {
       ASSERT_NE(result.Match, nullptr);
       EXPECT_EQ(result.Match->Name, std::to_string(digit)) << "hand seed " << hand.seed;
     }
+}
+
+// A finger draws a digit smaller or larger, anywhere, and turned a little as a phone held at an
+// angle would; the nearest template is still that digit.
+TEST(GestureTemplatesTest, TurnedAndScaledDigitsAreStillRecognized) {
+  DollarRecognizer recognizer;
+  recognizer.InitData(ReadTemplateFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat").Content);
+  const struct Case {
+    float degrees, scale;
+  } cases[] = {{-15, 0.5f}, {10, 2.0f}, {20, 1.0f}, {-25, 4.0f}};
+  for (const Case& c : cases)
+    for (int digit = 0; digit < RecognizerGen::kDigitCount; ++digit) {
+      std::vector<glm::vec2> stroke = RecognizerGen::DigitStroke(digit, {0.05f, 1.0f, 1.5f, 9, 606});
+      const float radians = glm::radians(c.degrees);
+      for (glm::vec2& p : stroke)
+        p = c.scale * glm::vec2(p.x * std::cos(radians) - p.y * std::sin(radians),
+                                p.x * std::sin(radians) + p.y * std::cos(radians)) + glm::vec2(300, -40);
+      const DollarRecognizer::Result result = recognizer.Recognize(stroke);
+      ASSERT_NE(result.Match, nullptr);
+      EXPECT_EQ(result.Match->Name, std::to_string(digit)) << c.degrees << " degrees, x" << c.scale;
+    }
+}
+
+// There is no rejection: a scribble gets the nearest digit, with a finite score.
+TEST(GestureTemplatesTest, AScribbleIsMappedToTheNearestDigit) {
+  DollarRecognizer recognizer;
+  recognizer.InitData(ReadTemplateFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat").Content);
+  const std::vector<glm::vec2> scribble{{0, 0}, {40, 90}, {-30, 20}, {70, -10}, {5, 60}, {50, 50}, {-20, -40}};
+  const DollarRecognizer::Result result = recognizer.Recognize(scribble);
+  ASSERT_NE(result.Match, nullptr);
+  EXPECT_TRUE(std::isfinite(result.Score)) << result.Score;
+  EXPECT_GT(result.Score, 0);
+}
+
+TEST(GestureTemplatesTest, TheShippedFileIsWhatTheToolWritesAndABrokenCopyIsRefused) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path rebuilt = folder.path() / "numbers.dat";
+  const auto run = testing_support::RunShellCommand(std::string(OSTRAK_BINARY_DIR) +
+                                                    "/tools/recognizergen/ostrak-recognizergen " + rebuilt.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto shipped = Ostrak::Utils::LoadDataFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat");
+  const auto written = Ostrak::Utils::LoadDataFile(rebuilt);
+  ASSERT_TRUE(shipped && written);
+  EXPECT_EQ(*shipped, *written) << "the shipped templates are not the tool's";
+
+  for (const size_t length : {size_t{0}, size_t{17}, shipped->size() / 2, shipped->size() - 1}) {
+    const std::vector<std::uint8_t> cut(shipped->begin(), shipped->begin() + static_cast<std::ptrdiff_t>(length));
+    EXPECT_THROW((void)Ostrak::SaveFormat::Read<RecognizerData>(cut), Ostrak::SaveFormatError) << length;
+  }
 }
 
 class RegconizerGeneratorTest : public ::testing::Test {
