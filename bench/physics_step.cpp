@@ -45,8 +45,10 @@ void PhysicsStep3D(benchmark::State& state) {
     auto* object = engine::SceneObject::Create("Body");
     object->transform().SetPosition(StartingPlace(i));
     bodies.push_back(object->AddComponent<engine::physics::Rigidbody>());
-    if (i % 2) object->AddComponent<engine::physics::SphereCollider>();
-    else object->AddComponent<engine::physics::BoxCollider>();
+    if (i % 2)
+      object->AddComponent<engine::physics::SphereCollider>();
+    else
+      object->AddComponent<engine::physics::BoxCollider>();
   }
   int step = 0;
   for (auto _ : state) {
@@ -74,8 +76,10 @@ void PhysicsStep2D(benchmark::State& state) {
     auto* object = engine::SceneObject::Create("Body");
     object->transform().SetPosition(StartingPlace(i));
     object->AddComponent<engine::physics2d::Rigidbody2D>();
-    if (i % 2) object->AddComponent<engine::physics2d::CircleCollider2D>();
-    else object->AddComponent<engine::physics2d::BoxCollider2D>();
+    if (i % 2)
+      object->AddComponent<engine::physics2d::CircleCollider2D>();
+    else
+      object->AddComponent<engine::physics2d::BoxCollider2D>();
     objects.push_back(object);
   }
   int step = 0;

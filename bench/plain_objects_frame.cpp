@@ -40,8 +40,10 @@ void PlainObjectsFrame(benchmark::State& state) {
   engine::SceneObject* parent = nullptr;
   for (int i = 0; i < count; ++i) {
     auto* object = engine::SceneObject::Create("Plain");
-    if (i % 10 == 0) parent = object;
-    else object->transform().SetParent(&parent->transform(), false);
+    if (i % 10 == 0)
+      parent = object;
+    else
+      object->transform().SetParent(&parent->transform(), false);
     object->transform().SetLocalPosition({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
     object->AddComponent<bench_plain::Inert>();
   }
@@ -50,8 +52,8 @@ void PlainObjectsFrame(benchmark::State& state) {
 
   for (auto _ : state) engine.Frame();
   if (count > 0)
-    state.counters["per_object"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ struct Slab {
 
 // The container: a floor and four walls around a 7 × 7 floor.
 const Slab kContainer[] = {
-    {{0, -0.5f, 0}, {8, 1, 8}},    {{-4, 6, 0}, {1, 12, 8}}, {{4, 6, 0}, {1, 12, 8}},
-    {{0, 6, -4}, {8, 12, 1}},      {{0, 6, 4}, {8, 12, 1}},
+    {{0, -0.5f, 0}, {8, 1, 8}}, {{-4, 6, 0}, {1, 12, 8}}, {{4, 6, 0}, {1, 12, 8}},
+    {{0, 6, -4}, {8, 12, 1}},   {{0, 6, 4}, {8, 12, 1}},
 };
 
 glm::vec3 DropPlace(int index) {
@@ -65,8 +65,10 @@ void PourStepEngine(benchmark::State& state) {
     auto* object = engine::SceneObject::Create("Piece");
     object->transform().SetPosition(DropPlace(i));
     object->AddComponent<engine::physics::Rigidbody>();
-    if (IsBall(i)) object->AddComponent<engine::physics::SphereCollider>();
-    else object->AddComponent<engine::physics::BoxCollider>();
+    if (IsBall(i))
+      object->AddComponent<engine::physics::SphereCollider>();
+    else
+      object->AddComponent<engine::physics::BoxCollider>();
   }
   for (int step = 0; step < kSettlingSteps; ++step) engine::physics::Physics::Simulate(kStep);
 
@@ -77,7 +79,9 @@ void PourStepEngine(benchmark::State& state) {
 class BareWorld {
  public:
   BareWorld()
-      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_), box_({0.5f, 0.5f, 0.5f}),
+      : dispatcher_(&configuration_),
+        world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+        box_({0.5f, 0.5f, 0.5f}),
         ball_(0.5f) {
     world_.setGravity(btVector3(0, kGravity, 0));
     world_.getSolverInfo().m_numIterations = 10;

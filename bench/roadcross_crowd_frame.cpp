@@ -34,7 +34,8 @@ void RoadCrossCrowdFrame(benchmark::State& state) {
   const glm::vec3 origin = girl->transform().position();
   for (int i = 0; i < kCrowd; ++i) {
     engine::SceneObject* copy = engine::Instantiate(*girl);
-    copy->transform().SetPosition(origin + glm::vec3(static_cast<float>(i % 10) - 4.5f, 0, 1.5f + static_cast<float>(i / 10)));
+    copy->transform().SetPosition(origin +
+                                  glm::vec3(static_cast<float>(i % 10) - 4.5f, 0, 1.5f + static_cast<float>(i / 10)));
   }
   // Ten seconds in, every lane has its cars on the road.
   for (int frame = 0; frame < 600; ++frame) level.Frame();

@@ -55,7 +55,8 @@ void FloorOfTileObjects(benchmark::State& state) {
     for (int x = 0; x < kColumns; ++x) {
       auto* renderer = SceneObject::Create("Tile")->AddComponent<SpriteRenderer>();
       renderer->SetSprite(stage.tile);
-      renderer->transform().SetPosition({(static_cast<float>(x) - kColumns / 2.f) * size.x, (static_cast<float>(y) - kRows / 2.f) * size.y, 0});
+      renderer->transform().SetPosition(
+          {(static_cast<float>(x) - kColumns / 2.f) * size.x, (static_cast<float>(y) - kRows / 2.f) * size.y, 0});
     }
   for (auto _ : state) stage.world.RunFrame(1.0 / 60);
 }
@@ -71,8 +72,10 @@ void FloorOfOneTiledSprite(benchmark::State& state) {
 
 void TurningMaskedProgressBars(benchmark::State& state) {
   HeadlessStage stage;
-  auto* ring = Instantiate(*Resources::Load<Template>("UI/ProgressBars/ProgressBarCircular"))->GetComponent<ProgressBarCircular>();
-  auto* bar = Instantiate(*Resources::Load<Template>("UI/ProgressBars/ProgressBarHorizontal"))->GetComponent<ProgressBarHorizontal>();
+  auto* ring = Instantiate(*Resources::Load<Template>("UI/ProgressBars/ProgressBarCircular"))
+                   ->GetComponent<ProgressBarCircular>();
+  auto* bar = Instantiate(*Resources::Load<Template>("UI/ProgressBars/ProgressBarHorizontal"))
+                  ->GetComponent<ProgressBarHorizontal>();
   float progress = 0;
   for (auto _ : state) {
     progress = progress >= 1 ? 0.01f : progress + 0.01f;

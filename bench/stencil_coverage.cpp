@@ -63,7 +63,8 @@ void StencilCoverageStamps(benchmark::State& state) {
   StencilGame::DrawCanvas& canvas = MakeCanvas();
   // Half the canvas open, in stripes, so stamps meet open and closed tiles alike.
   std::vector<uint64_t> stencil(static_cast<size_t>(kCanvas / 8) * (kCanvas / 8));
-  for (size_t tile = 0; tile < stencil.size(); ++tile) stencil[tile] = (tile / 3) % 2 ? ~uint64_t{0} : 0x00FF00FF00FF00FFu;
+  for (size_t tile = 0; tile < stencil.size(); ++tile)
+    stencil[tile] = (tile / 3) % 2 ? ~uint64_t{0} : 0x00FF00FF00FF00FFu;
   canvas.BeginDraw(engine::Color::White(), nullptr, stencil);
   // A stroke across the canvas and back, 20 pixels a stamp, drifting down row by row.
   uint32_t step = 0;

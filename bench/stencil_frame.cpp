@@ -34,4 +34,8 @@ void StencilBusiestLevelFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StencilBusiestLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(StencilBusiestLevelFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

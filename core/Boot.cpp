@@ -70,7 +70,8 @@ void Boot::Start() {
   if (isBroken || Instance() != this) return;
   if (Ostrak::TrackingManager* tracking = Ostrak::TrackingManager::Instance()) {
     tracking->SocialAppActive([] {
-      if (Ostrak::TrackingManager* active = Ostrak::TrackingManager::Instance()) active->SendEvent(Ostrak::EventsDef::OPEN);
+      if (Ostrak::TrackingManager* active = Ostrak::TrackingManager::Instance())
+        active->SendEvent(Ostrak::EventsDef::OPEN);
     });
   }
   StartRoutine(LoadingRoutine());
@@ -196,7 +197,8 @@ engine::Routine Boot::LoadOfflineConfig() {
 
 void Boot::OnOstrakUIDCallback(const std::string& ostrakUID) {
   if (Ostrak::TrackingManager* tracking = Ostrak::TrackingManager::Instance()) tracking->SetOstrakUID(ostrakUID);
-  if (Ostrak::PushMessagingManager* push = Ostrak::PushMessagingManager::Instance()) push->SetupInfo(gameInfo, ostrakUID);
+  if (Ostrak::PushMessagingManager* push = Ostrak::PushMessagingManager::Instance())
+    push->SetupInfo(gameInfo, ostrakUID);
   Ostrak::AdInsightsWrapper::AddExtraUserID(ostrakUID);
   if (Ostrak::CrossPromo* promo = Ostrak::CrossPromo::Instance()) promo->CheckCrossPromoLink(gameInfo);
 }

@@ -34,17 +34,25 @@ void GameApplication::RegisterDebugCommands() {
   console.RegisterCommand(
       "goto", [this](const Arguments& args) { GoToLevel(args.String(0), args.size() > 1 ? args.Int(1) : -1); }, 1, 2,
       "Go to level");
-  console.RegisterCommand("next", [this](const Arguments&) { ForceNextLevel(); }, 0, 0, "Go to next level");
-  console.RegisterCommand("prev", [this](const Arguments&) { ForcePrevLevel(); }, 0, 0, "Go to previous level");
-  console.RegisterCommand("reset", [this](const Arguments&) { ResetGame(); }, 0, 0, "Reset game");
-  console.RegisterCommand("clear_save", [this](const Arguments&) { ClearSave(); }, 0, 0, "Clear save");
-  console.RegisterCommand("whoami", [this](const Arguments&) { WhoAmI(); }, 0, 0, "Get current level's name");
+  console.RegisterCommand(
+      "next", [this](const Arguments&) { ForceNextLevel(); }, 0, 0, "Go to next level");
+  console.RegisterCommand(
+      "prev", [this](const Arguments&) { ForcePrevLevel(); }, 0, 0, "Go to previous level");
+  console.RegisterCommand(
+      "reset", [this](const Arguments&) { ResetGame(); }, 0, 0, "Reset game");
+  console.RegisterCommand(
+      "clear_save", [this](const Arguments&) { ClearSave(); }, 0, 0, "Clear save");
+  console.RegisterCommand(
+      "whoami", [this](const Arguments&) { WhoAmI(); }, 0, 0, "Get current level's name");
   console.RegisterCommand(
       "set_res", [this](const Arguments& args) { SetResolution(args.Float(0), args.Float(1)); }, 2, 2,
       "Set resolution");
-  console.RegisterCommand("reset_res", [this](const Arguments&) { ResetResolution(); }, 0, 0, "Reset resolution");
-  console.RegisterCommand("hide_hud", [this](const Arguments&) { HideHUD(); }, 0, 0, "Hide HUD");
-  console.RegisterCommand("show_hud", [this](const Arguments&) { ShowHUD(); }, 0, 0, "Show HUD");
+  console.RegisterCommand(
+      "reset_res", [this](const Arguments&) { ResetResolution(); }, 0, 0, "Reset resolution");
+  console.RegisterCommand(
+      "hide_hud", [this](const Arguments&) { HideHUD(); }, 0, 0, "Hide HUD");
+  console.RegisterCommand(
+      "show_hud", [this](const Arguments&) { ShowHUD(); }, 0, 0, "Show HUD");
 }
 
 void GameApplication::ShowTerminal() {
@@ -113,9 +121,11 @@ void GameApplication::SetResolution(float width, float height) {
   if (!engine::Mathf::Approximately(target, originalScreenRatio)) {
     debugScreenRatio = target;
     if (target < originalScreenRatio)
-      engine::Screen::SetResolution(engine::Mathf::RoundToInt(static_cast<float>(originalScreenHeight) * target), originalScreenHeight);
+      engine::Screen::SetResolution(engine::Mathf::RoundToInt(static_cast<float>(originalScreenHeight) * target),
+                                    originalScreenHeight);
     else
-      engine::Screen::SetResolution(originalScreenWidth, engine::Mathf::RoundToInt(static_cast<float>(originalScreenWidth) / target));
+      engine::Screen::SetResolution(originalScreenWidth,
+                                    engine::Mathf::RoundToInt(static_cast<float>(originalScreenWidth) / target));
   } else if (debugScreenRatio > 0) {
     debugScreenRatio = -1;
     engine::Screen::SetResolution(originalScreenWidth, originalScreenHeight);
@@ -127,7 +137,6 @@ void GameApplication::ResetResolution() {
   debugScreenRatio = -1;
   engine::Screen::SetResolution(originalScreenWidth, originalScreenHeight);
 }
-
 
 void GameApplication::EnableHUD(bool value) const {
   UIManager* views = UIManager::Instance();

@@ -11,8 +11,8 @@
 
 class AudioClipEventListener;
 
-class AudioClipEvent
-    : public EventChannel<AudioClipEventListener, NotifyOrder::LastRegisteredFirst, std::shared_ptr<engine::audio::AudioClip>> {
+class AudioClipEvent : public EventChannel<AudioClipEventListener, NotifyOrder::LastRegisteredFirst,
+                                           std::shared_ptr<engine::audio::AudioClip>> {
   OSTRAK_OBJECT(AudioClipEvent)
 };
 
@@ -22,6 +22,7 @@ class AudioClipEventListener : public EventChannelListener<AudioClipEventListene
   OSTRAK_OBJECT(AudioClipEventListener)
 };
 
-class AudioClipEventDispatcher : public EventChannelDispatcher<AudioClipEvent, std::shared_ptr<engine::audio::AudioClip>> {
+class AudioClipEventDispatcher
+    : public EventChannelDispatcher<AudioClipEvent, std::shared_ptr<engine::audio::AudioClip>> {
   OSTRAK_OBJECT(AudioClipEventDispatcher)
 };

@@ -32,9 +32,10 @@ class EventChannelListener : public engine::Component {
     else
       // The channels sit below the service library, so this line goes to the engine's sink directly,
       // tagged as the library's Logger tags it.
-      engine::LogSink::Write(engine::LogSeverity::Error,
-                             "[Ostrak]" + GetType().Name() + " on \"" + sceneObject().name() + "\" has no Event to listen to",
-                             &sceneObject());
+      engine::LogSink::Write(
+          engine::LogSeverity::Error,
+          "[Ostrak]" + GetType().Name() + " on \"" + sceneObject().name() + "\" has no Event to listen to",
+          &sceneObject());
   }
   void OnDisable() override {
     if (Event) Event->UnregisterListener(static_cast<Self*>(this));

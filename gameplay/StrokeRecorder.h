@@ -12,10 +12,10 @@
 class StrokeRecorder {
  public:
   struct Settings {
-    float minSpacing = 0;   // 0 keeps every sample that moved
-    float maxSpacing = 0;   // 0 never fills in
-    size_t maxPoints = 0;   // 0 is no limit
-    float smoothing = 0;    // in [0, 1): 0 follows the finger exactly
+    float minSpacing = 0;  // 0 keeps every sample that moved
+    float maxSpacing = 0;  // 0 never fills in
+    size_t maxPoints = 0;  // 0 is no limit
+    float smoothing = 0;   // in [0, 1): 0 follows the finger exactly
   };
 
   StrokeRecorder() = default;

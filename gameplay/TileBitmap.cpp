@@ -31,7 +31,9 @@ std::vector<uint64_t> BrushWindows(const engine::Texture2D& brush) {
   const int columns = brush.width();
   const size_t stride = static_cast<size_t>(columns) + 7;
   std::vector<uint64_t> map((static_cast<size_t>(rows) + 7) * stride, 0);
-  const auto at = [&](int r, int c) -> uint64_t& { return map[static_cast<size_t>(r) * stride + static_cast<size_t>(c)]; };
+  const auto at = [&](int r, int c) -> uint64_t& {
+    return map[static_cast<size_t>(r) * stride + static_cast<size_t>(c)];
+  };
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) at(r, c) = brush.GetPixel32(c, r).r != 0 ? 1 : 0;
   // Along each row: bit k of entry (r, c) becomes brush pixel (c - 7 + k, r).

@@ -43,8 +43,10 @@ void OstrakSDK::ShowToast(const std::string& message) {
   Platform::MainThreadQueue::Post([] {
     engine::LogSink::Write(engine::LogSeverity::Info, "Running on UI thread");
     BridgeState& state = State();
-    if (!state.toast) state.toast = Platform::Toast::MakeText(state.lastToastMessage);
-    else state.toast->SetText(state.lastToastMessage);
+    if (!state.toast)
+      state.toast = Platform::Toast::MakeText(state.lastToastMessage);
+    else
+      state.toast->SetText(state.lastToastMessage);
     state.toast->Show();
   });
 }

@@ -19,9 +19,7 @@ class BundleReadContext final : public engine::ReadContext {
   engine::Object* ResolveObject(const engine::Json&) override {
     throw engine::FieldError("", "a bundled asset cannot refer to scene objects");
   }
-  engine::Object* ComponentOf(engine::Object*, const std::function<bool(engine::Object*)>&) override {
-    return nullptr;
-  }
+  engine::Object* ComponentOf(engine::Object*, const std::function<bool(engine::Object*)>&) override { return nullptr; }
   std::shared_ptr<engine::Asset> ResolveAsset(const engine::Json& value, const std::type_info&) override {
     if (!value.is_string()) throw engine::FieldError("", "expected an asset path, found " + value.dump());
     auto loaded = engine::Assets::TryLoad(value.get<std::string>());

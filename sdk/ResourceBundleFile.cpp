@@ -31,8 +31,8 @@ std::string ResourceBundleFile::Write(const std::vector<ResourceBundleEntry>& en
   nlohmann::ordered_json assets = nlohmann::ordered_json::array();
   uint64_t offset = 0;
   for (const ResourceBundleEntry& entry : entries) {
-    nlohmann::ordered_json item = {{"name", entry.name}, {"type", entry.type}, {"offset", offset},
-                                   {"size", entry.data.size()}};
+    nlohmann::ordered_json item = {
+        {"name", entry.name}, {"type", entry.type}, {"offset", offset}, {"size", entry.data.size()}};
     if (!entry.material.empty()) item["material"] = entry.material;
     assets.push_back(std::move(item));
     offset += entry.data.size();

@@ -104,7 +104,7 @@ engine::Routine Utils::GetStreamingAssetData(std::string dataPath,
 }
 
 engine::Routine Utils::GetStreamingAssetBundle(std::string dataPath,
-                                              std::function<void(std::shared_ptr<ResourceBundle>)> callback) {
+                                               std::function<void(std::shared_ptr<ResourceBundle>)> callback) {
   const auto file = engine::Application::streamingAssetsPath() / dataPath;
   std::ifstream in(file, std::ios::binary);
   std::string error = in ? "" : "cannot read " + file.string();

@@ -29,19 +29,19 @@ namespace ostrak {
 
 // A line of a text table that did not make it into the table.
 struct TextTableWarning {
-    enum class Reason { MissingSeparator, EmptyIdentifier, DuplicateIdentifier };
+  enum class Reason { MissingSeparator, EmptyIdentifier, DuplicateIdentifier };
 
-    std::size_t lineNumber = 0;  // 1-based: the line feeds before it, plus one
-    Reason reason = Reason::MissingSeparator;
-    std::string identifier;      // what stands before the first bar; the whole line when there is none
-    std::string message;         // readable reason for the log ("identifier - message")
+  std::size_t lineNumber = 0;  // 1-based: the line feeds before it, plus one
+  Reason reason = Reason::MissingSeparator;
+  std::string identifier;  // what stands before the first bar; the whole line when there is none
+  std::string message;     // readable reason for the log ("identifier - message")
 };
 
 struct TextTable {
-    // Keyed by identifier, sorted; std::less<> allows lookups with a string_view.
-    std::map<std::string, std::string, std::less<>> texts;
-    // In the order of the lines they concern.
-    std::vector<TextTableWarning> warnings;
+  // Keyed by identifier, sorted; std::less<> allows lookups with a string_view.
+  std::map<std::string, std::string, std::less<>> texts;
+  // In the order of the lines they concern.
+  std::vector<TextTableWarning> warnings;
 };
 
 // Never fails: any input gives a table (possibly empty) and the warnings of the lines it skipped.

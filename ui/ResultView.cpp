@@ -44,7 +44,8 @@ void ResultView::OnActivated() {
   Ostrak::CrossPromo* promo = Ostrak::CrossPromo::Instance();
   const UIManager* views = UIManager::Instance();
   // A native ad only while nothing (a rating request) lies over the view.
-  if (promo && crossPromoButton) promo->UpdateButton(crossPromoButton.get(), views && views->IsLayerEmpty(UILayer::OVERLAY));
+  if (promo && crossPromoButton)
+    promo->UpdateButton(crossPromoButton.get(), views && views->IsLayerEmpty(UILayer::OVERLAY));
 }
 
 void ResultView::OnUnloaded() {

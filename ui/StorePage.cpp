@@ -4,6 +4,8 @@
 #include "platform/ads/UrlOpener.h"
 #include "sdk/CrossPromoStoreLink.h"
 
-std::string StorePage::Link() { return Ostrak::CrossPromoStoreLink::For(Platform::DeviceFacts::PackageIdentifier(), ""); }
+std::string StorePage::Link() {
+  return Ostrak::CrossPromoStoreLink::For(Platform::DeviceFacts::PackageIdentifier(), "");
+}
 
 bool StorePage::Open() { return Platform::UrlOpener::OpenURL(Link()); }

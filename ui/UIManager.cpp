@@ -115,8 +115,8 @@ void UIManager::GetTopView_Internal(UILayer layer, const ViewCallback& callback)
   callback(stack.empty() ? nullptr : stack.back().get());
 }
 
-engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTemplate, std::string path,
-                                       UILayer layer, ViewCallback callback) {
+engine::Routine UIManager::PushRoutine(std::shared_ptr<engine::Template> viewTemplate, std::string path, UILayer layer,
+                                       ViewCallback callback) {
   isInTransition = true;
   // A path without a view would otherwise hold the transition for good and block every later
   // request; it is reported and skipped instead.

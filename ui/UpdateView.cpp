@@ -21,7 +21,8 @@ void UpdateView::OnLoaded() {
   UIView::OnLoaded();
   Ostrak::CrossPromo* promo = Ostrak::CrossPromo::Instance();
   const UIManager* views = UIManager::Instance();
-  if (promo && crossPromoButton) promo->UpdateButton(crossPromoButton.get(), views && views->IsLayerEmpty(UILayer::OVERLAY));
+  if (promo && crossPromoButton)
+    promo->UpdateButton(crossPromoButton.get(), views && views->IsLayerEmpty(UILayer::OVERLAY));
 }
 
 void UpdateView::OnUpdateButtonPressed() {

@@ -37,7 +37,8 @@ const std::vector<AnimatedProperties::Binding>& AnimationClip::Bindings() const 
     const AnimationCurve& curve = curves[i];
     const AnimatedProperties::Binding binding = AnimatedProperties::Resolve(curve.property);
     std::string problem;
-    if (!binding) problem = "no animated property is called \"" + curve.property + "\"";
+    if (!binding)
+      problem = "no animated property is called \"" + curve.property + "\"";
     else if (binding.width() != curve.width())
       problem = "\"" + curve.property + "\" takes " + std::to_string(binding.width()) + " value(s) per key, not " +
                 std::to_string(curve.width());
@@ -45,8 +46,8 @@ const std::vector<AnimatedProperties::Binding>& AnimationClip::Bindings() const 
       bindings_[i] = binding;
     } else if (!reported_[i]) {
       reported_[i] = true;
-      LogSink::Write(LogSeverity::Error, AssetPath() + ": fields.curves[" + std::to_string(i) + "].property: " +
-                                             problem + "; the curve is skipped");
+      LogSink::Write(LogSeverity::Error, AssetPath() + ": fields.curves[" + std::to_string(i) +
+                                             "].property: " + problem + "; the curve is skipped");
     }
   }
   return bindings_;

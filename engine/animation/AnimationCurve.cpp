@@ -35,8 +35,8 @@ glm::vec4 AnimationCurve::Sample(float time, bool stepped) const {
   if (time >= keys.back().time) return keys.back().value;
   // The first key after time; the one before it is where the span starts (the later one of keys
   // sharing a time, which makes their jump instant).
-  auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                [](float t, const AnimationKey& key) { return t < key.time; });
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& key) { return t < key.time; });
   const AnimationKey& from = *(after - 1);
   const AnimationKey& to = *after;
   if (stepped || interpolation == CurveInterpolation::Constant) return from.value;

@@ -49,8 +49,8 @@ void JsonCodec<AnimationEvent>::Read(AnimationEvent& out, const Json& value, Rea
     auto found = value.find(member);
     if (found == value.end()) continue;
     if (!given.empty())
-      throw FieldError(std::string(member), "an event passes one argument, and " + std::string(given) +
-                                                " is already given");
+      throw FieldError(std::string(member),
+                       "an event passes one argument, and " + std::string(given) + " is already given");
     given = member;
     try {
       event.parameter = ReadParameter(member, *found, context);
@@ -64,10 +64,14 @@ void JsonCodec<AnimationEvent>::Read(AnimationEvent& out, const Json& value, Rea
 void JsonCodec<AnimationEvent>::Write(const AnimationEvent& in, Json& value, WriteContext& context) {
   value = Json::object();
   WriteRecordFields(AnimationEvent::StaticType(), &in, value, context);
-  if (auto* i = std::get_if<int>(&in.parameter)) value["intParameter"] = *i;
-  else if (auto* f = std::get_if<float>(&in.parameter)) value["floatParameter"] = *f;
-  else if (auto* s = std::get_if<std::string>(&in.parameter)) value["stringParameter"] = *s;
-  else if (auto* b = std::get_if<bool>(&in.parameter)) value["boolParameter"] = *b;
+  if (auto* i = std::get_if<int>(&in.parameter))
+    value["intParameter"] = *i;
+  else if (auto* f = std::get_if<float>(&in.parameter))
+    value["floatParameter"] = *f;
+  else if (auto* s = std::get_if<std::string>(&in.parameter))
+    value["stringParameter"] = *s;
+  else if (auto* b = std::get_if<bool>(&in.parameter))
+    value["boolParameter"] = *b;
 }
 
 }  // namespace engine

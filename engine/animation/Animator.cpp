@@ -35,7 +35,8 @@ namespace {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 double ClipTime(const PlannedState& state, double time) {
-  return state.loop ? std::fmod(time, static_cast<double>(state.length)) : std::min(time, static_cast<double>(state.length));
+  return state.loop ? std::fmod(time, static_cast<double>(state.length))
+                    : std::min(time, static_cast<double>(state.length));
 }
 
 }  // namespace
@@ -90,8 +91,7 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) 
   }
   const int index = playback->parameters.Find(name);
   if (index < 0) {
-    WarnOnce("parameter " + std::string(name),
-             playback->controller->AssetPath() + " has no parameter " + Quoted(name));
+    WarnOnce("parameter " + std::string(name), playback->controller->AssetPath() + " has no parameter " + Quoted(name));
     return -1;
   }
   if (playback->parameters.TypeOf(index) != type) {
@@ -178,8 +178,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     playback->layers[i].Play(state, normalizedTime);
     return;
   }
-  WarnOnce("state " + std::string(stateName), playback->controller->AssetPath() + " has no state " +
-                                                  Quoted(stateName) +
+  WarnOnce("state " + std::string(stateName), playback->controller->AssetPath() + " has no state " + Quoted(stateName) +
                                                   (layer >= 0 ? " in layer " + std::to_string(layer) : ""));
 }
 
@@ -226,13 +225,15 @@ void Animator::Update(float deltaSeconds) {
   };
   for (size_t i = 0; i < playback->layers.size(); ++i) {
     switch (playback->layers[i].Advance(step, playback->parameters, sink)) {
-      case AnimatorLayerState::Outcome::AnimatorGone: return;
+      case AnimatorLayerState::Outcome::AnimatorGone:
+        return;
       case AnimatorLayerState::Outcome::RunawayTransitions:
         WarnOnce("runaway " + std::to_string(i), "states of layer " + std::to_string(i) + " of " +
                                                      playback->controller->AssetPath() +
                                                      " hand over to each other without end");
         break;
-      case AnimatorLayerState::Outcome::Done: break;
+      case AnimatorLayerState::Outcome::Done:
+        break;
     }
   }
   WritePose(*playback);
@@ -257,8 +258,7 @@ SceneObject* Animator::Target(Playback& playback, const std::string& path) {
 void Animator::WritePose(Playback& playback) {
   AnimationPose pose;
   // A state left this frame goes beneath what the layer plays now.
-  auto gather = [&](const AnimatorLayerState& layer, const AnimatorLayerState::Playhead& head, float share,
-                    bool left) {
+  auto gather = [&](const AnimatorLayerState& layer, const AnimatorLayerState::Playhead& head, float share, bool left) {
     const PlannedState* state = layer.StateAt(head);
     if (!state || !state->clip) return;
     const AnimationClip& clip = *state->clip;
@@ -272,8 +272,10 @@ void Animator::WritePose(Playback& playback) {
       const glm::vec4 value = clip.curves[c].Sample(time, binding.property->stepped);
       for (int k = 0; k < binding.width(); ++k) {
         const int component = binding.component >= 0 ? binding.component : k;
-        if (left) pose.AddUnder(*target, *binding.property, component, value[k]);
-        else pose.Add(*target, *binding.property, component, value[k], share);
+        if (left)
+          pose.AddUnder(*target, *binding.property, component, value[k]);
+        else
+          pose.Add(*target, *binding.property, component, value[k], share);
       }
     }
   };

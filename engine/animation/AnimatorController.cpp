@@ -29,12 +29,16 @@ constexpr std::array<EnumName<AnimatorConditionMode>, 6> kConditionModeNames{{
 
 bool ConditionModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   switch (mode) {
-    case AnimatorConditionMode::If: return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-    case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
+    case AnimatorConditionMode::If:
+      return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+    case AnimatorConditionMode::IfNot:
+      return type == AnimatorParameterType::Bool;
     case AnimatorConditionMode::Greater:
-    case AnimatorConditionMode::Less: return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+    case AnimatorConditionMode::Less:
+      return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
     case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::NotEqual:
+      return type == AnimatorParameterType::Int;
   }
   return false;
 }
@@ -51,7 +55,8 @@ void CheckStates(const AnimatorLayer& layer) {
     if (state.name.empty()) throw FieldError(where + ".name", "a state needs a name");
     if (state.name == AnimatorTransition::kAnyState)
       throw FieldError(where + ".name", Quoted(state.name) + " is reserved for transitions from every state");
-    if (!names.insert(state.name).second) throw FieldError(where + ".name", "two states are called " + Quoted(state.name));
+    if (!names.insert(state.name).second)
+      throw FieldError(where + ".name", "two states are called " + Quoted(state.name));
     if (!(state.speed >= 0)) throw FieldError(where + ".speed", "a state cannot play backwards");
   }
   if (!layer.defaultState.empty() && layer.FindState(layer.defaultState) < 0)
@@ -67,7 +72,8 @@ void CheckTransitions(const AnimatorLayer& layer) {
       throw FieldError(where + ".from", "the layer has no state " + Quoted(t.from));
     if (layer.FindState(t.to) < 0) throw FieldError(where + ".to", "the layer has no state " + Quoted(t.to));
     if (fromAny && t.hasExitTime)
-      throw FieldError(where + ".hasExitTime", "a transition from \"Any State\" has no state whose time it could wait for");
+      throw FieldError(where + ".hasExitTime",
+                       "a transition from \"Any State\" has no state whose time it could wait for");
     if (!t.hasExitTime && t.conditions.empty())
       throw FieldError(where, "a transition without an exit time needs at least one condition");
     if (!(t.exitTime >= 0)) throw FieldError(where + ".exitTime", "cannot be negative");
@@ -146,7 +152,8 @@ std::vector<std::string> AnimatorController::Problems() const {
   std::set<std::string_view> names;
   for (size_t i = 0; i < parameters.size(); ++i) {
     const std::string where = "parameters[" + std::to_string(i) + "].name: ";
-    if (parameters[i].name.empty()) problems.push_back(where + "a parameter needs a name");
+    if (parameters[i].name.empty())
+      problems.push_back(where + "a parameter needs a name");
     else if (!names.insert(parameters[i].name).second)
       problems.push_back(where + "two parameters are called " + Quoted(parameters[i].name) + "; the first counts");
   }
@@ -163,10 +170,10 @@ std::vector<std::string> AnimatorController::Problems() const {
           problems.push_back(where + "parameter: the controller has no parameter " + Quoted(condition.parameter) +
                              "; the transition never goes");
         } else if (!ConditionModeFits(condition.mode, parameters[static_cast<size_t>(parameter)].type)) {
-          problems.push_back(where + "mode: " + std::string(NameOf<AnimatorConditionMode>(condition.mode, kConditionModeNames)) +
-                             " does not apply to the " +
-                             std::string(NameOf(parameters[static_cast<size_t>(parameter)].type)) + " parameter " +
-                             Quoted(condition.parameter) + "; the transition never goes");
+          problems.push_back(
+              where + "mode: " + std::string(NameOf<AnimatorConditionMode>(condition.mode, kConditionModeNames)) +
+              " does not apply to the " + std::string(NameOf(parameters[static_cast<size_t>(parameter)].type)) +
+              " parameter " + Quoted(condition.parameter) + "; the transition never goes");
         }
       }
     }
@@ -194,9 +201,12 @@ void JsonCodec<AnimatorConditionMode>::Write(const AnimatorConditionMode& in, Js
 }
 
 void JsonCodec<StateLoop>::Read(StateLoop& out, const Json& value, ReadContext&) {
-  if (value.is_null()) out = StateLoop::FromClip;
-  else if (value.is_boolean()) out = value.get<bool>() ? StateLoop::Loop : StateLoop::Once;
-  else ThrowFieldTypeError("true, false or null (as the clip says)", value);
+  if (value.is_null())
+    out = StateLoop::FromClip;
+  else if (value.is_boolean())
+    out = value.get<bool>() ? StateLoop::Loop : StateLoop::Once;
+  else
+    ThrowFieldTypeError("true, false or null (as the clip says)", value);
 }
 void JsonCodec<StateLoop>::Write(const StateLoop& in, Json& value, WriteContext&) {
   value = in == StateLoop::FromClip ? Json(nullptr) : Json(in == StateLoop::Loop);

@@ -65,8 +65,8 @@ struct AnimatorTransition {
   // Normalized time of the source state at which the transition may go: below 1 once per cycle,
   // from 1 on once.
   float exitTime = 1;
-  float duration = 0;  // seconds of blending; both states play meanwhile
-  float offset = 0;    // normalized time at which the destination starts
+  float duration = 0;               // seconds of blending; both states play meanwhile
+  float offset = 0;                 // normalized time at which the destination starts
   bool canTransitionToSelf = true;  // for "Any State": may restart the state that is playing
 };
 
@@ -83,7 +83,7 @@ struct AnimatorLayer {
   OSTRAK_RECORD(AnimatorLayer)
 
   std::string name;
-  float weight = 1;  // starting weight; the first layer always counts in full
+  float weight = 1;          // starting weight; the first layer always counts in full
   std::string defaultState;  // empty: the first state
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;

@@ -149,8 +149,10 @@ AnimatorLayerState::Outcome AnimatorLayerState::Advance(double deltaTime, Animat
     double span = remaining;
     double exitAt = 0;
     const PlannedTransition* exit = nullptr;
-    if (inTransition_) span = std::min(span, std::max(0.0, transitionDuration_ - transitionElapsed_));
-    else exit = NextExit(parameters, span, exitAt);
+    if (inTransition_)
+      span = std::min(span, std::max(0.0, transitionDuration_ - transitionElapsed_));
+    else
+      exit = NextExit(parameters, span, exitAt);
 
     const double currentEnd = exit ? exitAt : current_.time + span * Speed(current_);
     due.clear();

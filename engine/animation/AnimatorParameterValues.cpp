@@ -12,10 +12,18 @@ void AnimatorParameterValues::Reset(const std::vector<AnimatorParameter>* defini
   if (!definitions) return;
   for (const AnimatorParameter& parameter : *definitions) {
     switch (parameter.type) {
-      case AnimatorParameterType::Float: values_.push_back(parameter.defaultFloat); break;
-      case AnimatorParameterType::Int: values_.push_back(parameter.defaultInt); break;
-      case AnimatorParameterType::Bool: values_.push_back(parameter.defaultBool ? 1 : 0); break;
-      case AnimatorParameterType::Trigger: values_.push_back(0); break;
+      case AnimatorParameterType::Float:
+        values_.push_back(parameter.defaultFloat);
+        break;
+      case AnimatorParameterType::Int:
+        values_.push_back(parameter.defaultInt);
+        break;
+      case AnimatorParameterType::Bool:
+        values_.push_back(parameter.defaultBool ? 1 : 0);
+        break;
+      case AnimatorParameterType::Trigger:
+        values_.push_back(0);
+        break;
     }
   }
 }
@@ -35,12 +43,18 @@ bool AnimatorParameterValues::Holds(const PlannedCondition& condition) const {
   if (condition.parameter < 0) return false;
   const double value = Get(condition.parameter);
   switch (condition.mode) {
-    case AnimatorConditionMode::If: return value != 0;
-    case AnimatorConditionMode::IfNot: return value == 0;
-    case AnimatorConditionMode::Greater: return value > condition.threshold;
-    case AnimatorConditionMode::Less: return value < condition.threshold;
-    case AnimatorConditionMode::Equals: return value == static_cast<double>(std::lround(condition.threshold));
-    case AnimatorConditionMode::NotEqual: return value != static_cast<double>(std::lround(condition.threshold));
+    case AnimatorConditionMode::If:
+      return value != 0;
+    case AnimatorConditionMode::IfNot:
+      return value == 0;
+    case AnimatorConditionMode::Greater:
+      return value > condition.threshold;
+    case AnimatorConditionMode::Less:
+      return value < condition.threshold;
+    case AnimatorConditionMode::Equals:
+      return value == static_cast<double>(std::lround(condition.threshold));
+    case AnimatorConditionMode::NotEqual:
+      return value != static_cast<double>(std::lround(condition.threshold));
   }
   return false;
 }

@@ -39,7 +39,7 @@ struct PlannedState {
   float length = 1;
   bool loop = false;
   float speed = 1;
-  std::vector<PlannedEvent> events;  // by time, file order among equal times
+  std::vector<PlannedEvent> events;            // by time, file order among equal times
   std::vector<PlannedTransition> transitions;  // out of this state, file order
 };
 

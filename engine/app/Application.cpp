@@ -36,7 +36,8 @@ std::string Application::Configure(const CommandLine& commandLine, const std::fi
   AppState& state = State();
   state = AppState{};
   state.commandLine = commandLine;
-  state.persistentDataPath = commandLine.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(commandLine.dataDir);
+  state.persistentDataPath =
+      commandLine.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(commandLine.dataDir);
   std::error_code error;
   std::filesystem::create_directories(state.persistentDataPath, error);
   if (error) return "cannot create the data folder " + state.persistentDataPath.string() + ": " + error.message();
@@ -46,8 +47,10 @@ std::string Application::Configure(const CommandLine& commandLine, const std::fi
   if (!std::filesystem::is_directory(assets)) return "no assets folder at " + assets.string() + " (see --assets)";
   Assets::SetRoot(assets);
 
-  if (commandLine.seed) Random::Seed(*commandLine.seed);
-  else if (!commandLine.headless) Random::Seed(std::random_device{}());
+  if (commandLine.seed)
+    Random::Seed(*commandLine.seed);
+  else if (!commandLine.headless)
+    Random::Seed(std::random_device{}());
   return {};
 }
 

@@ -26,33 +26,70 @@ const std::vector<FlagSpec>& Flags() {
       {"--headless", nullptr, "no window, null renderer and audio, fixed frame time of 1/60 s, as fast as possible",
        [](CommandLine& c, const std::string&) { return c.headless = true; }},
       {"--frames", "N", "stop after N frames",
-       [](CommandLine& c, const std::string& v) { uint64_t n; return ParseNumber(v, n) && (c.frames = n, true); }},
+       [](CommandLine& c, const std::string& v) {
+         uint64_t n;
+         return ParseNumber(v, n) && (c.frames = n, true);
+       }},
       {"--seconds", "S", "stop after S seconds of game time",
-       [](CommandLine& c, const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (c.seconds = s, true); }},
+       [](CommandLine& c, const std::string& v) {
+         double s;
+         return ParseNumber(v, s) && s >= 0 && (c.seconds = s, true);
+       }},
       {"--data-dir", "DIR", "persistent data folder (default: the game's XDG data folder)",
-       [](CommandLine& c, const std::string& v) { c.dataDir = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.dataDir = v;
+         return !v.empty();
+       }},
       {"--assets", "DIR", "the complete assets root (default: the assets folder beside the executable)",
-       [](CommandLine& c, const std::string& v) { c.assetsDir = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.assetsDir = v;
+         return !v.empty();
+       }},
       {"--game-info", "FILE", "JSON file whose members replace the GameInfo settings (backend, token, build)",
-       [](CommandLine& c, const std::string& v) { c.gameInfoFile = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.gameInfoFile = v;
+         return !v.empty();
+       }},
       {"--offline", nullptr, "reachability reports no connection",
        [](CommandLine& c, const std::string&) { return c.offline = true; }},
       {"--seed", "N", "randomness seed",
-       [](CommandLine& c, const std::string& v) { uint64_t n; return ParseNumber(v, n) && (c.seed = n, true); }},
+       [](CommandLine& c, const std::string& v) {
+         uint64_t n;
+         return ParseNumber(v, n) && (c.seed = n, true);
+       }},
       {"--level", "NAME", "start at that level scene instead of the configured sequence",
-       [](CommandLine& c, const std::string& v) { c.level = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.level = v;
+         return !v.empty();
+       }},
       {"--autoplay", nullptr, "play each level's shipped solution and drive the views as a player would",
        [](CommandLine& c, const std::string&) { return c.autoplay = true; }},
       {"--input-script", "FILE", "scripted touches by frame",
-       [](CommandLine& c, const std::string& v) { c.inputScript = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.inputScript = v;
+         return !v.empty();
+       }},
       {"--report", "FILE", "write JSON lines: one per finished level and one at the end of boot",
-       [](CommandLine& c, const std::string& v) { c.reportFile = v; return !v.empty(); }},
-      {"--frame-log", "FILE", "write one CSV line per frame: its duration and its parts (update, physics, render, loading)",
-       [](CommandLine& c, const std::string& v) { c.frameLogFile = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.reportFile = v;
+         return !v.empty();
+       }},
+      {"--frame-log", "FILE",
+       "write one CSV line per frame: its duration and its parts (update, physics, render, loading)",
+       [](CommandLine& c, const std::string& v) {
+         c.frameLogFile = v;
+         return !v.empty();
+       }},
       {"--screenshot", "FILE", "write a PNG of the frame given by --at-frame (window mode)",
-       [](CommandLine& c, const std::string& v) { c.screenshotFile = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.screenshotFile = v;
+         return !v.empty();
+       }},
       {"--at-frame", "N", "the frame --screenshot captures",
-       [](CommandLine& c, const std::string& v) { uint64_t n; return ParseNumber(v, n) && (c.screenshotFrame = n, true); }},
+       [](CommandLine& c, const std::string& v) {
+         uint64_t n;
+         return ParseNumber(v, n) && (c.screenshotFrame = n, true);
+       }},
       {"--help", nullptr, "list the flags and exit", [](CommandLine& c, const std::string&) { return c.help = true; }},
   };
   return flags;

@@ -12,7 +12,7 @@ struct CommandLine {
   bool help = false;
   std::optional<uint64_t> frames;
   std::optional<double> seconds;
-  std::string dataDir;  // empty: the XDG data folder of the game
+  std::string dataDir;    // empty: the XDG data folder of the game
   std::string assetsDir;  // empty: build/assets next to the executable
   std::string gameInfoFile;
   bool offline = false;

@@ -32,7 +32,8 @@ std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLin
   // Physics reads the layer matrix, so it starts after the project settings.
   runtime->physics = physics::StartPhysics(world, error);
   if (!error.empty()) return nullptr;
-  runtime->audio = std::make_unique<audio::AudioSystem>(world, options.headless ? audio::AudioOutput::None : audio::AudioOutput::Device);
+  runtime->audio = std::make_unique<audio::AudioSystem>(
+      world, options.headless ? audio::AudioOutput::None : audio::AudioOutput::Device);
   runtime->pointerRaycaster = StartPhysicsPointerEvents();
   return runtime;
 }

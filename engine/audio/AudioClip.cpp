@@ -12,7 +12,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
   if (channels < 1 || channels > kMaxChannels || frequency <= 0 || frames <= 0) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->name_ = std::move(name);
-  clip->Assign(std::vector<float>(static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.f), channels, frequency);
+  clip->Assign(std::vector<float>(static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.f), channels,
+               frequency);
   return clip;
 }
 

@@ -68,7 +68,8 @@ std::string CheckFormat(const Format& format) {
     return std::to_string(format.channels) + " channels (only mono and stereo are supported)";
   if (format.frequency < 1 || format.frequency > kMaxFrequency)
     return "sample rate " + std::to_string(format.frequency) + " is out of range";
-  const bool pcm = format.tag == kPcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+  const bool pcm =
+      format.tag == kPcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
   const bool floating = format.tag == kFloat && format.bits == 32;
   if (!pcm && !floating)
     return "unsupported sample format " + std::to_string(format.tag) + " with " + std::to_string(format.bits) + " bits";
@@ -79,11 +80,14 @@ std::string CheckFormat(const Format& format) {
 
 float Sample(const uint8_t* p, const Format& format) {
   switch (format.bits) {
-    case 8: return (static_cast<float>(p[0]) - 128.f) / 128.f;
-    case 16: return static_cast<float>(static_cast<int16_t>(U16(p))) / 32768.f;
+    case 8:
+      return (static_cast<float>(p[0]) - 128.f) / 128.f;
+    case 16:
+      return static_cast<float>(static_cast<int16_t>(U16(p))) / 32768.f;
     case 24: {
       const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
-                                                 static_cast<uint32_t>(p[2]) << 24) >> 8;
+                                                 static_cast<uint32_t>(p[2]) << 24) >>
+                            8;
       return static_cast<float>(value) / 8388608.f;
     }
     default: {

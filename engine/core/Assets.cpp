@@ -20,7 +20,7 @@ struct AssetState {
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
   std::map<std::string, Assets::Loader, std::less<>> loaders;
   std::map<std::string, bool, std::less<>> absentResources;
-  std::set<std::string, std::less<>> loading;  // paths being loaded now, to catch reference loops
+  std::set<std::string, std::less<>> loading;             // paths being loaded now, to catch reference loops
   std::vector<std::shared_ptr<Asset>>* record = nullptr;  // the innermost AssetLoadRecord's list
 };
 
@@ -68,7 +68,8 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const st
     // A misspelt member would silently keep its default; data assets name only real fields.
     for (const auto& [name, value] : fields->items()) {
       bool known = false;
-      type->ForEachField(static_cast<const void*>(nullptr), [&](const FieldInfo& f, const void*) { known |= f.name == name; });
+      type->ForEachField(static_cast<const void*>(nullptr),
+                         [&](const FieldInfo& f, const void*) { known |= f.name == name; });
       if (!known) throw AssetError(assetPath + ": fields: unknown field \"" + name + "\"");
     }
     AssetReadContext context;
@@ -118,8 +119,7 @@ Expected<std::shared_ptr<Asset>> Assets::TryLoad(const std::string& assetPath) {
   if (assetPath.find("..") != std::string::npos)
     return Loaded::Fail(assetPath + ": asset paths stay inside the assets root");
   const std::filesystem::path file = FullPath(assetPath);
-  if (!std::filesystem::is_regular_file(file))
-    return Loaded::Fail(assetPath + ": no such asset");
+  if (!std::filesystem::is_regular_file(file)) return Loaded::Fail(assetPath + ": no such asset");
   const std::string extension = file.extension().string();
   if (!state.loading.insert(assetPath).second)
     return Loaded::Fail(assetPath + ": refers back to itself through other assets");

@@ -52,8 +52,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   if (!routine) return nullptr;
   if (!object_ || !object_->activeInHierarchy() || destroyPending_) {
     LogSink::Write(LogSeverity::Warning,
-                   "routine not started: " + (object_ ? object_->name() : std::string("?")) + " is inactive",
-                   object_);
+                   "routine not started: " + (object_ ? object_->name() : std::string("?")) + " is inactive", object_);
     return nullptr;
   }
   auto handle = std::make_shared<RunningRoutine>(routine.Release());

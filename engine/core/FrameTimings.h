@@ -7,10 +7,10 @@
 namespace engine {
 
 struct FrameTimings {
-  double total = 0;    // the whole frame
-  double physics = 0;  // the fixed steps: FixedUpdate hooks and both simulations
-  double render = 0;   // the systems' Render and EndFrame: culling, sorting, drawing, showing it
-  double loading = 0;  // scene activations: building a loading level's objects and their assets
+  double total = 0;      // the whole frame
+  double physics = 0;    // the fixed steps: FixedUpdate hooks and both simulations
+  double render = 0;     // the systems' Render and EndFrame: culling, sorting, drawing, showing it
+  double loading = 0;    // scene activations: building a loading level's objects and their assets
   int objectsBuilt = 0;  // objects of loading scenes built in the frame
 
   // Everything else: input, transfers, Update, routines, LateUpdate, end of frame, destruction.

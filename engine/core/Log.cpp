@@ -20,9 +20,12 @@ bool& Verbose() {
 }
 const char* SeverityLabel(LogSeverity severity) {
   switch (severity) {
-    case LogSeverity::Info: return "info";
-    case LogSeverity::Warning: return "warning";
-    case LogSeverity::Error: return "error";
+    case LogSeverity::Info:
+      return "info";
+    case LogSeverity::Warning:
+      return "warning";
+    case LogSeverity::Error:
+      return "error";
   }
   return "?";
 }

@@ -11,9 +11,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.f; }
 
-float Repeat(float value, float length) {
-  return Clamp(value - std::floor(value / length) * length, 0.f, length);
-}
+float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0.f, length); }
 
 float PingPong(float t, float length) {
   t = Repeat(t, length * 2.f);

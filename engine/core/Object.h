@@ -42,8 +42,7 @@ class Ref {
     if (target) life_ = static_cast<const Object*>(target)->LifeHandle();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return (target_ && !life_.expired()) ? target_ : nullptr; }
   T* operator->() const { return get(); }
@@ -52,7 +51,9 @@ class Ref {
 
   // Typed view of the same target, none when the target is of another type.
   template <class U>
-  Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+  Ref<U> As() const {
+    return Ref<U>(dynamic_cast<U*>(get()));
+  }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }

@@ -23,8 +23,7 @@ void TypeInfo::ForEachField(void* owner, const std::function<void(const FieldInf
   for (const FieldInfo& field : fields_) visit(field, owner);
 }
 
-void TypeInfo::ForEachField(const void* owner,
-                            const std::function<void(const FieldInfo&, const void*)>& visit) const {
+void TypeInfo::ForEachField(const void* owner, const std::function<void(const FieldInfo&, const void*)>& visit) const {
   ForEachField(const_cast<void*>(owner), [&](const FieldInfo& field, void* declaring) { visit(field, declaring); });
 }
 
@@ -58,7 +57,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 }
 
 FieldError::FieldError(std::string path, std::string problem)
-    : path_(std::move(path)), problem_(std::move(problem)),
+    : path_(std::move(path)),
+      problem_(std::move(problem)),
       message_(path_.empty() ? problem_ : path_ + ": " + problem_) {}
 
 FieldError FieldError::Within(const std::string& member) const {
@@ -101,8 +101,8 @@ void JsonCodec<glm::quat>::Read(glm::quat& out, const Json& value, ReadContext&)
   if (value.size() == 3) {
     out = EulerToQuat(glm::vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>()));
   } else {
-    out = glm::normalize(glm::quat(value[3].get<float>(), value[0].get<float>(), value[1].get<float>(),
-                                   value[2].get<float>()));
+    out = glm::normalize(
+        glm::quat(value[3].get<float>(), value[0].get<float>(), value[1].get<float>(), value[2].get<float>()));
   }
 }
 

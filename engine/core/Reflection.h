@@ -55,9 +55,7 @@ class TypeInfo {
   std::type_index CppType() const { return type_; }
   const TypeInfo* Base() const { return base_; }
   // Whether this type is other or derives from it; constant time, for per-frame type tests.
-  bool IsA(const TypeInfo& other) const {
-    return other.depth_ < chain_.size() && chain_[other.depth_] == &other;
-  }
+  bool IsA(const TypeInfo& other) const { return other.depth_ < chain_.size() && chain_[other.depth_] == &other; }
   // The slot of this type's live list in the world (see TrackLive), or -1 when it has none.
   int liveListIndex() const { return liveListIndex_; }
   static int liveListCount();
@@ -96,7 +94,10 @@ class TypeInfo {
 
 // T declares its own description rather than inheriting its base's, so its type id names T itself.
 template <class T>
-concept OwnsTypeInfo = requires { &T::Reflect; } && std::is_same_v<decltype(&T::Reflect), void (*)(TypeBuilder<T>&)>;
+concept OwnsTypeInfo = requires {
+  &T::Reflect;
+}
+&&std::is_same_v<decltype(&T::Reflect), void (*)(TypeBuilder<T>&)>;
 
 // Types that scene files and data assets name by their qualified name ("PinPullGame.Pin").
 class TypeRegistry {
@@ -111,18 +112,18 @@ const TypeInfo& BuildType(std::string name);
 }  // namespace engine
 
 // Inside a class that scene data can create or hold (components, assets).
-#define OSTRAK_OBJECT(Type)                                                  \
- public:                                                                     \
-  static const ::engine::TypeInfo& StaticType();                             \
+#define OSTRAK_OBJECT(Type)                                                   \
+ public:                                                                      \
+  static const ::engine::TypeInfo& StaticType();                              \
   const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
-  static void Reflect(::engine::TypeBuilder<Type>& type);                    \
-                                                                             \
+  static void Reflect(::engine::TypeBuilder<Type>& type);                     \
+                                                                              \
  private:
 
 // Inside a plain record (no engine base) read from and written to JSON or save files.
-#define OSTRAK_RECORD(Type)                                 \
- public:                                                    \
-  static const ::engine::TypeInfo& StaticType();            \
+#define OSTRAK_RECORD(Type)                      \
+ public:                                         \
+  static const ::engine::TypeInfo& StaticType(); \
   static void Reflect(::engine::TypeBuilder<Type>& type);
 
 #define OSTRAK_CONCAT_INNER(a, b) a##b
@@ -130,11 +131,11 @@ const TypeInfo& BuildType(std::string name);
 
 // In the type's source file, followed by the body of its Reflect function. Include
 // "engine/core/TypeRegistration.h" there.
-#define OSTRAK_REGISTER(Type, QualifiedName)                                             \
-  const ::engine::TypeInfo& Type::StaticType() {                                         \
-    static const ::engine::TypeInfo& info = ::engine::BuildType<Type>(QualifiedName);    \
-    return info;                                                                         \
-  }                                                                                      \
-  [[maybe_unused]] static const bool OSTRAK_CONCAT(ostrakRegistered, __COUNTER__) =      \
-      ::engine::TypeRegistry::Add(Type::StaticType());                                   \
+#define OSTRAK_REGISTER(Type, QualifiedName)                                          \
+  const ::engine::TypeInfo& Type::StaticType() {                                      \
+    static const ::engine::TypeInfo& info = ::engine::BuildType<Type>(QualifiedName); \
+    return info;                                                                      \
+  }                                                                                   \
+  [[maybe_unused]] static const bool OSTRAK_CONCAT(ostrakRegistered, __COUNTER__) =   \
+      ::engine::TypeRegistry::Add(Type::StaticType());                                \
   void Type::Reflect([[maybe_unused]] ::engine::TypeBuilder<Type>& type)

@@ -78,7 +78,9 @@ class Routine {
     ChildAwaiter await_transform(Routine&& routine) { return {routine.Release()}; }
 
     template <class T>
-      requires requires(const T& t) { { t.isDone() } -> std::convertible_to<bool>; }
+    requires requires(const T& t) {
+      { t.isDone() } -> std::convertible_to<bool>;
+    }
     WaitAwaiter await_transform(std::shared_ptr<T> operation) {
       return {Wait{[operation] { return operation->isDone(); }}};
     }

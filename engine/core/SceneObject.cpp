@@ -53,7 +53,8 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   if (!component->GetType().IsA(Component::StaticType())) {
     // Type tests go by the registered base chain; a registration without its base would break them.
-    std::fprintf(stderr, "error: the registration of %s does not lead to Component\n", component->GetType().Name().c_str());
+    std::fprintf(stderr, "error: the registration of %s does not lead to Component\n",
+                 component->GetType().Name().c_str());
     std::abort();
   }
   component->object_ = this;

@@ -93,14 +93,18 @@ void Transform::Translate(const glm::vec3& offset, Space space) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   const glm::quat delta = EulerToQuat(eulerDegrees);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * delta);
-  else SetRotation(delta * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * delta);
+  else
+    SetRotation(delta * rotation());
 }
 
 void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
   const glm::quat delta = AngleAxis(degrees, axis);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * delta);
-  else SetRotation(delta * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * delta);
+  else
+    SetRotation(delta * rotation());
 }
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {

@@ -19,7 +19,9 @@
 namespace engine {
 
 template <class T>
-concept Reflected = requires { { T::StaticType() } -> std::same_as<const TypeInfo&>; };
+concept Reflected = requires {
+  { T::StaticType() } -> std::same_as<const TypeInfo&>;
+};
 
 template <class T>
 struct JsonCodec;
@@ -32,7 +34,7 @@ void WriteRecordFields(const TypeInfo& type, const void* record, Json& value, Wr
 [[noreturn]] void ThrowFieldTypeError(const char* expected, const Json& value);
 
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct JsonCodec<T> {
   static void Read(T& out, const Json& value, ReadContext&) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -46,15 +48,13 @@ struct JsonCodec<T> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
   static void Read(T& out, const Json& value, ReadContext&) {
     if (!value.is_number_integer()) ThrowFieldTypeError("an integer", value);
     out = static_cast<T>(value.get<std::underlying_type_t<T>>());
   }
-  static void Write(const T& in, Json& value, WriteContext&) {
-    value = static_cast<std::underlying_type_t<T>>(in);
-  }
+  static void Write(const T& in, Json& value, WriteContext&) { value = static_cast<std::underlying_type_t<T>>(in); }
 };
 
 template <>
@@ -140,7 +140,7 @@ struct JsonCodec<Ref<T>> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct JsonCodec<std::shared_ptr<T>> {
   static void Read(std::shared_ptr<T>& out, const Json& value, ReadContext& context) {
     if (value.is_null()) {
@@ -158,8 +158,7 @@ struct JsonCodec<std::shared_ptr<T>> {
 
 // Nested plain records (serialisable structs declared with OSTRAK_RECORD).
 template <class T>
-  requires(Reflected<T> && !std::is_base_of_v<Object, T>)
-struct JsonCodec<T> {
+requires(Reflected<T> && !std::is_base_of_v<Object, T>) struct JsonCodec<T> {
   static void Read(T& out, const Json& value, ReadContext& context) {
     if (!value.is_object()) ThrowFieldTypeError("an object", value);
     ReadRecordFields(T::StaticType(), &out, value, context);
@@ -250,9 +249,8 @@ class TypeBuilder {
   // An operation scene data may call by name: no argument, or one bool, int, float, string or object.
   template <class R>
   void Method(std::string name, R (T::*method)()) {
-    info_.methods_.push_back({std::move(name), [method](void* owner, const MessageArg&) {
-                                (OwnerAs<T>(owner)->*method)();
-                              }});
+    info_.methods_.push_back(
+        {std::move(name), [method](void* owner, const MessageArg&) { (OwnerAs<T>(owner)->*method)(); }});
   }
   template <class R, class A>
   void Method(std::string name, R (T::*method)(A)) {

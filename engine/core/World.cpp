@@ -104,8 +104,10 @@ void World::TransferSubtree(SceneObject& object, Scene& scene) {
 
 void World::DetachFromParentOrRoots(SceneObject& object) {
   Transform& t = object.transform();
-  if (t.parent_) std::erase(t.parent_->children_, &t);
-  else std::erase(object.scene_->roots_, &object);
+  if (t.parent_)
+    std::erase(t.parent_->children_, &t);
+  else
+    std::erase(object.scene_->roots_, &object);
   t.parent_ = nullptr;
 }
 
@@ -144,8 +146,9 @@ void World::ForEachComponent(bool includeInactive, const std::function<bool(Comp
 }
 
 void World::ReportHookError(Component& component, const std::exception& error) {
-  LogSink::Write(LogSeverity::Error, std::string("[Exception Catched] ") + component.GetType().Name() + ": " +
-                                         error.what(), &component.sceneObject());
+  LogSink::Write(LogSeverity::Error,
+                 std::string("[Exception Catched] ") + component.GetType().Name() + ": " + error.what(),
+                 &component.sceneObject());
 }
 
 LiveList& World::HookList(Component::FrameHook kind) {
@@ -386,7 +389,7 @@ void World::MarkForDestroy(Object* target, float delaySeconds) {
     std::vector<SceneObject*> subtree;
     CollectSubtree(*object, subtree);
     for (SceneObject* member : subtree) member->destroyPending_ = true;
-      destroyQueue_.push_back(Ref<Object>(target));
+    destroyQueue_.push_back(Ref<Object>(target));
   } else if (auto* component = dynamic_cast<Component*>(target)) {
     if (component == &component->sceneObject().transform()) {
       LogSink::Write(LogSeverity::Error, "a transform goes only with its object", &component->sceneObject());
@@ -394,7 +397,7 @@ void World::MarkForDestroy(Object* target, float delaySeconds) {
     }
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
-      destroyQueue_.push_back(Ref<Object>(target));
+    destroyQueue_.push_back(Ref<Object>(target));
   }
 }
 

@@ -40,7 +40,8 @@ void DebugConsole::RegisterCommand(const std::string& name, Handler handler, int
                                    const std::string& help) {
   if (commands_.empty()) RegisterBuiltins();
   Command command{name, std::move(handler), minArguments, maxArguments, help};
-  const auto existing = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
+  const auto existing =
+      std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
   if (existing != commands_.end())
     *existing = std::move(command);
   else
@@ -78,7 +79,8 @@ bool DebugConsole::Execute(const std::string& line) {
 void DebugConsole::Log(const std::string& line) {
   lines_.push_back(line);
   ++linesWritten_;
-  if (lines_.size() > MAX_LINES) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - MAX_LINES));
+  if (lines_.size() > MAX_LINES)
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - MAX_LINES));
 }
 
 void DebugConsole::Awake() { DebugConsoleOverlay::Attach(*this); }
@@ -86,7 +88,8 @@ void DebugConsole::Awake() { DebugConsoleOverlay::Attach(*this); }
 void DebugConsole::Open(Form form) { form_ = form; }
 
 void DebugConsole::RegisterBuiltins() {
-  commands_.push_back({"help", [this](const Arguments&) {
+  commands_.push_back({"help",
+                       [this](const Arguments&) {
                          for (const Command& command : commands_) Log(command.name + ": " + command.help);
                        },
                        0, 0, "List the commands"});

@@ -212,10 +212,10 @@ void DebugConsolePanel::DrawCommandLine(DebugConsole& console, bool full) {
     ImGui::SetKeyboardFocusHere();
     focusInput_ = false;
   }
-  constexpr ImGuiInputTextFlags INPUT_FLAGS = ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCompletion |
+  constexpr ImGuiInputTextFlags INPUT_FLAGS = ImGuiInputTextFlags_EnterReturnsTrue |
+                                              ImGuiInputTextFlags_CallbackCompletion |
                                               ImGuiInputTextFlags_CallbackHistory | ImGuiInputTextFlags_CallbackAlways;
-  if (ImGui::InputTextWithHint("##commandLine", "Command, or help", &input_, INPUT_FLAGS, &OnInputEvent,
-                               this)) {
+  if (ImGui::InputTextWithHint("##commandLine", "Command, or help", &input_, INPUT_FLAGS, &OnInputEvent, this)) {
     const std::string line = input_;
     input_.clear();
     // Enter leaves the field; the next line is typed straight away.
@@ -331,9 +331,12 @@ void DebugConsolePanel::CompleteName(ImGuiInputTextCallbackData& data) {
 
 void DebugConsolePanel::WalkHistory(ImGuiInputTextCallbackData& data, bool older) {
   if (history_.empty()) return;
-  if (older && historyCursor_ > 0) --historyCursor_;
-  else if (!older && historyCursor_ < history_.size()) ++historyCursor_;
-  else return;
+  if (older && historyCursor_ > 0)
+    --historyCursor_;
+  else if (!older && historyCursor_ < history_.size())
+    ++historyCursor_;
+  else
+    return;
   const std::string& recalled = historyCursor_ < history_.size() ? history_[historyCursor_] : std::string();
   data.DeleteChars(0, data.BufTextLen);
   data.InsertChars(0, recalled.c_str());

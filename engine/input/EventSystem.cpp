@@ -29,7 +29,8 @@ std::vector<std::pair<Component*, H*>> HandlersOn(SceneObject* object) {
   std::vector<std::pair<Component*, H*>> found;
   if (!object || object->IsDestroyed() || !object->activeInHierarchy()) return found;
   for (const auto& c : object->components())
-    if (auto* handler = dynamic_cast<H*>(c.get()); handler && c->isActiveAndEnabled()) found.emplace_back(c.get(), handler);
+    if (auto* handler = dynamic_cast<H*>(c.get()); handler && c->isActiveAndEnabled())
+      found.emplace_back(c.get(), handler);
   return found;
 }
 
@@ -168,7 +169,8 @@ void EventSystem::ProcessPointer(const Input::PointerSample& sample) {
     if (!pressed) pressed = HandlerObject<IPointerClickHandler>(target);
     const float now = Time::unscaledTime();
     data.clickCount = (pressed && data.pointerPress.get() == pressed && now - data.clickTime < kDoubleClickSeconds)
-                          ? data.clickCount + 1 : 1;
+                          ? data.clickCount + 1
+                          : 1;
     data.clickTime = now;
     data.pointerPress = pressed;
     data.rawPointerPress = target;

@@ -44,9 +44,15 @@ const std::vector<Touch>& Input::touches() { return State().touches; }
 const std::vector<Input::PointerSample>& Input::pointers() { return State().pointers; }
 bool Input::mouseIsTouchZero() { return State().mouseTouch; }
 
-bool Input::GetMouseButton(int button) { return button >= 0 && button < kButtons && State().held[static_cast<size_t>(button)]; }
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < kButtons && State().down[static_cast<size_t>(button)]; }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kButtons && State().up[static_cast<size_t>(button)]; }
+bool Input::GetMouseButton(int button) {
+  return button >= 0 && button < kButtons && State().held[static_cast<size_t>(button)];
+}
+bool Input::GetMouseButtonDown(int button) {
+  return button >= 0 && button < kButtons && State().down[static_cast<size_t>(button)];
+}
+bool Input::GetMouseButtonUp(int button) {
+  return button >= 0 && button < kButtons && State().up[static_cast<size_t>(button)];
+}
 glm::vec3 Input::mousePosition() { return glm::vec3(State().mouse, 0); }
 glm::vec2 Input::mouseScrollDelta() { return State().scroll; }
 
@@ -117,7 +123,7 @@ void Input::BeginFrame(const std::vector<Touch>* scripted) {
     t.deltaPosition = s.down[0] ? glm::vec2(0) : s.mouse - s.previousMouse;
     t.phase = s.down[0] ? TouchPhase::Began
               : s.up[0] ? TouchPhase::Ended
-              : (t.deltaPosition != glm::vec2(0) ? TouchPhase::Moved : TouchPhase::Stationary);
+                        : (t.deltaPosition != glm::vec2(0) ? TouchPhase::Moved : TouchPhase::Stationary);
     s.touches.push_back(t);
     s.mouseTouch = true;
     s.pointers.push_back({-1, s.mouse, t.phase, false, s.scroll});

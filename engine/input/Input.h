@@ -25,8 +25,22 @@ struct Touch {
 
 // Key numbers as the usual engines have them: characters by their ASCII code (letters lower case).
 enum class KeyCode : int {
-  None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, BackQuote = 96, Delete = 127,
-  UpArrow = 273, DownArrow = 274, RightArrow = 275, LeftArrow = 276, F1 = 282, F2 = 283, F3 = 284, F12 = 293
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  BackQuote = 96,
+  Delete = 127,
+  UpArrow = 273,
+  DownArrow = 274,
+  RightArrow = 275,
+  LeftArrow = 276,
+  F1 = 282,
+  F2 = 283,
+  F3 = 284,
+  F12 = 293
 };
 constexpr KeyCode CharacterKey(char c) { return static_cast<KeyCode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 

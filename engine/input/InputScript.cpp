@@ -137,9 +137,11 @@ bool ReadEvent(const nlohmann::json& entry, std::vector<ScriptedTouch>& out, std
     }
     return ReadDrag(entry, touch, out, problem);
   }
-  static const std::map<std::string, TouchPhase, std::less<>> kPhases = {
-      {"began", TouchPhase::Began}, {"moved", TouchPhase::Moved}, {"stationary", TouchPhase::Stationary},
-      {"ended", TouchPhase::Ended}, {"canceled", TouchPhase::Canceled}};
+  static const std::map<std::string, TouchPhase, std::less<>> kPhases = {{"began", TouchPhase::Began},
+                                                                         {"moved", TouchPhase::Moved},
+                                                                         {"stationary", TouchPhase::Stationary},
+                                                                         {"ended", TouchPhase::Ended},
+                                                                         {"canceled", TouchPhase::Canceled}};
   const auto phase = entry.find("phase");
   if (phase == entry.end() || !phase->is_string() || !kPhases.count(phase->get<std::string>())) {
     problem = "\"phase\" must be began, moved, stationary, ended or canceled, or the entry a \"drag\"";

@@ -13,15 +13,15 @@ namespace engine {
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct ResponseHead {
-    // Far above the few headers of any answer the game asks for.
-    static constexpr std::size_t MAX_BYTES = 64u * 1024u;
+  // Far above the few headers of any answer the game asks for.
+  static constexpr std::size_t MAX_BYTES = 64u * 1024u;
 
-    std::string statusLine;
-    HeaderList headers;
-    std::size_t bytes = 0;  // of the response being read, its status line included
+  std::string statusLine;
+  HeaderList headers;
+  std::size_t bytes = 0;  // of the response being read, its status line included
 
-    // False once the head of the response being read passes MAX_BYTES.
-    bool TakeLine(std::string_view raw);
+  // False once the head of the response being read passes MAX_BYTES.
+  bool TakeLine(std::string_view raw);
 };
 
 }  // namespace engine

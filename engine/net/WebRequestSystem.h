@@ -16,32 +16,32 @@ struct WebTransfer;
 // Pump never waits: it moves every transfer as far as the sockets allow, and it is the only place
 // where a sent request progresses, completes and calls its download handler.
 class WebRequestSystem {
-public:
-    static WebRequestSystem& Instance();
+ public:
+  static WebRequestSystem& Instance();
 
-    WebRequestSystem(const WebRequestSystem&) = delete;
-    WebRequestSystem& operator=(const WebRequestSystem&) = delete;
+  WebRequestSystem(const WebRequestSystem&) = delete;
+  WebRequestSystem& operator=(const WebRequestSystem&) = delete;
 
-    void Pump();
+  void Pump();
 
-    // Sent requests that have not completed yet.
-    std::size_t activeRequestCount() const;
-    // Those of them that wait on another machine or process (not file:// reads, which finish on
-    // their own at the next pumps).
-    std::size_t activeRemoteRequestCount() const;
+  // Sent requests that have not completed yet.
+  std::size_t activeRequestCount() const;
+  // Those of them that wait on another machine or process (not file:// reads, which finish on
+  // their own at the next pumps).
+  std::size_t activeRemoteRequestCount() const;
 
-private:
-    friend class WebRequest;
+ private:
+  friend class WebRequest;
 
-    WebRequestSystem();
-    ~WebRequestSystem();
+  WebRequestSystem();
+  ~WebRequestSystem();
 
-    void Start(const std::shared_ptr<WebTransfer>& transfer);
-    void Abort(WebTransfer& transfer);
-    void KeepAliveUntilDone(std::shared_ptr<WebRequest> request);
+  void Start(const std::shared_ptr<WebTransfer>& transfer);
+  void Abort(WebTransfer& transfer);
+  void KeepAliveUntilDone(std::shared_ptr<WebRequest> request);
 
-    struct State;
-    std::unique_ptr<State> state_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

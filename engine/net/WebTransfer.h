@@ -19,47 +19,47 @@
 namespace engine {
 
 struct WebTransfer {
-    WebTransfer() = default;
-    ~WebTransfer();
-    WebTransfer(const WebTransfer&) = delete;
-    WebTransfer& operator=(const WebTransfer&) = delete;
+  WebTransfer() = default;
+  ~WebTransfer();
+  WebTransfer(const WebTransfer&) = delete;
+  WebTransfer& operator=(const WebTransfer&) = delete;
 
-    // Configuration, fixed once sent.
-    std::string url;
-    std::string method;
-    HeaderList requestHeaders;
-    std::vector<std::uint8_t> uploadData;
-    bool hasUploadData = false;
-    std::shared_ptr<DownloadHandler> downloadHandler;
-    int timeoutSeconds = WebRequest::DEFAULT_TIMEOUT_SECONDS;
+  // Configuration, fixed once sent.
+  std::string url;
+  std::string method;
+  HeaderList requestHeaders;
+  std::vector<std::uint8_t> uploadData;
+  bool hasUploadData = false;
+  std::shared_ptr<DownloadHandler> downloadHandler;
+  int timeoutSeconds = WebRequest::DEFAULT_TIMEOUT_SECONDS;
 
-    // Outcome.
-    bool sent = false;
-    WebRequestResult result = WebRequestResult::InProgress;
-    long responseCode = 0;
-    std::string error;
-    ResponseHead responseHead;
-    std::uint64_t downloadedBytes = 0;
-    std::uint64_t downloadTotal = 0;
-    std::uint64_t uploadedBytes = 0;
-    std::uint64_t uploadTotal = 0;
-    bool contentLengthReported = false;
-    bool handlerRefused = false;
-    bool headTooLarge = false;
+  // Outcome.
+  bool sent = false;
+  WebRequestResult result = WebRequestResult::InProgress;
+  long responseCode = 0;
+  std::string error;
+  ResponseHead responseHead;
+  std::uint64_t downloadedBytes = 0;
+  std::uint64_t downloadTotal = 0;
+  std::uint64_t uploadedBytes = 0;
+  std::uint64_t uploadTotal = 0;
+  bool contentLengthReported = false;
+  bool handlerRefused = false;
+  bool headTooLarge = false;
 
-    // libcurl side; easy is null unless the transfer is running.
-    CURL* easy = nullptr;
-    curl_slist* curlHeaders = nullptr;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
+  // libcurl side; easy is null unless the transfer is running.
+  CURL* easy = nullptr;
+  curl_slist* curlHeaders = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    bool isDone() const { return result != WebRequestResult::InProgress; }
+  bool isDone() const { return result != WebRequestResult::InProgress; }
 
-    // Creates and configures the easy handle; returns the failure text when that is impossible.
-    std::string Prepare();
-    // Turns libcurl's verdict into the request's result and tells the download handler.
-    void Complete(CURLcode code);
-    void Fail(WebRequestResult failure, std::string text);
-    void ReleaseCurl();
+  // Creates and configures the easy handle; returns the failure text when that is impossible.
+  std::string Prepare();
+  // Turns libcurl's verdict into the request's result and tells the download handler.
+  void Complete(CURLcode code);
+  void Fail(WebRequestResult failure, std::string text);
+  void ReleaseCurl();
 };
 
 // Header names are compared without regard to case, as HTTP says.

@@ -42,9 +42,15 @@ std::unique_ptr<BulletShape> CapsuleCollider::BuildShape(const glm::vec3& scale)
   const float straight = std::max(height - 2 * radius, 0.f);
   auto built = std::make_unique<BulletShape>();
   switch (axis) {
-    case 0: built->shape = std::make_unique<btCapsuleShapeX>(radius, straight); break;
-    case 2: built->shape = std::make_unique<btCapsuleShapeZ>(radius, straight); break;
-    default: built->shape = std::make_unique<btCapsuleShape>(radius, straight); break;
+    case 0:
+      built->shape = std::make_unique<btCapsuleShapeX>(radius, straight);
+      break;
+    case 2:
+      built->shape = std::make_unique<btCapsuleShapeZ>(radius, straight);
+      break;
+    default:
+      built->shape = std::make_unique<btCapsuleShape>(radius, straight);
+      break;
   }
   built->volume = glm::pi<float>() * radius * radius * (straight + 4.f / 3.f * radius);
   return built;

@@ -35,9 +35,7 @@ void Collider::SetBounciness(float bounciness) {
   ShapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  return state_ && state_->owner ? state_->owner->component : nullptr;
-}
+Rigidbody* Collider::attachedRigidbody() const { return state_ && state_->owner ? state_->owner->component : nullptr; }
 
 void Collider::OnEnable() {
   if (PhysicsSystem* system = PhysicsSystem::Current()) system->world().Add(*this);

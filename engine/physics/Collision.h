@@ -7,7 +7,7 @@
 namespace engine {
 class SceneObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::physics {
 

@@ -8,9 +8,9 @@
 // centre of mass moves), the world re-creates the constraint against the new body frame and the
 // joint keeps the same anchor and rest pose. While either body is disabled the joint does nothing.
 //
-// Break force (N; the default never breaks): a step in which the joint has to push harder than that breaks it for good. The
-// joint then lets go, components on its object that implement JointBreakListener hear of it, and
-// isBroken() stays true until the joint is disabled and enabled again.
+// Break force (N; the default never breaks): a step in which the joint has to push harder than that breaks it for good.
+// The joint then lets go, components on its object that implement JointBreakListener hear of it, and isBroken() stays
+// true until the joint is disabled and enabled again.
 #include <cstdint>
 #include <limits>
 #include <memory>

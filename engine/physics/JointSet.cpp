@@ -80,7 +80,8 @@ void JointSet::Refresh(float dt) {
     const bool placementMoved = !joint.anchored || joint.anchoredPlacement != component.placementVersion() ||
                                 joint.anchoredTo.get() != connectedBody;
     const bool current = joint.constraint && joint.own == own && joint.connected == connected &&
-                         joint.ownRebuilds == own->rebuilds && (!connected || joint.connectedRebuilds == connected->rebuilds);
+                         joint.ownRebuilds == own->rebuilds &&
+                         (!connected || joint.connectedRebuilds == connected->rebuilds);
     if (placementMoved || !current) {
       if (placementMoved) {
         const btTransform world = ObjectPose(*own) * OwnObjectFrame(component);
@@ -101,7 +102,8 @@ void JointSet::Build(JointState& joint, const BodyState& own, const BodyState* c
   Release(joint);
   const btTransform ownFrame = own.principal.inverse() * OwnObjectFrame(*joint.component);
   btRigidBody& other = connected ? *connected->body : btTypedConstraint::getFixedBody();
-  const btTransform otherFrame = connected ? connected->principal.inverse() * joint.connectedFrame : joint.connectedFrame;
+  const btTransform otherFrame =
+      connected ? connected->principal.inverse() * joint.connectedFrame : joint.connectedFrame;
   joint.constraint = joint.component->MakeConstraint(*own.body, ownFrame, other, otherFrame);
   world_.addConstraint(joint.constraint.get(), !joint.component->enableCollision());
   joint.own = &own;

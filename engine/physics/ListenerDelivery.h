@@ -48,8 +48,8 @@ void NotifyListeners(const std::vector<SceneObject*>& objects, const Report& rep
   }
   for (const Ref<SceneObject>& target : targets) {
     SceneObject* object = target.get();
-    if (!object || object->IsDestroyed() || !object->activeInHierarchy() || !object->scene() || !object->scene()->isLoaded() ||
-        !HasListenerKind<Listener>(*object))
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy() || !object->scene() ||
+        !object->scene()->isLoaded() || !HasListenerKind<Listener>(*object))
       continue;
     std::vector<Ref<Component>> components;
     for (const auto& component : object->components())

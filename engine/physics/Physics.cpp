@@ -52,7 +52,9 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   LayerCollisionMatrix::SetIgnore(layerA, layerB, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return !LayerCollisionMatrix::Collides(layerA, layerB); }
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+  return !LayerCollisionMatrix::Collides(layerA, layerB);
+}
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                            uint32_t layerMask, QueryTriggerInteraction triggers) {

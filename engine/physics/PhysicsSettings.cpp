@@ -23,7 +23,8 @@ class SettingsError : public std::runtime_error {
 
 template <int N>
 glm::vec<N, float> ReadVector(const Json& value, const char* member) {
-  if (!value.is_array() || value.size() != N) throw SettingsError(std::string(member) + ": expected " + std::to_string(N) + " numbers");
+  if (!value.is_array() || value.size() != N)
+    throw SettingsError(std::string(member) + ": expected " + std::to_string(N) + " numbers");
   glm::vec<N, float> out;
   for (int i = 0; i < N; ++i) {
     if (!value[i].is_number()) throw SettingsError(std::string(member) + ": expected numbers");
@@ -82,9 +83,11 @@ std::string PhysicsSettings::Load(const Json& document) {
   IgnoredPairs ignored;
   try {
     if (auto it = document.find("gravity"); it != document.end()) settings.gravity = ReadVector<3>(*it, "gravity");
-    if (auto it = document.find("gravity2D"); it != document.end()) settings.gravity2D = ReadVector<2>(*it, "gravity2D");
+    if (auto it = document.find("gravity2D"); it != document.end())
+      settings.gravity2D = ReadVector<2>(*it, "gravity2D");
     if (auto it = document.find("defaultMaxAngularVelocity"); it != document.end()) {
-      if (!it->is_number() || it->get<float>() < 0) throw SettingsError("defaultMaxAngularVelocity: expected a number of at least 0");
+      if (!it->is_number() || it->get<float>() < 0)
+        throw SettingsError("defaultMaxAngularVelocity: expected a number of at least 0");
       settings.defaultMaxAngularVelocity = it->get<float>();
     }
     if (auto it = document.find("queriesHitTriggers"); it != document.end()) {

@@ -32,9 +32,7 @@ class ClosestFilteredRay final : public btCollisionWorld::RayResultCallback {
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyAccepts(proxy, layerMask_, hitTriggers_);
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyAccepts(proxy, layerMask_, hitTriggers_); }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -62,9 +60,7 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
   OverlapCollector(const btCollisionObject& probe, uint32_t layerMask, bool hitTriggers)
       : probe_(probe), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ProxyAccepts(proxy, layerMask_, hitTriggers_);
-  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyAccepts(proxy, layerMask_, hitTriggers_); }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
                            const btCollisionObjectWrapper* wrap1, int, int index1) override {

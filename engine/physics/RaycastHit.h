@@ -4,7 +4,7 @@
 namespace engine {
 class SceneObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::physics {
 

@@ -167,10 +167,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   // Forces move only simulated bodies, as kinematic ones follow their code.
   if (isKinematic_ || !isActiveAndEnabled()) return;
   switch (mode) {
-    case ForceMode::Force: pending_.force += force; break;
-    case ForceMode::Acceleration: pending_.acceleration += force; break;
-    case ForceMode::Impulse: SetVelocity(velocity() + force / mass_ * ToGlm(state_ ? state_->body->getLinearFactor() : btVector3(1, 1, 1))); return;
-    case ForceMode::VelocityChange: SetVelocity(velocity() + force * ToGlm(state_ ? state_->body->getLinearFactor() : btVector3(1, 1, 1))); return;
+    case ForceMode::Force:
+      pending_.force += force;
+      break;
+    case ForceMode::Acceleration:
+      pending_.acceleration += force;
+      break;
+    case ForceMode::Impulse:
+      SetVelocity(velocity() + force / mass_ * ToGlm(state_ ? state_->body->getLinearFactor() : btVector3(1, 1, 1)));
+      return;
+    case ForceMode::VelocityChange:
+      SetVelocity(velocity() + force * ToGlm(state_ ? state_->body->getLinearFactor() : btVector3(1, 1, 1)));
+      return;
   }
   pending_.any = true;
 }
@@ -179,12 +187,19 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (isKinematic_ || !isActiveAndEnabled()) return;
   const glm::vec3 factor = ToGlm(state_ ? state_->body->getAngularFactor() : btVector3(1, 1, 1));
   switch (mode) {
-    case ForceMode::Force: pending_.torque += torque; break;
-    case ForceMode::Acceleration: pending_.angularAcceleration += torque; break;
+    case ForceMode::Force:
+      pending_.torque += torque;
+      break;
+    case ForceMode::Acceleration:
+      pending_.angularAcceleration += torque;
+      break;
     case ForceMode::Impulse:
-      if (state_) SetAngularVelocity(angularVelocity() + ToGlm(state_->body->getInvInertiaTensorWorld() * ToBt(torque)) * factor);
+      if (state_)
+        SetAngularVelocity(angularVelocity() + ToGlm(state_->body->getInvInertiaTensorWorld() * ToBt(torque)) * factor);
       return;
-    case ForceMode::VelocityChange: SetAngularVelocity(angularVelocity() + torque * factor); return;
+    case ForceMode::VelocityChange:
+      SetAngularVelocity(angularVelocity() + torque * factor);
+      return;
   }
   pending_.any = true;
 }

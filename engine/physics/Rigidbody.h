@@ -64,7 +64,9 @@ class Rigidbody final : public Component {
   void SetKinematic(bool kinematic);
   int constraints() const { return constraints_; }
   void SetConstraints(int constraints);
-  bool freezeRotation() const { return (constraints_ & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation; }
+  bool freezeRotation() const {
+    return (constraints_ & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation;
+  }
   void SetFreezeRotation(bool freeze);
   // rad/s; new bodies start with the project's default.
   float maxAngularVelocity() const { return maxAngularVelocity_; }

@@ -14,8 +14,8 @@ std::optional<WorldPick> PickWorldObject(const glm::vec3& origin, const glm::vec
   if (const auto hit = Physics::Raycast(origin, direction, maxDistance, layerMask, QueryTriggerInteraction::Collide)) {
     pick = WorldPick{&hit->sceneObject(), hit->collider, nullptr, hit->point, hit->distance};
   }
-  const auto flat =
-      physics2d::Physics2D::GetRayIntersection(origin, direction, maxDistance, layerMask, QueryTriggerInteraction::Collide);
+  const auto flat = physics2d::Physics2D::GetRayIntersection(origin, direction, maxDistance, layerMask,
+                                                             QueryTriggerInteraction::Collide);
   if (flat && (!pick || flat->distance < pick->distance)) {
     const glm::vec3 unit = glm::normalize(direction);
     pick = WorldPick{&flat->sceneObject(), nullptr, flat->collider, origin + unit * flat->distance, flat->distance};

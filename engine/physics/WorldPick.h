@@ -22,7 +22,7 @@ class Collider;
 
 struct WorldPick {
   SceneObject* sceneObject = nullptr;
-  Collider* collider = nullptr;              // set for a 3D hit
+  Collider* collider = nullptr;                 // set for a 3D hit
   physics2d::Collider2D* collider2D = nullptr;  // set for a 2D hit
   glm::vec3 point{0};
   float distance = 0;

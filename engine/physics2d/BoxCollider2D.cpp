@@ -26,10 +26,9 @@ void BoxCollider2D::BuildShapes(const glm::mat4& toBody, std::vector<std::unique
   const glm::vec2 half = size_ * 0.5f;
   const glm::vec2 center = offset();
   // Counter-clockwise in local space; a mirroring scale flips it, which Box2D's hull step undoes.
-  const std::vector<glm::vec2> corners{MapPoint(toBody, center + glm::vec2(-half.x, -half.y)),
-                                       MapPoint(toBody, center + glm::vec2(half.x, -half.y)),
-                                       MapPoint(toBody, center + glm::vec2(half.x, half.y)),
-                                       MapPoint(toBody, center + glm::vec2(-half.x, half.y))};
+  const std::vector<glm::vec2> corners{
+      MapPoint(toBody, center + glm::vec2(-half.x, -half.y)), MapPoint(toBody, center + glm::vec2(half.x, -half.y)),
+      MapPoint(toBody, center + glm::vec2(half.x, half.y)), MapPoint(toBody, center + glm::vec2(-half.x, half.y))};
   if (!UsableConvex(corners)) return;
   b2Vec2 points[4];
   for (int i = 0; i < 4; ++i) points[i] = ToB2(corners[static_cast<size_t>(i)]);

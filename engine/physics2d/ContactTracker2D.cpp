@@ -128,16 +128,21 @@ void ContactTracker2D::DeliverSide(const Pair& pair, bool sideA, bool enter) {
   const std::vector<SceneObject*> objects = ListenersOf(*self);
   if (pair.trigger) {
     physics::NotifyListeners<CollisionListener2D>(objects, [&](CollisionListener2D& listener) {
-      if (enter) listener.OnTriggerEnter2D(*other);
-      else listener.OnTriggerExit2D(*other);
+      if (enter)
+        listener.OnTriggerEnter2D(*other);
+      else
+        listener.OnTriggerExit2D(*other);
     });
     return;
   }
   if (!physics::AnyListener<CollisionListener2D>(objects)) return;
-  const Collision2D collision = CollisionFor(*self, *other, enter ? pair.contacts : std::vector<ContactPoint2D>{}, !sideA);
+  const Collision2D collision =
+      CollisionFor(*self, *other, enter ? pair.contacts : std::vector<ContactPoint2D>{}, !sideA);
   physics::NotifyListeners<CollisionListener2D>(objects, [&](CollisionListener2D& listener) {
-    if (enter) listener.OnCollisionEnter2D(collision);
-    else listener.OnCollisionExit2D(collision);
+    if (enter)
+      listener.OnCollisionEnter2D(collision);
+    else
+      listener.OnCollisionExit2D(collision);
   });
 }
 

@@ -38,14 +38,15 @@ class Physics2D {
   // The first collider (in the order they were enabled) whose shapes contain the point.
   static Collider2D* OverlapPoint(const glm::vec2& point, uint32_t layerMask = kDefaultRaycastLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static std::vector<Collider2D*> OverlapPointAll(const glm::vec2& point, uint32_t layerMask = kDefaultRaycastLayers,
-                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static std::vector<Collider2D*> OverlapPointAll(
+      const glm::vec2& point, uint32_t layerMask = kDefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The nearest collider a 3D ray passes through, each collider taken in the plane z of its
   // object (for pointer rays from a camera).
-  static std::optional<RaycastHit2D> GetRayIntersection(const glm::vec3& origin, const glm::vec3& direction,
-                                                        float distance = std::numeric_limits<float>::infinity(),
-                                                        uint32_t layerMask = kDefaultRaycastLayers,
-                                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static std::optional<RaycastHit2D> GetRayIntersection(
+      const glm::vec3& origin, const glm::vec3& direction, float distance = std::numeric_limits<float>::infinity(),
+      uint32_t layerMask = kDefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 
 }  // namespace engine::physics2d

@@ -33,9 +33,12 @@ float AngleOf(const glm::quat& rotation) {
 
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 
@@ -337,7 +340,8 @@ void Physics2DWorld::PushBody(Body2DState& state, float dt, bool simulate) {
   const glm::quat rotation = transform.rotation();
   if (position != state.seenPosition || rotation != state.seenRotation) {
     body.SetTransform(b2Vec2(position.x, position.y), AngleOf(rotation));
-    if (body.GetType() == b2_dynamicBody) body.SetAwake(true);
+    if (body.GetType() == b2_dynamicBody)
+      body.SetAwake(true);
     else {
       state.movedByCode = true;
       WakeTouching(body);
@@ -484,7 +488,8 @@ void Physics2DWorld::ScanMoverOverlaps() {
   for (auto& state : colliders_) {
     if (state->fixtures.empty() || !IsMover(*state)) continue;
     for (b2Fixture* fixture : state->fixtures)
-      for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) overlaps.Scan(*state, *fixture, child);
+      for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+        overlaps.Scan(*state, *fixture, child);
   }
 }
 

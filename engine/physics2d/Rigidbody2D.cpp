@@ -138,14 +138,18 @@ void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
     if (mode == ForceMode2D::Impulse) velocity_ += force / mass_;
     return;
   }
-  if (mode == ForceMode2D::Impulse) state_->body->ApplyLinearImpulseToCenter(ToB2(force), true);
-  else state_->body->ApplyForceToCenter(ToB2(force), true);
+  if (mode == ForceMode2D::Impulse)
+    state_->body->ApplyLinearImpulseToCenter(ToB2(force), true);
+  else
+    state_->body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (bodyType_ != RigidbodyType2D::Dynamic || !isActiveAndEnabled() || !state_) return;
-  if (mode == ForceMode2D::Impulse) state_->body->ApplyAngularImpulse(torque, true);
-  else state_->body->ApplyTorque(torque, true);
+  if (mode == ForceMode2D::Impulse)
+    state_->body->ApplyAngularImpulse(torque, true);
+  else
+    state_->body->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::IsSleeping() const { return state_ && !state_->body->IsAwake(); }

@@ -23,7 +23,7 @@ OSTRAK_REGISTER(BlobShadow, "BlobShadow") {
 namespace {
 // Just above the ground, so the patch never fights the floor for depth.
 constexpr float kLift = 0.01f;
-}
+}  // namespace
 
 const std::shared_ptr<Material>& BlobShadow::DefaultMaterial() const { return DefaultMaterialFor("BlobShadow"); }
 

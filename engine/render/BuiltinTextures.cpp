@@ -55,7 +55,8 @@ std::shared_ptr<Texture2D> MakeNoise() {
   const auto lattice = [](int x, int y, int period) {
     x = ((x % period) + period) % period;
     y = ((y % period) + period) % period;
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + static_cast<uint32_t>(period) * 2246822519u;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 static_cast<uint32_t>(period) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
   };
@@ -70,7 +71,8 @@ std::shared_ptr<Texture2D> MakeNoise() {
         const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
         const float tx = smooth(fx - static_cast<float>(ix)), ty = smooth(fy - static_cast<float>(iy));
         const float bottom = lattice(ix, iy, period) + (lattice(ix + 1, iy, period) - lattice(ix, iy, period)) * tx;
-        const float top = lattice(ix, iy + 1, period) + (lattice(ix + 1, iy + 1, period) - lattice(ix, iy + 1, period)) * tx;
+        const float top =
+            lattice(ix, iy + 1, period) + (lattice(ix + 1, iy + 1, period) - lattice(ix, iy + 1, period)) * tx;
         value += (bottom + (top - bottom) * ty) * amplitude;
         weight += amplitude;
         amplitude *= 0.5f;

@@ -36,8 +36,10 @@ FilledShape Sector(const Rect& rect, const Rect& uvRect, glm::vec2 centre, float
     // Bring the corner's angle into the sweep's direction of travel from the start.
     float offset = a - startAngle;
     const float turn = glm::two_pi<float>();
-    if (sweep > 0) offset = std::fmod(std::fmod(offset, turn) + turn, turn);
-    else offset = -std::fmod(std::fmod(-offset, turn) + turn, turn);
+    if (sweep > 0)
+      offset = std::fmod(std::fmod(offset, turn) + turn, turn);
+    else
+      offset = -std::fmod(std::fmod(-offset, turn) + turn, turn);
     if (std::abs(offset) > 1e-5f && std::abs(offset) < std::abs(sweep) - 1e-5f) inside.push_back(offset);
   }
   std::sort(inside.begin(), inside.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
@@ -52,8 +54,10 @@ FilledShape Sector(const Rect& rect, const Rect& uvRect, glm::vec2 centre, float
   }
   for (uint32_t i = 1; i + 1 < shape.positions.size(); ++i) {
     // A clockwise sweep already winds clockwise; a counter-clockwise one is turned round.
-    if (sweep < 0) shape.triangles.insert(shape.triangles.end(), {0, i, i + 1});
-    else shape.triangles.insert(shape.triangles.end(), {0, i + 1, i});
+    if (sweep < 0)
+      shape.triangles.insert(shape.triangles.end(), {0, i, i + 1});
+    else
+      shape.triangles.insert(shape.triangles.end(), {0, i + 1, i});
   }
   return shape;
 }

@@ -26,7 +26,9 @@ OSTRAK_REGISTER(LineRenderer, "LineRenderer") {
 
 const std::shared_ptr<Material>& LineRenderer::DefaultMaterial() const { return DefaultMaterialFor("Line"); }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(count, 0)), glm::vec3(0)); }
+void LineRenderer::SetPositionCount(int count) {
+  positions_.resize(static_cast<size_t>(std::max(count, 0)), glm::vec3(0));
+}
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
   return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : glm::vec3(0);
@@ -41,12 +43,14 @@ std::vector<StripPoint> LineRenderer::WorldPoints() const {
   if (positions_.empty()) return points;
   const glm::mat4 toWorld = useWorldSpace_ ? glm::mat4(1) : transform().localToWorldMatrix();
   std::vector<float> along(positions_.size(), 0.f);
-  for (size_t i = 1; i < positions_.size(); ++i) along[i] = along[i - 1] + glm::distance(positions_[i - 1], positions_[i]);
+  for (size_t i = 1; i < positions_.size(); ++i)
+    along[i] = along[i - 1] + glm::distance(positions_[i - 1], positions_[i]);
   const float total = along.back();
   for (size_t i = 0; i < positions_.size(); ++i) {
     const float t = total > 0 ? along[i] / total : static_cast<float>(i) / std::max<size_t>(positions_.size() - 1, 1);
     points.push_back({glm::vec3(toWorld * glm::vec4(positions_[i], 1)),
-                      (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_, LerpColor(startColor_, endColor_, t)});
+                      (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_,
+                      LerpColor(startColor_, endColor_, t)});
   }
   return points;
 }

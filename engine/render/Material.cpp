@@ -40,9 +40,12 @@ std::shared_ptr<Texture> ReadTexture(const Json& value, ReadContext& context) {
 }
 
 void WriteTexture(const std::shared_ptr<Texture>& texture, Json& value, WriteContext& context) {
-  if (!texture) value = nullptr;
-  else if (texture->AssetPath().rfind(kBuiltinPrefix, 0) == 0) value = texture->AssetPath();
-  else value = context.AssetReference(texture);
+  if (!texture)
+    value = nullptr;
+  else if (texture->AssetPath().rfind(kBuiltinPrefix, 0) == 0)
+    value = texture->AssetPath();
+  else
+    value = context.AssetReference(texture);
 }
 
 glm::vec4 ReadVector(const Json& value, ReadContext& context) {
@@ -67,11 +70,14 @@ void JsonCodec<MaterialProperties>::Read(MaterialProperties& out, const Json& va
   MaterialProperties read;
   for (const auto& [name, v] : value.items()) {
     try {
-      if (v.is_number()) read.floats[name] = v.get<float>();
+      if (v.is_number())
+        read.floats[name] = v.get<float>();
       else if (v.is_array() || (v.is_string() && v.get<std::string>().rfind('#', 0) == 0))
         read.vectors[name] = ReadVector(v, context);
-      else if (v.is_string() || v.is_null()) read.textures[name] = ReadTexture(v, context);
-      else ThrowFieldTypeError("a number, colour, vector or texture path", v);
+      else if (v.is_string() || v.is_null())
+        read.textures[name] = ReadTexture(v, context);
+      else
+        ThrowFieldTypeError("a number, colour, vector or texture path", v);
     } catch (const FieldError& error) {
       throw error.Within(name);
     }
@@ -96,8 +102,10 @@ void JsonCodec<MaterialColorShortcut>::Read(MaterialColorShortcut& out, const Js
 }
 
 void JsonCodec<MaterialColorShortcut>::Write(const MaterialColorShortcut& in, Json& value, WriteContext& context) {
-  if (in.set) JsonCodec<Color>::Write(in.value, value, context);
-  else value = nullptr;
+  if (in.set)
+    JsonCodec<Color>::Write(in.value, value, context);
+  else
+    value = nullptr;
 }
 
 void JsonCodec<MaterialTextureShortcut>::Read(MaterialTextureShortcut& out, const Json& value, ReadContext& context) {
@@ -106,20 +114,28 @@ void JsonCodec<MaterialTextureShortcut>::Read(MaterialTextureShortcut& out, cons
 }
 
 void JsonCodec<MaterialTextureShortcut>::Write(const MaterialTextureShortcut& in, Json& value, WriteContext& context) {
-  if (in.set) WriteTexture(in.value, value, context);
-  else value = nullptr;
+  if (in.set)
+    WriteTexture(in.value, value, context);
+  else
+    value = nullptr;
 }
 
 Material::Material(std::string_view shaderName) {
   std::string error;
   shader_ = Shader::Resolve(shaderName, error);
-  if (!shader_) LogSink::Write(LogSeverity::Error, error + "; using SimpleLit");
-  else shaderName_ = std::string(shaderName);
+  if (!shader_)
+    LogSink::Write(LogSeverity::Error, error + "; using SimpleLit");
+  else
+    shaderName_ = std::string(shaderName);
 }
 
 Material::Material(const Material& other)
-    : Asset(), shaderName_(other.shaderName_), shader_(other.shader_), properties_(other.properties_),
-      keywords_(other.keywords_), renderQueue_(other.renderQueue_) {}
+    : Asset(),
+      shaderName_(other.shaderName_),
+      shader_(other.shader_),
+      properties_(other.properties_),
+      keywords_(other.keywords_),
+      renderQueue_(other.renderQueue_) {}
 
 void Material::AfterRead() {
   std::string error;
@@ -155,7 +171,9 @@ bool Material::HasProperty(std::string_view name) const {
          properties_.textures.count(name);
 }
 
-void Material::SetColor(std::string_view name, const Color& color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
+void Material::SetColor(std::string_view name, const Color& color) {
+  SetVector(name, {color.r, color.g, color.b, color.a});
+}
 
 Color Material::GetColor(std::string_view name) const {
   const glm::vec4 v = GetVector(name);

@@ -29,7 +29,7 @@ class Texture;
 
 struct MaterialProperties {
   std::map<std::string, float, std::less<>> floats;
-  std::map<std::string, glm::vec4, std::less<>> vectors;  // colours and vectors alike
+  std::map<std::string, glm::vec4, std::less<>> vectors;                  // colours and vectors alike
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;  // none: cleared on purpose
 };
 

@@ -14,8 +14,14 @@ OSTRAK_REGISTER(Mesh, "Mesh") {
 }
 
 Mesh::Mesh(const Mesh& other)
-    : Asset(), vertices_(other.vertices_), normals_(other.normals_), uv_(other.uv_), colors_(other.colors_),
-      subMeshes_(other.subMeshes_), bounds_(other.bounds_), boundsValid_(other.boundsValid_) {}
+    : Asset(),
+      vertices_(other.vertices_),
+      normals_(other.normals_),
+      uv_(other.uv_),
+      colors_(other.colors_),
+      subMeshes_(other.subMeshes_),
+      bounds_(other.bounds_),
+      boundsValid_(other.boundsValid_) {}
 
 void Mesh::Changed() {
   ++version_;

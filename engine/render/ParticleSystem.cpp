@@ -358,8 +358,8 @@ void ParticleSystem::CollectDraws(RenderContext& context) {
     }
     const Color color = MultiplyColor(p.color, LifetimeColor(t));
     const uint32_t first = static_cast<uint32_t>(positions.size());
-    positions.insert(positions.end(), {item.position - right - up, item.position - right + up, item.position + right + up,
-                                       item.position + right - up});
+    positions.insert(positions.end(), {item.position - right - up, item.position - right + up,
+                                       item.position + right + up, item.position + right - up});
     uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     for (int i = 0; i < 4; ++i) {
       colors.push_back(color);

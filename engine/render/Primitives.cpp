@@ -128,7 +128,8 @@ std::shared_ptr<Mesh> MakeCylinder() {
       const glm::vec2 c(std::cos(theta), std::sin(theta));
       rim.push_back(b.Vertex({c.x * 0.5f, y, c.y * 0.5f}, n, c * 0.5f + 0.5f));
     }
-    for (int i = 0; i < kSegments; ++i) b.Triangle(centre, rim[static_cast<size_t>(i)], rim[static_cast<size_t>(i) + 1]);
+    for (int i = 0; i < kSegments; ++i)
+      b.Triangle(centre, rim[static_cast<size_t>(i)], rim[static_cast<size_t>(i) + 1]);
   }
   return b.Build("Cylinder");
 }
@@ -156,8 +157,8 @@ std::shared_ptr<Mesh> MakeQuad() {
 }  // namespace
 
 const std::shared_ptr<Mesh>& Primitives::Get(PrimitiveType type) {
-  static const std::shared_ptr<Mesh> meshes[] = {MakeCube(), MakeSphere(), MakeCapsule(),
-                                                 MakeCylinder(), MakePlane(), MakeQuad()};
+  static const std::shared_ptr<Mesh> meshes[] = {MakeCube(),     MakeSphere(), MakeCapsule(),
+                                                 MakeCylinder(), MakePlane(),  MakeQuad()};
   return meshes[static_cast<int>(type)];
 }
 

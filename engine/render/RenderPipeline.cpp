@@ -92,7 +92,8 @@ LightingState RenderPipeline::Lighting(const std::vector<Renderer*>& renderers) 
   const float texel = 2.f * radius / kMapSize;
   glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
   view = glm::translate(glm::mat4(1), glm::vec3(std::round(origin.x / texel) * texel - origin.x,
-                                                std::round(origin.y / texel) * texel - origin.y, 0)) * view;
+                                                std::round(origin.y / texel) * texel - origin.y, 0)) *
+         view;
   const glm::mat4 viewProjection = glm::ortho(-radius, radius, -radius, radius, 0.01f, radius * 4.f) * view;
 
   std::vector<DrawCommand> casters;

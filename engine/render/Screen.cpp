@@ -29,8 +29,10 @@ void Screen::SetResolution(int width, int height) {
                    "screen size " + std::to_string(width) + " x " + std::to_string(height) + " refused");
     return;
   }
-  if (State().resize) State().resize(width, height);
-  else SetSize(width, height);
+  if (State().resize)
+    State().resize(width, height);
+  else
+    SetSize(width, height);
 }
 
 void Screen::ResetResolution() { SetResolution(State().startWidth, State().startHeight); }

@@ -12,7 +12,9 @@ ShaderProperty ColorProperty(const char* name, glm::vec4 value = glm::vec4(1)) {
 ShaderProperty FloatProperty(const char* name, float value) {
   return {name, ShaderPropertyType::Float, glm::vec4(value, 0, 0, 0), ""};
 }
-ShaderProperty VectorProperty(const char* name, glm::vec4 value) { return {name, ShaderPropertyType::Vector, value, ""}; }
+ShaderProperty VectorProperty(const char* name, glm::vec4 value) {
+  return {name, ShaderPropertyType::Vector, value, ""};
+}
 ShaderProperty TextureProperty(const char* name, const char* fallback = "White") {
   return {name, ShaderPropertyType::Texture, glm::vec4(0), fallback};
 }
@@ -23,36 +25,111 @@ std::vector<ShaderInfo> BuildLibrary() {
   const auto add = [&](ShaderInfo info) { all.push_back(std::move(info)); };
   const ShaderProperty color = ColorProperty("_Color"), mainTex = TextureProperty("_MainTex");
 
-  add({"Unlit", Shader::kGeometryQueue, BlendMode::Opaque, CullMode::Back, true, true, false,
+  add({"Unlit",
+       Shader::kGeometryQueue,
+       BlendMode::Opaque,
+       CullMode::Back,
+       true,
+       true,
+       false,
        {color, mainTex, kST, TextureProperty("_DissolveTex", "Noise"), FloatProperty("_Amount", 0),
         ColorProperty("_DissolveColor", {1.f, 0.55f, 0.15f, 1.f}), FloatProperty("_EdgeWidth", 0.06f)},
        {"ENABLE_DISSOLVE"}});
-  add({"SimpleLit", Shader::kGeometryQueue, BlendMode::Opaque, CullMode::Back, true, true, true,
+  add({"SimpleLit",
+       Shader::kGeometryQueue,
+       BlendMode::Opaque,
+       CullMode::Back,
+       true,
+       true,
+       true,
        {color, mainTex, kST, TextureProperty("_DissolveTex", "Noise"), FloatProperty("_Amount", 0),
         ColorProperty("_DissolveColor", {1.f, 0.55f, 0.15f, 1.f}), FloatProperty("_EdgeWidth", 0.06f),
         FloatProperty("_Glossiness", 0.25f)},
        {"ENABLE_DISSOLVE"}});
-  add({"Texture", Shader::kGeometryQueue, BlendMode::Opaque, CullMode::Off, true, true, false,
-       {color, mainTex, kST, VectorProperty("_Texture_ST", {1, 1, 0, 0})}, {}});
-  add({"Transparent", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
-       {color, mainTex, kST}, {}});
+  add({"Texture",
+       Shader::kGeometryQueue,
+       BlendMode::Opaque,
+       CullMode::Off,
+       true,
+       true,
+       false,
+       {color, mainTex, kST, VectorProperty("_Texture_ST", {1, 1, 0, 0})},
+       {}});
+  add({"Transparent",
+       Shader::kTransparentQueue,
+       BlendMode::Alpha,
+       CullMode::Off,
+       false,
+       true,
+       false,
+       {color, mainTex, kST},
+       {}});
   add({"Sprite", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false, {color, mainTex}, {}});
-  add({"UI", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, false, false,
-       {color, mainTex, VectorProperty("_Texture_ST", {1, 1, 0, 0})}, {}});
-  add({"Text", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, false, false,
+  add({"UI",
+       Shader::kTransparentQueue,
+       BlendMode::Alpha,
+       CullMode::Off,
+       false,
+       false,
+       false,
+       {color, mainTex, VectorProperty("_Texture_ST", {1, 1, 0, 0})},
+       {}});
+  add({"Text",
+       Shader::kTransparentQueue,
+       BlendMode::Alpha,
+       CullMode::Off,
+       false,
+       false,
+       false,
        {color, TextureProperty("_MainTex", "Black"), ColorProperty("_OutlineColor", {0, 0, 0, 1}),
         FloatProperty("_OutlineWidth", 0), ColorProperty("_UnderlayColor", {0, 0, 0, 0}),
         VectorProperty("_UnderlayOffset", {0.06f, -0.06f, 0, 0})},
        {"OUTLINE_ON"}});
-  add({"Particles", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
-       {color, mainTex}, {}});
-  add({"ParticlesAdditive", Shader::kTransparentQueue, BlendMode::Additive, CullMode::Off, false, true, false,
-       {color, mainTex}, {}});
-  add({"Line", Shader::kTransparentQueue, BlendMode::Alpha, CullMode::Off, false, true, false, {color, mainTex, kST}, {}});
-  add({"BlobShadow", Shader::kAlphaTestQueue, BlendMode::Alpha, CullMode::Off, false, true, false,
-       {ColorProperty("_Color", {0.1f, 0.1f, 0.18f, 0.4f})}, {}});
-  add({"SpriteMask", Shader::kTransparentQueue, BlendMode::Opaque, CullMode::Off, false, false, false,
-       {mainTex, FloatProperty("_Cutoff", 0.2f)}, {}});
+  add({"Particles",
+       Shader::kTransparentQueue,
+       BlendMode::Alpha,
+       CullMode::Off,
+       false,
+       true,
+       false,
+       {color, mainTex},
+       {}});
+  add({"ParticlesAdditive",
+       Shader::kTransparentQueue,
+       BlendMode::Additive,
+       CullMode::Off,
+       false,
+       true,
+       false,
+       {color, mainTex},
+       {}});
+  add({"Line",
+       Shader::kTransparentQueue,
+       BlendMode::Alpha,
+       CullMode::Off,
+       false,
+       true,
+       false,
+       {color, mainTex, kST},
+       {}});
+  add({"BlobShadow",
+       Shader::kAlphaTestQueue,
+       BlendMode::Alpha,
+       CullMode::Off,
+       false,
+       true,
+       false,
+       {ColorProperty("_Color", {0.1f, 0.1f, 0.18f, 0.4f})},
+       {}});
+  add({"SpriteMask",
+       Shader::kTransparentQueue,
+       BlendMode::Opaque,
+       CullMode::Off,
+       false,
+       false,
+       false,
+       {mainTex, FloatProperty("_Cutoff", 0.2f)},
+       {}});
   return all;
 }
 
@@ -76,7 +153,8 @@ const ShaderInfo* Shader::Find(std::string_view name) {
 }
 
 std::shared_ptr<const ShaderInfo> Shader::Resolve(std::string_view name, std::string& error) {
-  if (const ShaderInfo* builtin = Find(name)) return std::shared_ptr<const ShaderInfo>(std::shared_ptr<void>(), builtin);
+  if (const ShaderInfo* builtin = Find(name))
+    return std::shared_ptr<const ShaderInfo>(std::shared_ptr<void>(), builtin);
   if (!name.ends_with(".shader")) {
     error = "no shader \"" + std::string(name) + "\"";
     return nullptr;

@@ -40,8 +40,8 @@ enum class CullMode { Back, Off };
 struct ShaderProperty {
   std::string name;
   ShaderPropertyType type;
-  glm::vec4 defaultValue{0};     // floats use x
-  std::string defaultTexture;    // a builtin texture name ("White", "Black", "Noise") for texture properties
+  glm::vec4 defaultValue{0};   // floats use x
+  std::string defaultTexture;  // a builtin texture name ("White", "Black", "Noise") for texture properties
 };
 
 // One GLSL file of a shader asset, read when the asset loads.

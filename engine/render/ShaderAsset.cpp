@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 
-
 class ShaderReader {
  public:
   ShaderReader(const std::string& assetPath, const ShaderAsset::FileReader& readFile)
@@ -29,7 +28,7 @@ class ShaderReader {
 
   ShaderInfo Read(const Json& document) const {
     if (!document.is_object()) Fail("", "expected an object");
-    static constexpr std::string_view kMembers[] = {"renderQueue", "blend", "cull",     "zWrite",    "zTest",
+    static constexpr std::string_view kMembers[] = {"renderQueue", "blend",  "cull",     "zWrite",     "zTest",
                                                     "lit",         "vertex", "fragment", "properties", "keywords"};
     for (const auto& [name, value] : document.items())
       if (std::find(std::begin(kMembers), std::end(kMembers), name) == std::end(kMembers))
@@ -37,8 +36,9 @@ class ShaderReader {
     ShaderInfo info;
     info.name = assetPath_;
     info.renderQueue = Integer(document, "renderQueue", Shader::kGeometryQueue, 0, 5000);
-    info.blend = Choice(document, "blend", {{"Opaque", BlendMode::Opaque}, {"Alpha", BlendMode::Alpha},
-                                            {"Additive", BlendMode::Additive}}, BlendMode::Opaque);
+    info.blend = Choice(document, "blend",
+                        {{"Opaque", BlendMode::Opaque}, {"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}},
+                        BlendMode::Opaque);
     info.cull = Choice(document, "cull", {{"Back", CullMode::Back}, {"Off", CullMode::Off}}, CullMode::Back);
     info.zWrite = Flag(document, "zWrite", true);
     info.zTest = Flag(document, "zTest", true);
@@ -55,7 +55,8 @@ class ShaderReader {
       if (!properties->is_array()) Fail("properties", "expected a list of properties");
       for (std::size_t i = 0; i < properties->size(); ++i) {
         ShaderProperty property = Property((*properties)[i], "properties[" + std::to_string(i) + "]");
-        if (info.FindProperty(property.name)) Fail("properties[" + std::to_string(i) + "]", "\"" + property.name + "\" is declared twice");
+        if (info.FindProperty(property.name))
+          Fail("properties[" + std::to_string(i) + "]", "\"" + property.name + "\" is declared twice");
         info.properties.push_back(std::move(property));
       }
     }
@@ -109,7 +110,8 @@ class ShaderReader {
       const std::string where = std::string(stage) + "[" + std::to_string(i) + "]";
       if (!list[i].is_string() || list[i].get<std::string>().empty()) Fail(where, "expected a file name");
       const std::string path = folder_ + list[i].get<std::string>();
-      if (path.find("..") != std::string::npos || path.front() == '/') Fail(where, "\"" + path + "\" leaves the assets root");
+      if (path.find("..") != std::string::npos || path.front() == '/')
+        Fail(where, "\"" + path + "\" leaves the assets root");
       std::optional<std::string> text = readFile_(path);
       if (!text) Fail(where, "cannot read \"" + path + "\"");
       files.push_back({path, std::move(*text)});
@@ -121,7 +123,8 @@ class ShaderReader {
     if (colour && value.is_string()) {
       const std::string text = value.get<std::string>();
       const bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                       std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                       std::all_of(text.begin() + 1, text.end(),
+                                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
       if (!hex) Fail(where, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
       glm::vec4 read(1);
       for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i)
@@ -129,7 +132,8 @@ class ShaderReader {
       return read;
     }
     const std::size_t least = colour ? 3 : 1;
-    if (!value.is_array() || value.size() < least || value.size() > 4) Fail(where, colour ? "expected [r, g, b] or [r, g, b, a]" : "expected 1 to 4 numbers");
+    if (!value.is_array() || value.size() < least || value.size() > 4)
+      Fail(where, colour ? "expected [r, g, b] or [r, g, b, a]" : "expected 1 to 4 numbers");
     glm::vec4 read(0, 0, 0, colour ? 1 : 0);
     for (std::size_t i = 0; i < value.size(); ++i) {
       if (!value[i].is_number()) Fail(where, "expected numbers");
@@ -144,8 +148,11 @@ class ShaderReader {
       if (member != "name" && member != "type" && member != "default") Fail(where, "unknown member \"" + member + "\"");
     ShaderProperty property;
     property.name = Identifier(entry.value("name", Json()), where + ".name");
-    property.type = Choice(entry, "type", {{"Color", ShaderPropertyType::Color}, {"Vector", ShaderPropertyType::Vector},
-                                           {"Float", ShaderPropertyType::Float}, {"Texture", ShaderPropertyType::Texture}},
+    property.type = Choice(entry, "type",
+                           {{"Color", ShaderPropertyType::Color},
+                            {"Vector", ShaderPropertyType::Vector},
+                            {"Float", ShaderPropertyType::Float},
+                            {"Texture", ShaderPropertyType::Texture}},
                            ShaderPropertyType::Float, where);
     if (!entry.contains("type")) Fail(where, "missing \"type\"");
     const auto value = entry.find("default");
@@ -161,7 +168,8 @@ class ShaderReader {
         property.defaultValue = glm::vec4(value == entry.end() ? 0.f : value->get<float>(), 0, 0, 0);
         break;
       case ShaderPropertyType::Texture:
-        property.defaultTexture = value == entry.end() ? "White" : (value->is_string() ? value->get<std::string>() : "");
+        property.defaultTexture =
+            value == entry.end() ? "White" : (value->is_string() ? value->get<std::string>() : "");
         if (!BuiltinTextures::Find(property.defaultTexture))
           Fail(where + ".default", "expected a builtin texture name (White, Black, Clear, Noise, ...)");
         break;

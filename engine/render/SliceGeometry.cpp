@@ -14,8 +14,10 @@ struct Span {
 };
 
 glm::vec4 FittedBorder(const Rect& rect, glm::vec4 border) {
-  const float fitX = border.x + border.z > rect.width && border.x + border.z > 0 ? rect.width / (border.x + border.z) : 1.f;
-  const float fitY = border.y + border.w > rect.height && border.y + border.w > 0 ? rect.height / (border.y + border.w) : 1.f;
+  const float fitX =
+      border.x + border.z > rect.width && border.x + border.z > 0 ? rect.width / (border.x + border.z) : 1.f;
+  const float fitY =
+      border.y + border.w > rect.height && border.y + border.w > 0 ? rect.height / (border.y + border.w) : 1.f;
   return border * glm::vec4(fitX, fitY, fitX, fitY);
 }
 
@@ -63,10 +65,10 @@ FilledShape Build(const Rect& rect, const SliceFrame& frame, glm::vec2 tile) {
   const glm::vec4 border = FittedBorder(rect, frame.border);
   const Rect& uv = frame.uvRect;
   const glm::vec4& uvBorder = frame.uvBorder;
-  const auto columns = AxisSpans(rect.xMin(), rect.xMax(), border.x, border.z, uv.xMin(), uv.xMax(), uvBorder.x,
-                                 uvBorder.z, tile.x);
-  const auto rows = AxisSpans(rect.yMin(), rect.yMax(), border.y, border.w, uv.yMin(), uv.yMax(), uvBorder.y,
-                              uvBorder.w, tile.y);
+  const auto columns =
+      AxisSpans(rect.xMin(), rect.xMax(), border.x, border.z, uv.xMin(), uv.xMax(), uvBorder.x, uvBorder.z, tile.x);
+  const auto rows =
+      AxisSpans(rect.yMin(), rect.yMax(), border.y, border.w, uv.yMin(), uv.yMax(), uvBorder.y, uvBorder.w, tile.y);
   const size_t firstColumn = border.x > 0 ? 1 : 0, firstRow = border.y > 0 ? 1 : 0;
   const size_t endColumn = columns.size() - (border.z > 0 ? 1 : 0), endRow = rows.size() - (border.w > 0 ? 1 : 0);
   return Grid(columns, rows, firstColumn, endColumn, firstRow, endRow, frame.fillCenter);
@@ -78,7 +80,8 @@ FilledShape BuildSliced(const Rect& rect, const SliceFrame& frame) { return Buil
 
 FilledShape BuildTiled(const Rect& rect, const SliceFrame& frame, glm::vec2 tileSize) {
   const glm::vec4 border = FittedBorder(rect, frame.border);
-  const glm::vec2 middle(std::max(rect.width - border.x - border.z, 0.f), std::max(rect.height - border.y - border.w, 0.f));
+  const glm::vec2 middle(std::max(rect.width - border.x - border.z, 0.f),
+                         std::max(rect.height - border.y - border.w, 0.f));
   // A picture without a middle has nothing to repeat; it stretches as sliced.
   if (tileSize.x <= 0 || tileSize.y <= 0) return BuildSliced(rect, frame);
   const float count = std::ceil(middle.x / tileSize.x) * std::ceil(middle.y / tileSize.y);

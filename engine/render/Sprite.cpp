@@ -32,8 +32,9 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 
 std::shared_ptr<Sprite> Sprite::Builtin(const std::string& name) {
   static const auto make = [](const std::shared_ptr<Texture2D>& texture, glm::vec4 border, const char* path) {
-    auto sprite = Create(texture, Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-                         {0.5f, 0.5f}, 100.f, border);
+    auto sprite =
+        Create(texture, Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+               {0.5f, 0.5f}, 100.f, border);
     sprite->SetAssetPath(path);
     return sprite;
   };

@@ -25,9 +25,8 @@ class Sprite final : public Asset {
   OSTRAK_OBJECT(Sprite)
 
  public:
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                        glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.f,
-                                        glm::vec4 border = glm::vec4(0));
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, glm::vec2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = 100.f, glm::vec4 border = glm::vec4(0));
   // One of the engine's own sprites by name ("RoundedRect", "Circle", "White"); none if unknown.
   static std::shared_ptr<Sprite> Builtin(const std::string& name);
 

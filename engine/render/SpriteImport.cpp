@@ -31,12 +31,16 @@ SpriteSettings ReadSettings(const Json& settings, const std::string& file) {
     LogSink::Write(LogSeverity::Error, file + ": \"" + member + "\" must be " + expected + "; using the default");
   };
   if (const auto it = settings.find("pivot"); it != settings.end()) {
-    if (NumbersInRange(*it, 2, -1e9f)) read.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    else bad("pivot", "[x, y]");
+    if (NumbersInRange(*it, 2, -1e9f))
+      read.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    else
+      bad("pivot", "[x, y]");
   }
   if (const auto it = settings.find("pixelsPerUnit"); it != settings.end()) {
-    if (it->is_number() && it->get<float>() > 0) read.pixelsPerUnit = it->get<float>();
-    else bad("pixelsPerUnit", "a number above 0");
+    if (it->is_number() && it->get<float>() > 0)
+      read.pixelsPerUnit = it->get<float>();
+    else
+      bad("pixelsPerUnit", "a number above 0");
   }
   if (const auto it = settings.find("border"); it != settings.end()) {
     if (NumbersInRange(*it, 4, 0)) {

@@ -56,8 +56,9 @@ void ResolveSpriteMasks(std::vector<DrawCommand>& commands) {
     for (const RangeBit& known : ranges)
       if (known.range.Contains(c.sortingOrder)) bits |= known.bit;
     // Not equal to zero under the bits: inside some mask; equal: outside all of them.
-    const StencilCompare compare =
-        c.maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? StencilCompare::NotEqual : StencilCompare::Equal;
+    const StencilCompare compare = c.maskInteraction == SpriteMaskInteraction::VisibleInsideMask
+                                       ? StencilCompare::NotEqual
+                                       : StencilCompare::Equal;
     c.stencil = {compare, 0, bits, 0, StencilOperation::Keep, true};
   }
   std::stable_partition(commands.begin(), commands.end(), [](const DrawCommand& c) { return c.isSpriteMask; });

@@ -63,8 +63,10 @@ FilledShape SpriteRenderer::BuildShape() const {
   const float unitsPerPixel = 1.f / sprite_->pixelsPerUnit();
   const SliceFrame frame{sprite_->uvRect(), sprite_->border() * unitsPerPixel, sprite_->uvBorder(), true};
   const glm::vec4 border = sprite_->border();
-  const glm::vec2 middle = (sprite_->rect().size() - glm::vec2(border.x + border.z, border.y + border.w)) * unitsPerPixel;
-  FilledShape shape = drawMode_ == SpriteDrawMode::Sliced ? BuildSliced(local, frame) : BuildTiled(local, frame, middle);
+  const glm::vec2 middle =
+      (sprite_->rect().size() - glm::vec2(border.x + border.z, border.y + border.w)) * unitsPerPixel;
+  FilledShape shape =
+      drawMode_ == SpriteDrawMode::Sliced ? BuildSliced(local, frame) : BuildTiled(local, frame, middle);
   MirrorShape(shape, local, flipX_, flipY_);
   return shape;
 }

@@ -55,8 +55,8 @@ void AddCap(StripBuffers& b, const StripPoint& at, const glm::vec3& outward, con
   for (int i = 1; i < segments; ++i) {
     const float angle = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
     const glm::vec3 dir = side * std::cos(angle) + outward * std::sin(angle);
-    const uint32_t next = b.Add(at.position + dir * (at.width * 0.5f), facing,
-                                {u, 0.5f + 0.5f * std::cos(angle)}, at.color);
+    const uint32_t next =
+        b.Add(at.position + dir * (at.width * 0.5f), facing, {u, 0.5f + 0.5f * std::cos(angle)}, at.color);
     b.Triangle(centre, previous, next);
     previous = next;
   }

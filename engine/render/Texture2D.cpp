@@ -231,7 +231,8 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 std::vector<Color32> Texture2D::GetPixels32() const {
   std::vector<Color32> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
   for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = GetPixel32(x, y);
+    for (int x = 0; x < width_; ++x)
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = GetPixel32(x, y);
   return pixels;
 }
 
@@ -242,7 +243,8 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     return false;
   }
   for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) SetPixel32(x, y, pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+    for (int x = 0; x < width_; ++x)
+      SetPixel32(x, y, pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
   return true;
 }
 

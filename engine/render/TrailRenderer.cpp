@@ -33,7 +33,8 @@ void TrailRenderer::LateUpdate() {
   std::erase_if(points_, [&](const TrailPoint& p) { return now - p.birth > time_; });
   if (!emitting_) return;
   const glm::vec3 head = transform().position();
-  if (points_.empty() || glm::distance(points_.back().position, head) >= minVertexDistance_) points_.push_back({head, now});
+  if (points_.empty() || glm::distance(points_.back().position, head) >= minVertexDistance_)
+    points_.push_back({head, now});
 }
 
 std::vector<StripPoint> TrailRenderer::StripPoints() const {

@@ -17,18 +17,30 @@ std::string CoreName(std::string_view name) { return std::string(name) + ", " + 
 
 std::string PrimitiveTypeName(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return "System.Boolean";
-    case PrimitiveType::Byte: return "System.Byte";
-    case PrimitiveType::Char: return "System.Char";
-    case PrimitiveType::Double: return "System.Double";
-    case PrimitiveType::Int16: return "System.Int16";
-    case PrimitiveType::Int32: return "System.Int32";
-    case PrimitiveType::Int64: return "System.Int64";
-    case PrimitiveType::SByte: return "System.SByte";
-    case PrimitiveType::Single: return "System.Single";
-    case PrimitiveType::UInt16: return "System.UInt16";
-    case PrimitiveType::UInt32: return "System.UInt32";
-    case PrimitiveType::UInt64: return "System.UInt64";
+    case PrimitiveType::Boolean:
+      return "System.Boolean";
+    case PrimitiveType::Byte:
+      return "System.Byte";
+    case PrimitiveType::Char:
+      return "System.Char";
+    case PrimitiveType::Double:
+      return "System.Double";
+    case PrimitiveType::Int16:
+      return "System.Int16";
+    case PrimitiveType::Int32:
+      return "System.Int32";
+    case PrimitiveType::Int64:
+      return "System.Int64";
+    case PrimitiveType::SByte:
+      return "System.SByte";
+    case PrimitiveType::Single:
+      return "System.Single";
+    case PrimitiveType::UInt16:
+      return "System.UInt16";
+    case PrimitiveType::UInt32:
+      return "System.UInt32";
+    case PrimitiveType::UInt64:
+      return "System.UInt64";
   }
   throw std::invalid_argument("unknown primitive type");
 }
@@ -36,12 +48,18 @@ std::string PrimitiveTypeName(PrimitiveType type) {
 // The declared type of T[] for a List<T>'s backing array.
 MemberType BackingArrayType(const MemberType& elementType) {
   switch (elementType.kind) {
-    case BinaryType::Primitive: return MemberType::PrimitiveArray(elementType.primitive);
-    case BinaryType::String: return MemberType::StringArray();
-    case BinaryType::Object: return MemberType::ObjectArray();
-    case BinaryType::SystemClass: return MemberType::SystemClass(elementType.className + "[]");
-    case BinaryType::Class: return MemberType::Class(elementType.className + "[]", elementType.library);
-    default: throw std::invalid_argument("lists of arrays are not supported");
+    case BinaryType::Primitive:
+      return MemberType::PrimitiveArray(elementType.primitive);
+    case BinaryType::String:
+      return MemberType::StringArray();
+    case BinaryType::Object:
+      return MemberType::ObjectArray();
+    case BinaryType::SystemClass:
+      return MemberType::SystemClass(elementType.className + "[]");
+    case BinaryType::Class:
+      return MemberType::Class(elementType.className + "[]", elementType.library);
+    default:
+      throw std::invalid_argument("lists of arrays are not supported");
   }
 }
 
@@ -63,14 +81,22 @@ Value::ArrayRef SharedEmptyArray(const MemberType& elementType) {
 
 std::string AssemblyQualifiedName(const MemberType& type) {
   switch (type.kind) {
-    case BinaryType::Primitive: return CoreName(PrimitiveTypeName(type.primitive));
-    case BinaryType::String: return CoreName("System.String");
-    case BinaryType::Object: return CoreName("System.Object");
-    case BinaryType::SystemClass: return CoreName(type.className);
-    case BinaryType::Class: return type.className + ", " + type.library;
-    case BinaryType::ObjectArray: return CoreName("System.Object[]");
-    case BinaryType::StringArray: return CoreName("System.String[]");
-    case BinaryType::PrimitiveArray: return CoreName(PrimitiveTypeName(type.primitive) + "[]");
+    case BinaryType::Primitive:
+      return CoreName(PrimitiveTypeName(type.primitive));
+    case BinaryType::String:
+      return CoreName("System.String");
+    case BinaryType::Object:
+      return CoreName("System.Object");
+    case BinaryType::SystemClass:
+      return CoreName(type.className);
+    case BinaryType::Class:
+      return type.className + ", " + type.library;
+    case BinaryType::ObjectArray:
+      return CoreName("System.Object[]");
+    case BinaryType::StringArray:
+      return CoreName("System.String[]");
+    case BinaryType::PrimitiveArray:
+      return CoreName(PrimitiveTypeName(type.primitive) + "[]");
   }
   throw std::invalid_argument("unknown member type");
 }
@@ -102,10 +128,10 @@ Value::ClassRef MakeList(const MemberType& elementType, std::vector<Value> items
     backing = std::make_shared<const ArrayValue>(ArrayValue{elementType, std::move(items)});
   }
   const MemberType int32Type = MemberType::Primitive(PrimitiveType::Int32);
-  return std::make_shared<const ClassValue>(ClassValue{
-      ListClassName(elementType),
-      "",
-      {{"_items", arrayType, backing}, {"_size", int32Type, size}, {"_version", int32Type, size}}});
+  return std::make_shared<const ClassValue>(
+      ClassValue{ListClassName(elementType),
+                 "",
+                 {{"_items", arrayType, backing}, {"_size", int32Type, size}, {"_version", int32Type, size}}});
 }
 
 Value::ClassRef MakeStringList(const std::vector<std::string>& items) {
@@ -132,8 +158,8 @@ Result<std::vector<Value>> ListItems(const ClassValue& list) {
   const auto& slots = items->AsArray()->items;
   const int32_t count = *size->Get<int32_t>();
   if (count < 0 || static_cast<size_t>(count) > slots.size())
-    return Items::Fail("list _size " + std::to_string(count) + " outside its " +
-                       std::to_string(slots.size()) + " slots");
+    return Items::Fail("list _size " + std::to_string(count) + " outside its " + std::to_string(slots.size()) +
+                       " slots");
   return Items::Ok(std::vector<Value>(slots.begin(), slots.begin() + count));
 }
 

@@ -85,8 +85,10 @@ class GraphReader {
       case RecordType::BinaryArray:
       case RecordType::ArraySinglePrimitive:
       case RecordType::ArraySingleObject:
-      case RecordType::ArraySingleString: return true;
-      default: return false;
+      case RecordType::ArraySingleString:
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -146,8 +148,7 @@ class GraphReader {
     if (id == 0) in_.Fail("object id 0");
     CountRecord();
     node.id = id;
-    if (!indexById_.emplace(id, nodes_.size()).second)
-      in_.Fail("object id " + std::to_string(id) + " defined twice");
+    if (!indexById_.emplace(id, nodes_.size()).second) in_.Fail("object id " + std::to_string(id) + " defined twice");
     nodes_.push_back(std::move(node));
     return nodes_.size() - 1;
   }
@@ -163,13 +164,20 @@ class GraphReader {
     switch (static_cast<RecordType>(type)) {
       case RecordType::ClassWithId:
       case RecordType::SystemClassWithMembersAndTypes:
-      case RecordType::ClassWithMembersAndTypes: return ReadClass(static_cast<RecordType>(type), depth);
-      case RecordType::BinaryObjectString: return ReadString().first;
-      case RecordType::BinaryArray: return ReadBinaryArray(depth);
-      case RecordType::ArraySinglePrimitive: return ReadPrimitiveArray();
-      case RecordType::ArraySingleObject: return ReadSingleArray(MemberType::Object(), depth);
-      case RecordType::ArraySingleString: return ReadSingleArray(MemberType::String(), depth);
-      default: in_.Fail("class records without member types are not supported");
+      case RecordType::ClassWithMembersAndTypes:
+        return ReadClass(static_cast<RecordType>(type), depth);
+      case RecordType::BinaryObjectString:
+        return ReadString().first;
+      case RecordType::BinaryArray:
+        return ReadBinaryArray(depth);
+      case RecordType::ArraySinglePrimitive:
+        return ReadPrimitiveArray();
+      case RecordType::ArraySingleObject:
+        return ReadSingleArray(MemberType::Object(), depth);
+      case RecordType::ArraySingleString:
+        return ReadSingleArray(MemberType::String(), depth);
+      default:
+        in_.Fail("class records without member types are not supported");
     }
   }
 
@@ -183,17 +191,24 @@ class GraphReader {
 
   MemberType ReadTypeInfo(uint8_t kind) {
     switch (static_cast<BinaryType>(kind)) {
-      case BinaryType::Primitive: return MemberType::Primitive(ReadPrimitiveCode());
-      case BinaryType::String: return MemberType::String();
-      case BinaryType::Object: return MemberType::Object();
-      case BinaryType::SystemClass: return MemberType::SystemClass(in_.String(limits_.maxStringBytes));
+      case BinaryType::Primitive:
+        return MemberType::Primitive(ReadPrimitiveCode());
+      case BinaryType::String:
+        return MemberType::String();
+      case BinaryType::Object:
+        return MemberType::Object();
+      case BinaryType::SystemClass:
+        return MemberType::SystemClass(in_.String(limits_.maxStringBytes));
       case BinaryType::Class: {
         std::string name = in_.String(limits_.maxStringBytes);
         return MemberType::Class(std::move(name), Library(in_.Int32()));
       }
-      case BinaryType::ObjectArray: return MemberType::ObjectArray();
-      case BinaryType::StringArray: return MemberType::StringArray();
-      case BinaryType::PrimitiveArray: return MemberType::PrimitiveArray(ReadPrimitiveCode());
+      case BinaryType::ObjectArray:
+        return MemberType::ObjectArray();
+      case BinaryType::StringArray:
+        return MemberType::StringArray();
+      case BinaryType::PrimitiveArray:
+        return MemberType::PrimitiveArray(ReadPrimitiveCode());
     }
     in_.Fail("unknown member type kind " + std::to_string(kind));
   }
@@ -272,8 +287,11 @@ class GraphReader {
   // when the slot links to an object.
   Value ReadSlot(uint8_t record, const MemberType& type, size_t owner, size_t slot, size_t depth) {
     switch (static_cast<RecordType>(record)) {
-      case RecordType::ObjectNull: return {};
-      case RecordType::MemberReference: nodes_[owner].links.push_back({slot, in_.Int32()}); return {};
+      case RecordType::ObjectNull:
+        return {};
+      case RecordType::MemberReference:
+        nodes_[owner].links.push_back({slot, in_.Int32()});
+        return {};
       case RecordType::BinaryObjectString: {
         if (type.kind != BinaryType::String && type.kind != BinaryType::Object)
           in_.Fail("a string where the declared type holds none");
@@ -283,7 +301,8 @@ class GraphReader {
         if (type.kind != BinaryType::Object) in_.Fail("a boxed primitive outside an object slot");
         return in_.Primitive(ReadPrimitiveCode());
       }
-      default: break;
+      default:
+        break;
     }
     if (!IsObjectRecord(record)) in_.Fail("unexpected " + RecordName(record) + " as a value");
     if (depth + 1 > limits_.maxDepth) in_.Fail("objects nested deeper than the limit allows");
@@ -327,11 +346,14 @@ class GraphReader {
     const uint8_t kind = in_.Byte();
     const MemberType element = ReadTypeInfo(kind);
     switch (element.kind) {
-      case BinaryType::Primitive: return ReadPrimitiveItems(id, element.primitive, length);
+      case BinaryType::Primitive:
+        return ReadPrimitiveItems(id, element.primitive, length);
       case BinaryType::ObjectArray:
       case BinaryType::StringArray:
-      case BinaryType::PrimitiveArray: in_.Fail("arrays of arrays are not supported");
-      default: return ReadReferenceItems(id, element, length, depth);
+      case BinaryType::PrimitiveArray:
+        in_.Fail("arrays of arrays are not supported");
+      default:
+        return ReadReferenceItems(id, element, length, depth);
     }
   }
 
@@ -400,8 +422,7 @@ class GraphReader {
           value = target.text;
           break;
         case Node::Kind::Class:
-          if (type.kind != BinaryType::Object && type.kind != BinaryType::Class &&
-              type.kind != BinaryType::SystemClass)
+          if (type.kind != BinaryType::Object && type.kind != BinaryType::Class && type.kind != BinaryType::SystemClass)
             GraphFail("object id " + std::to_string(target.id) + " is a class instance where none belongs");
           value = Value::ClassRef(target.object);
           break;
@@ -422,12 +443,16 @@ class GraphReader {
     switch (slot.kind) {
       case BinaryType::Object:
       case BinaryType::SystemClass:
-      case BinaryType::Class: return true;
-      case BinaryType::ObjectArray: return element.kind == BinaryType::Object;
-      case BinaryType::StringArray: return element.kind == BinaryType::String;
+      case BinaryType::Class:
+        return true;
+      case BinaryType::ObjectArray:
+        return element.kind == BinaryType::Object;
+      case BinaryType::StringArray:
+        return element.kind == BinaryType::String;
       case BinaryType::PrimitiveArray:
         return element.kind == BinaryType::Primitive && element.primitive == slot.primitive;
-      default: return false;
+      default:
+        return false;
     }
   }
 

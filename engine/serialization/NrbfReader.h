@@ -16,8 +16,8 @@ namespace engine::nrbf {
 // and low enough that a hostile file costs at most some tens of megabytes.
 struct ReadLimits {
   size_t maxInputBytes = size_t{16} << 20;
-  size_t maxObjects = size_t{1} << 20;    // records with an id: instances, arrays, strings, libraries
-  size_t maxElements = size_t{1} << 20;   // member values and array slots in the whole stream
+  size_t maxObjects = size_t{1} << 20;      // records with an id: instances, arrays, strings, libraries
+  size_t maxElements = size_t{1} << 20;     // member values and array slots in the whole stream
   size_t maxStringBytes = size_t{4} << 20;  // one string
   size_t maxTextBytes = size_t{64} << 20;   // all string text handed out, each reference a copy
   size_t maxDepth = 64;                     // instances and arrays nested below the root

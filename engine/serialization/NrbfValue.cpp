@@ -88,9 +88,7 @@ const ArrayValue* Value::AsArray() const {
   return node ? node->get() : nullptr;
 }
 
-std::optional<PrimitiveType> Value::Primitive() const {
-  return std::visit(PrimitiveKind{}, storage_);
-}
+std::optional<PrimitiveType> Value::Primitive() const { return std::visit(PrimitiveKind{}, storage_); }
 
 bool operator==(const Value& a, const Value& b) {
   if (a.storage_.index() != b.storage_.index()) return false;
@@ -101,18 +99,30 @@ bool operator==(const Value& a, const Value& b) {
 
 Value ZeroValue(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return false;
-    case PrimitiveType::Byte: return uint8_t{0};
-    case PrimitiveType::Char: return char16_t{0};
-    case PrimitiveType::Double: return 0.0;
-    case PrimitiveType::Int16: return int16_t{0};
-    case PrimitiveType::Int32: return int32_t{0};
-    case PrimitiveType::Int64: return int64_t{0};
-    case PrimitiveType::SByte: return int8_t{0};
-    case PrimitiveType::Single: return 0.0f;
-    case PrimitiveType::UInt16: return uint16_t{0};
-    case PrimitiveType::UInt32: return uint32_t{0};
-    case PrimitiveType::UInt64: return uint64_t{0};
+    case PrimitiveType::Boolean:
+      return false;
+    case PrimitiveType::Byte:
+      return uint8_t{0};
+    case PrimitiveType::Char:
+      return char16_t{0};
+    case PrimitiveType::Double:
+      return 0.0;
+    case PrimitiveType::Int16:
+      return int16_t{0};
+    case PrimitiveType::Int32:
+      return int32_t{0};
+    case PrimitiveType::Int64:
+      return int64_t{0};
+    case PrimitiveType::SByte:
+      return int8_t{0};
+    case PrimitiveType::Single:
+      return 0.0f;
+    case PrimitiveType::UInt16:
+      return uint16_t{0};
+    case PrimitiveType::UInt32:
+      return uint32_t{0};
+    case PrimitiveType::UInt64:
+      return uint64_t{0};
   }
   return {};
 }

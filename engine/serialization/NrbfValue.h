@@ -77,18 +77,17 @@ class Value {
  public:
   using ClassRef = std::shared_ptr<const ClassValue>;
   using ArrayRef = std::shared_ptr<const ArrayValue>;
-  using Storage = std::variant<std::monostate, bool, int8_t, uint8_t, int16_t, uint16_t, int32_t,
-                               uint32_t, int64_t, uint64_t, float, double, char16_t, std::string,
-                               ClassRef, ArrayRef>;
+  using Storage = std::variant<std::monostate, bool, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
+                               uint64_t, float, double, char16_t, std::string, ClassRef, ArrayRef>;
 
   Value() = default;  // null
   // Only the exact scalar alternatives convert, so an int64 never lands in an int32 member by accident.
   template <typename T>
-    requires(std::same_as<T, bool> || std::same_as<T, int8_t> || std::same_as<T, uint8_t> ||
-             std::same_as<T, int16_t> || std::same_as<T, uint16_t> || std::same_as<T, int32_t> ||
-             std::same_as<T, uint32_t> || std::same_as<T, int64_t> || std::same_as<T, uint64_t> ||
-             std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, char16_t>)
-  Value(T scalar) : storage_(scalar) {}
+  requires(std::same_as<T, bool> || std::same_as<T, int8_t> || std::same_as<T, uint8_t> || std::same_as<T, int16_t> ||
+           std::same_as<T, uint16_t> || std::same_as<T, int32_t> || std::same_as<T, uint32_t> ||
+           std::same_as<T, int64_t> || std::same_as<T, uint64_t> || std::same_as<T, float> || std::same_as<T, double> ||
+           std::same_as<T, char16_t>) Value(T scalar)
+      : storage_(scalar) {}
   Value(std::string text) : storage_(std::move(text)) {}
   Value(const char* text) : storage_(std::string(text)) {}
   Value(ClassRef object);  // a null pointer makes a null value

@@ -106,15 +106,19 @@ size_t MinimumPrimitiveSize(PrimitiveType type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
     case PrimitiveType::SByte:
-    case PrimitiveType::Char: return 1;
+    case PrimitiveType::Char:
+      return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Single:
+      return 4;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
-    case PrimitiveType::Double: return 8;
+    case PrimitiveType::Double:
+      return 8;
   }
   return 1;
 }
@@ -135,7 +139,6 @@ std::string SanitizeUtf8(std::string_view bytes) {
   }
   return out;
 }
-
 
 void ByteWriter::LittleEndian(uint64_t value, int byteCount) {
   for (int i = 0; i < byteCount; ++i) bytes_.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -172,9 +175,7 @@ void ByteWriter::Utf16(std::u16string_view text) {
   bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
 }
 
-void ByteWriter::Primitive(const Value& value) {
-  std::visit(EmitPrimitive{*this}, value.storage());
-}
+void ByteWriter::Primitive(const Value& value) { std::visit(EmitPrimitive{*this}, value.storage()); }
 
 void ByteReader::Fail(const std::string& what) const {
   throw FormatError(what + " (at byte " + std::to_string(offset_) + ")");
@@ -222,17 +223,28 @@ uint32_t ByteReader::CodePoint() {
 
 Value ByteReader::Primitive(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return Byte() != 0;
-    case PrimitiveType::Byte: return Byte();
-    case PrimitiveType::SByte: return static_cast<int8_t>(Byte());
-    case PrimitiveType::Int16: return static_cast<int16_t>(static_cast<uint16_t>(LittleEndian(2)));
-    case PrimitiveType::UInt16: return static_cast<uint16_t>(LittleEndian(2));
-    case PrimitiveType::Int32: return Int32();
-    case PrimitiveType::UInt32: return static_cast<uint32_t>(LittleEndian(4));
-    case PrimitiveType::Int64: return static_cast<int64_t>(LittleEndian(8));
-    case PrimitiveType::UInt64: return LittleEndian(8);
-    case PrimitiveType::Single: return std::bit_cast<float>(static_cast<uint32_t>(LittleEndian(4)));
-    case PrimitiveType::Double: return std::bit_cast<double>(LittleEndian(8));
+    case PrimitiveType::Boolean:
+      return Byte() != 0;
+    case PrimitiveType::Byte:
+      return Byte();
+    case PrimitiveType::SByte:
+      return static_cast<int8_t>(Byte());
+    case PrimitiveType::Int16:
+      return static_cast<int16_t>(static_cast<uint16_t>(LittleEndian(2)));
+    case PrimitiveType::UInt16:
+      return static_cast<uint16_t>(LittleEndian(2));
+    case PrimitiveType::Int32:
+      return Int32();
+    case PrimitiveType::UInt32:
+      return static_cast<uint32_t>(LittleEndian(4));
+    case PrimitiveType::Int64:
+      return static_cast<int64_t>(LittleEndian(8));
+    case PrimitiveType::UInt64:
+      return LittleEndian(8);
+    case PrimitiveType::Single:
+      return std::bit_cast<float>(static_cast<uint32_t>(LittleEndian(4)));
+    case PrimitiveType::Double:
+      return std::bit_cast<double>(LittleEndian(8));
     case PrimitiveType::Char: {
       const uint32_t codePoint = CodePoint();
       if (codePoint > 0xFFFF) Fail("char outside the basic multilingual plane");

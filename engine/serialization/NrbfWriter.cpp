@@ -39,13 +39,19 @@ bool IsArrayOf(const Value& value, const MemberType& elementType) {
 // Whether a value may stand in a slot declared with `type`.
 bool Fits(const MemberType& type, const Value& value) {
   switch (type.kind) {
-    case BinaryType::Primitive: return value.Primitive() == type.primitive;
-    case BinaryType::String: return value.IsNull() || value.AsString();
-    case BinaryType::Object: return true;
+    case BinaryType::Primitive:
+      return value.Primitive() == type.primitive;
+    case BinaryType::String:
+      return value.IsNull() || value.AsString();
+    case BinaryType::Object:
+      return true;
     case BinaryType::SystemClass:
-    case BinaryType::Class: return value.IsNull() || value.AsClass() || value.AsArray();
-    case BinaryType::ObjectArray: return value.IsNull() || IsArrayOf(value, MemberType::Object());
-    case BinaryType::StringArray: return value.IsNull() || IsArrayOf(value, MemberType::String());
+    case BinaryType::Class:
+      return value.IsNull() || value.AsClass() || value.AsArray();
+    case BinaryType::ObjectArray:
+      return value.IsNull() || IsArrayOf(value, MemberType::Object());
+    case BinaryType::StringArray:
+      return value.IsNull() || IsArrayOf(value, MemberType::String());
     case BinaryType::PrimitiveArray:
       return value.IsNull() || IsArrayOf(value, MemberType::Primitive(type.primitive));
   }
@@ -55,8 +61,7 @@ bool Fits(const MemberType& type, const Value& value) {
 // The library a member's value (or, for a null, its declared class) lives in, if not the core one.
 const std::string* LibraryOf(const Member& member) {
   if (member.value.IsNull()) return member.type.kind == BinaryType::Class ? &member.type.library : nullptr;
-  if (const ClassValue* object = member.value.AsClass())
-    return object->IsSystemClass() ? nullptr : &object->library;
+  if (const ClassValue* object = member.value.AsClass()) return object->IsSystemClass() ? nullptr : &object->library;
   if (const ArrayValue* array = member.value.AsArray())
     return array->elementType.kind == BinaryType::Class ? &array->elementType.library : nullptr;
   return nullptr;
@@ -154,20 +159,23 @@ class GraphWriter {
     const MemberType& type = member.type;
     switch (type.kind) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: out_.Byte(static_cast<uint8_t>(type.primitive)); break;
-      case BinaryType::SystemClass: out_.String(type.className); break;
+      case BinaryType::PrimitiveArray:
+        out_.Byte(static_cast<uint8_t>(type.primitive));
+        break;
+      case BinaryType::SystemClass:
+        out_.String(type.className);
+        break;
       case BinaryType::Class:
         if (type.library.empty()) throw WriteError(Where(owner, member) + ": class type without a library");
         out_.String(type.className);
         out_.Int32(libraryIds_.at(type.library));
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
-  static std::string Where(const ClassValue& owner, const Member& member) {
-    return owner.name + "." + member.name;
-  }
+  static std::string Where(const ClassValue& owner, const Member& member) { return owner.name + "." + member.name; }
 
   void WriteMember(const ClassValue& owner, const Member& member) {
     if (!Fits(member.type, member.value))
@@ -260,7 +268,8 @@ class GraphWriter {
           out_.Int32(libraryIds_.at(element.library));
         }
         break;
-      default: throw WriteError("arrays of arrays are not supported");
+      default:
+        throw WriteError("arrays of arrays are not supported");
     }
     WriteReferenceItems(array);
   }

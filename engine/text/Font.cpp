@@ -138,8 +138,10 @@ void Font::SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts) {
   fallbacks_.clear();
   for (auto& font : fonts) {
     if (!font) continue;
-    if (font.get() == this || font->HoldsOnTo(this)) fallbacks_.push_back({nullptr, font});
-    else fallbacks_.push_back({std::move(font), {}});
+    if (font.get() == this || font->HoldsOnTo(this))
+      fallbacks_.push_back({nullptr, font});
+    else
+      fallbacks_.push_back({std::move(font), {}});
   }
   ++generation;
 }

@@ -38,8 +38,8 @@ struct GlyphLookup {
 
 // A glyph's bitmap in the atlas, measured at the baking size.
 struct AtlasGlyph {
-  int page = -1;       // -1: nothing to draw (spaces, or no bitmap made yet)
-  Rect uv;             // in the page
+  int page = -1;         // -1: nothing to draw (spaces, or no bitmap made yet)
+  Rect uv;               // in the page
   glm::vec2 topLeft{0};  // offset of the bitmap's top-left corner from the pen, y up
   glm::vec2 size{0};     // bitmap size in pixels
 };

@@ -26,7 +26,8 @@ class CheckedBytes {
   Span whole() const { return {0, bytes_.size()}; }
 
   void Need(std::uint64_t at, std::uint64_t count, const Span& within, const char* what) const {
-    if (at < within.begin || at > within.end || count > within.end - at) throw FontFault{std::string(what) + " lies outside its table"};
+    if (at < within.begin || at > within.end || count > within.end - at)
+      throw FontFault{std::string(what) + " lies outside its table"};
   }
   unsigned U8(std::uint64_t at, const Span& within, const char* what) const {
     Need(at, 1, within, what);
@@ -232,7 +233,8 @@ class FontChecker {
     if (level > MAX_COMPOSITE_GLYPH_DEPTH) throw FontFault{"composite glyphs nest too deep or in a loop"};
     if (depths_[glyph] > 0) return depths_[glyph];
     int depth = 1;
-    for (const unsigned component : components_[glyph]) depth = std::max(depth, 1 + CompositeDepth(component, level + 1));
+    for (const unsigned component : components_[glyph])
+      depth = std::max(depth, 1 + CompositeDepth(component, level + 1));
     if (level + depth - 1 > MAX_COMPOSITE_GLYPH_DEPTH) throw FontFault{"composite glyphs nest too deep or in a loop"};
     depths_[glyph] = depth;
     return depth;
@@ -258,13 +260,18 @@ class FontChecker {
         if (size > 6) in_.Need(chosen, size, cmap, "the character map");
         break;
       }
-      case 4: CheckSegmentMap(chosen, cmap); break;
-      case 6: in_.Need(chosen, 10 + 2ull * in_.U16(chosen + 8, cmap, "the character map"), cmap, "the character map"); break;
+      case 4:
+        CheckSegmentMap(chosen, cmap);
+        break;
+      case 6:
+        in_.Need(chosen, 10 + 2ull * in_.U16(chosen + 8, cmap, "the character map"), cmap, "the character map");
+        break;
       case 12:
       case 13:
         in_.Need(chosen, 16 + 12ull * in_.U32(chosen + 12, cmap, "the character map"), cmap, "the character map");
         break;
-      default: throw FontFault{"character map format " + std::to_string(format) + " is not supported"};
+      default:
+        throw FontFault{"character map format " + std::to_string(format) + " is not supported"};
     }
   }
 

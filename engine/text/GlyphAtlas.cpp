@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // Empty pixels between glyphs keep bilinear samples of one from bleeding into the next.
 constexpr int kGap = 1;
-}
+}  // namespace
 
 bool GlyphAtlas::Place(Page& page, int width, int height, int& x, int& y) {
   for (Shelf& shelf : page.shelves) {

@@ -22,8 +22,10 @@ void BuildTextGeometry(const TextLayoutResult& layout, float fontSize, std::vect
     const glm::vec2 topLeft = placed.origin + glyph.topLeft * scale;
     const glm::vec2 size = glyph.size * scale;
     const uint32_t first = static_cast<uint32_t>(batch.positions.size());
-    batch.positions.insert(batch.positions.end(), {{topLeft.x, topLeft.y - size.y}, topLeft,
-                                                   {topLeft.x + size.x, topLeft.y}, {topLeft.x + size.x, topLeft.y - size.y}});
+    batch.positions.insert(batch.positions.end(), {{topLeft.x, topLeft.y - size.y},
+                                                   topLeft,
+                                                   {topLeft.x + size.x, topLeft.y},
+                                                   {topLeft.x + size.x, topLeft.y - size.y}});
     const Rect& uv = glyph.uv;
     batch.uv.insert(batch.uv.end(), {uv.min(), {uv.xMin(), uv.yMax()}, uv.max(), {uv.xMax(), uv.yMin()}});
     batch.triangles.insert(batch.triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -142,7 +142,8 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextLayoutSettings& 
       const Item& item = items[i];
       if (i > range.begin) pen += item.kerning;
       if (item.visible)
-        result.glyphs.push_back({item.lookup.font, item.lookup.glyph, item.c, static_cast<int>(i), {pen, line.baseline}});
+        result.glyphs.push_back(
+            {item.lookup.font, item.lookup.glyph, item.c, static_cast<int>(i), {pen, line.baseline}});
       pen += item.advance;
     }
     line.glyphCount = static_cast<int>(result.glyphs.size()) - line.firstGlyph;

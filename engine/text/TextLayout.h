@@ -17,9 +17,15 @@ class Font;
 
 // Numbered as scene files have them.
 enum class TextAlignment {
-  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8
 };
 
 struct TextLayoutSettings {
@@ -48,7 +54,7 @@ struct TextLine {
 struct TextLayoutResult {
   std::vector<PlacedGlyph> glyphs;  // visible characters only (no spaces or line breaks)
   std::vector<TextLine> lines;
-  glm::vec2 size{0};        // widest line, height of all lines
+  glm::vec2 size{0};          // widest line, height of all lines
   int missingCharacters = 0;  // characters no font could show
 };
 

@@ -18,8 +18,10 @@ namespace {
 TweenSystem* running = nullptr;
 
 TweenHandle Start(TweenHandle tween) {
-  if (TweenSystem* system = TweenSystem::current()) system->Add(tween);
-  else LogSink::Write(LogSeverity::Error, "a tween was started without a running tween system; it will not move");
+  if (TweenSystem* system = TweenSystem::current())
+    system->Add(tween);
+  else
+    LogSink::Write(LogSeverity::Error, "a tween was started without a running tween system; it will not move");
   return tween;
 }
 
@@ -163,21 +165,25 @@ int TweenSystem::Kill(const Object& target, bool complete) {
 }
 
 bool TweenSystem::HasTweens(const Object& target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const TweenHandle& t) { return t->isActive() && t->target() == &target; });
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [&](const TweenHandle& t) { return t->isActive() && t->target() == &target; });
 }
 
 int TweenSystem::activeCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenHandle& t) { return t->isActive(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const TweenHandle& t) { return t->isActive(); }));
 }
 
 TweenHandle Tweens::Move(Transform& target, const glm::vec3& to, float duration) {
   Transform* t = &target;
-  return ValueTween(target, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, to, duration);
+  return ValueTween(
+      target, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, to, duration);
 }
 
 TweenHandle Tweens::MoveLocal(Transform& target, const glm::vec3& to, float duration) {
   Transform* t = &target;
-  return ValueTween(target, [t] { return t->localPosition(); }, [t](glm::vec3 v) { t->SetLocalPosition(v); }, to, duration);
+  return ValueTween(
+      target, [t] { return t->localPosition(); }, [t](glm::vec3 v) { t->SetLocalPosition(v); }, to, duration);
 }
 
 namespace {
@@ -194,16 +200,25 @@ TweenHandle MoveLocalAxis(Transform& target, int axis, float to, float duration)
 }
 }  // namespace
 
-TweenHandle Tweens::MoveLocalX(Transform& target, float to, float duration) { return MoveLocalAxis(target, 0, to, duration); }
-TweenHandle Tweens::MoveLocalY(Transform& target, float to, float duration) { return MoveLocalAxis(target, 1, to, duration); }
-TweenHandle Tweens::MoveLocalZ(Transform& target, float to, float duration) { return MoveLocalAxis(target, 2, to, duration); }
+TweenHandle Tweens::MoveLocalX(Transform& target, float to, float duration) {
+  return MoveLocalAxis(target, 0, to, duration);
+}
+TweenHandle Tweens::MoveLocalY(Transform& target, float to, float duration) {
+  return MoveLocalAxis(target, 1, to, duration);
+}
+TweenHandle Tweens::MoveLocalZ(Transform& target, float to, float duration) {
+  return MoveLocalAxis(target, 2, to, duration);
+}
 
 TweenHandle Tweens::Scale(Transform& target, const glm::vec3& to, float duration) {
   Transform* t = &target;
-  return ValueTween(target, [t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); }, to, duration);
+  return ValueTween(
+      target, [t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); }, to, duration);
 }
 
-TweenHandle Tweens::Scale(Transform& target, float to, float duration) { return Scale(target, glm::vec3(to), duration); }
+TweenHandle Tweens::Scale(Transform& target, float to, float duration) {
+  return Scale(target, glm::vec3(to), duration);
+}
 
 TweenHandle Tweens::RotateLocal(Transform& target, const glm::vec3& toDegrees, float duration) {
   Transform* t = &target;
@@ -220,12 +235,14 @@ TweenHandle Tweens::RotateLocal(Transform& target, const glm::vec3& toDegrees, f
 
 TweenHandle Tweens::Fade(Graphic& target, float toAlpha, float duration) {
   Graphic* g = &target;
-  return ValueTween(target, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, toAlpha, duration);
+  return ValueTween(
+      target, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, toAlpha, duration);
 }
 
 TweenHandle Tweens::Fade(CanvasGroup& target, float toAlpha, float duration) {
   CanvasGroup* g = &target;
-  return ValueTween(target, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, toAlpha, duration);
+  return ValueTween(
+      target, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, toAlpha, duration);
 }
 
 TweenHandle Tweens::Fade(SpriteRenderer& target, float toAlpha, float duration) {
@@ -244,7 +261,8 @@ TweenHandle Tweens::ColorTo(Graphic& target, const Color& to, float duration) {
 
 TweenHandle Tweens::Float(Object& target, float from, float to, float duration, std::function<void(float)> set) {
   auto apply = [from, to, set = std::move(set)](float eased) { set(from + (to - from) * eased); };
-  return Start(std::make_shared<Tween>(target, duration, [](const Tween&) {}, std::move(apply)));
+  return Start(std::make_shared<Tween>(
+      target, duration, [](const Tween&) {}, std::move(apply)));
 }
 
 int Tweens::Kill(const Object& target, bool complete) {

@@ -27,7 +27,7 @@ class Transform;
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
   using Setup = std::function<void(const Tween&)>;  // runs once when the tween starts (after its delay)
-  using Apply = std::function<void(float eased)>;  // sets the value for eased progress
+  using Apply = std::function<void(float eased)>;   // sets the value for eased progress
 
   Tween(Object& target, float duration, Setup setup, Apply apply);
 

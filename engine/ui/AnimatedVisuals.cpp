@@ -44,8 +44,10 @@ const bool registered = [] {
     return glm::vec4(a);
   };
   alpha.set = [](SceneObject& object, const glm::vec4& value) {
-    if (auto* group = object.GetComponent<CanvasGroup>()) group->SetAlpha(value.x);
-    else VisitColour(object, [&](Color& c) { c.a = value.x; });
+    if (auto* group = object.GetComponent<CanvasGroup>())
+      group->SetAlpha(value.x);
+    else
+      VisitColour(object, [&](Color& c) { c.a = value.x; });
   };
   AnimatedProperties::Register("alpha", std::move(alpha));
 

@@ -21,7 +21,8 @@ std::optional<RaycastResult> CanvasRaycaster::Raycast(const glm::vec2& screenPos
     const Camera* camera = c->eventCamera();
     return std::make_pair(camera ? camera->depth() : 1e30f, c->sortingOrder());
   };
-  std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) { return rank(a) > rank(b); });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [&](const Canvas* a, const Canvas* b) { return rank(a) > rank(b); });
   for (Canvas* canvas : canvases) {
     const std::vector<Graphic*> graphics = canvas->CollectGraphics();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {

@@ -21,7 +21,7 @@ class Texture;
 
 // One textured piece of a graphic, in the graphic's rectangle space.
 struct UIMesh {
-  const Texture* texture = nullptr;  // none: plain white
+  const Texture* texture = nullptr;    // none: plain white
   const Material* material = nullptr;  // none: the graphic's material
   Color color;
   std::vector<glm::vec2> positions;

@@ -72,7 +72,8 @@ void Image::PopulateMesh(std::vector<UIMesh>& out) const {
     const float unitsPerPixel = UnitsPerPixel();
     const glm::vec4 border = sprite_->border();
     const SliceFrame frame{uv, border * unitsPerPixel, sprite_->uvBorder(), fillCenter_};
-    const glm::vec2 middle = (sprite_->rect().size() - glm::vec2(border.x + border.z, border.y + border.w)) * unitsPerPixel;
+    const glm::vec2 middle =
+        (sprite_->rect().size() - glm::vec2(border.x + border.z, border.y + border.w)) * unitsPerPixel;
     shape = type_ == ImageType::Sliced ? BuildSliced(rect, frame) : BuildTiled(rect, frame, middle);
   } else if (type_ == ImageType::Filled) {
     shape = BuildFilledRect(rect, uv, {fillMethod_, fillOrigin_, fillAmount_, fillClockwise_});

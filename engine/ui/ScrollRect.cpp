@@ -32,7 +32,8 @@ namespace {
 // How far content dragged past an end actually moves: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1.f - 1.f / (std::abs(overStretching) * 0.55f / viewSize + 1.f)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
+  return (1.f - 1.f / (std::abs(overStretching) * 0.55f / viewSize + 1.f)) * viewSize *
+         (overStretching < 0 ? -1.f : 1.f);
 }
 
 }  // namespace
@@ -79,12 +80,16 @@ glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
   const Rect content = ContentBounds(), view = ViewBounds();
   const glm::vec2 lo = content.min() + delta, hi = content.max() + delta;
   if (horizontal_) {
-    if (lo.x > view.xMin()) offset.x = view.xMin() - lo.x;
-    else if (hi.x < view.xMax()) offset.x = view.xMax() - hi.x;
+    if (lo.x > view.xMin())
+      offset.x = view.xMin() - lo.x;
+    else if (hi.x < view.xMax())
+      offset.x = view.xMax() - hi.x;
   }
   if (vertical_) {
-    if (hi.y < view.yMax()) offset.y = view.yMax() - hi.y;
-    else if (lo.y > view.yMin()) offset.y = view.yMin() - lo.y;
+    if (hi.y < view.yMax())
+      offset.y = view.yMax() - hi.y;
+    else if (lo.y > view.yMin())
+      offset.y = view.yMin() - lo.y;
   }
   return offset;
 }

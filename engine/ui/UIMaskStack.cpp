@@ -56,7 +56,8 @@ bool UIMaskStack::Open(const Transform& mask, std::vector<UIMesh> pieces, const 
     static bool reported = false;
     if (!reported) {
       reported = true;
-      LogSink::Write(LogSeverity::Warning, "UI masks nest deeper than " + std::to_string(kMaxDepth) + "; the inner ones do not mask");
+      LogSink::Write(LogSeverity::Warning,
+                     "UI masks nest deeper than " + std::to_string(kMaxDepth) + "; the inner ones do not mask");
     }
     return false;
   }

@@ -33,12 +33,15 @@ std::vector<RectTransform*> VerticalLayoutGroup::Children() const {
 
 float VerticalLayoutGroup::ChildHeight(RectTransform& child, float width) const {
   SceneObject& object = child.sceneObject();
-  if (const LayoutElement* e = object.GetComponent<LayoutElement>(); e && e->isActiveAndEnabled() && e->preferredHeight() >= 0)
+  if (const LayoutElement* e = object.GetComponent<LayoutElement>();
+      e && e->isActiveAndEnabled() && e->preferredHeight() >= 0)
     return e->preferredHeight();
-  if (const auto* group = object.GetComponent<VerticalLayoutGroup>(); group && group->isActiveAndEnabled() && group->fitContentHeight_)
+  if (const auto* group = object.GetComponent<VerticalLayoutGroup>();
+      group && group->isActiveAndEnabled() && group->fitContentHeight_)
     return group->PreferredHeight(width - group->padding_.x - group->padding_.y);
   if (childControlHeight_)
-    if (const Text* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled()) return text->PreferredSize(width).y;
+    if (const Text* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled())
+      return text->PreferredSize(width).y;
   return child.rect().height;
 }
 

@@ -37,11 +37,21 @@ std::vector<uint8_t> Mutate(std::vector<uint8_t> input, std::mt19937& rng) {
   for (int i = 0; i < edits; ++i) {
     const size_t at = input.empty() ? 0 : rng() % input.size();
     switch (kind(rng)) {
-      case 0: if (!input.empty()) input[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-      case 1: if (!input.empty()) input[at] = static_cast<uint8_t>(byte(rng)); break;
-      case 2: input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(byte(rng))); break;
-      case 3: if (!input.empty()) input.erase(input.begin() + static_cast<std::ptrdiff_t>(at)); break;
-      case 4: input.resize(at); break;
+      case 0:
+        if (!input.empty()) input[at] ^= static_cast<uint8_t>(1u << (rng() % 8));
+        break;
+      case 1:
+        if (!input.empty()) input[at] = static_cast<uint8_t>(byte(rng));
+        break;
+      case 2:
+        input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(byte(rng)));
+        break;
+      case 3:
+        if (!input.empty()) input.erase(input.begin() + static_cast<std::ptrdiff_t>(at));
+        break;
+      case 4:
+        input.resize(at);
+        break;
     }
   }
   return input;
@@ -54,8 +64,10 @@ int main(int argc, char** argv) {
   long runs = 10000;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--runs" && i + 1 < argc) runs = std::atol(argv[++i]);
-    else corpusDir = arg;
+    if (arg == "--runs" && i + 1 < argc)
+      runs = std::atol(argv[++i]);
+    else
+      corpusDir = arg;
   }
   auto corpus = ReadCorpus(corpusDir);
   if (corpus.empty()) corpus.push_back({});

@@ -37,15 +37,24 @@ constexpr Character::STATE ANIMATED_STATES[] = {
 
 const char* TriggerOf(Character::STATE state) {
   switch (state) {
-    case Character::STATE::IDLE: return "idle";
-    case Character::STATE::WALK: return "walk";
-    case Character::STATE::FALL: return "fall";
-    case Character::STATE::FINISH: return "finish";
-    case Character::STATE::ATTACK: return "attack";
-    case Character::STATE::CHASING: return "run";
-    case Character::STATE::DETECTED: return "detect";
-    case Character::STATE::DEAD: return "die";
-    case Character::STATE::NONE: break;
+    case Character::STATE::IDLE:
+      return "idle";
+    case Character::STATE::WALK:
+      return "walk";
+    case Character::STATE::FALL:
+      return "fall";
+    case Character::STATE::FINISH:
+      return "finish";
+    case Character::STATE::ATTACK:
+      return "attack";
+    case Character::STATE::CHASING:
+      return "run";
+    case Character::STATE::DETECTED:
+      return "detect";
+    case Character::STATE::DEAD:
+      return "die";
+    case Character::STATE::NONE:
+      break;
   }
   return nullptr;
 }
@@ -198,7 +207,8 @@ void Character::MoveToLayer(const char* layerName) {
   const int layer = engine::Layers::NameToLayer(layerName);
   if (layer < 0) return;
   sceneObject().SetLayer(layer);
-  for (engine::physics2d::Collider2D* shape : sceneObject().GetComponentsInChildren<engine::physics2d::Collider2D>(true))
+  for (engine::physics2d::Collider2D* shape :
+       sceneObject().GetComponentsInChildren<engine::physics2d::Collider2D>(true))
     shape->sceneObject().SetLayer(layer);
 }
 

@@ -25,7 +25,15 @@ class Character : public GameItem, public engine::physics2d::CollisionListener2D
  public:
   enum class ROLE : std::int32_t { HUMAN = 0, DOCTOR = 1, ZOMBIE = 2, ANGRY_DAD = 3 };
   enum class STATE : std::int32_t {
-    NONE = 0, IDLE = 1, WALK = 2, FALL = 3, FINISH = 4, ATTACK = 5, CHASING = 6, DETECTED = 7, DEAD = 8,
+    NONE = 0,
+    IDLE = 1,
+    WALK = 2,
+    FALL = 3,
+    FINISH = 4,
+    ATTACK = 5,
+    CHASING = 6,
+    DETECTED = 7,
+    DEAD = 8,
   };
 
   // Landing: this many physics steps in a row without sinking, and one more, end a fall.

@@ -62,7 +62,8 @@ class Game final : public ::BaseGame::Game<Game, GameItem> {
   // nobody was frozen, so nobody is sent back to an earlier state.
   void TriggerUnlockedPins();
   void DismissTutorial();
-  void SpawnBulletAt(const glm::vec3& spawnPosition, const glm::vec3& targetPosition, std::function<void()> callbackDone);
+  void SpawnBulletAt(const glm::vec3& spawnPosition, const glm::vec3& targetPosition,
+                     std::function<void()> callbackDone);
   void OnBulletHitTarget(Bullet& bullet);
   void GenerateDeadFXAt(const glm::vec3& targetPos);
 

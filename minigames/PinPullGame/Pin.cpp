@@ -33,10 +33,14 @@ namespace {
 
 glm::vec3 AxisOf(Pin::DIRECTION pull) {
   switch (pull) {
-    case Pin::DIRECTION::RIGHT: return {1, 0, 0};
-    case Pin::DIRECTION::LEFT: return {-1, 0, 0};
-    case Pin::DIRECTION::UP: return {0, 1, 0};
-    default: return {0, -1, 0};
+    case Pin::DIRECTION::RIGHT:
+      return {1, 0, 0};
+    case Pin::DIRECTION::LEFT:
+      return {-1, 0, 0};
+    case Pin::DIRECTION::UP:
+      return {0, 1, 0};
+    default:
+      return {0, -1, 0};
   }
 }
 

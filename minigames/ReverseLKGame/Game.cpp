@@ -148,8 +148,8 @@ void Game::ProcessGesture(const std::string& gestureName) {
   if (!portal || !portal->IsReady()) return;
   Zombie* zombie = zombiePool ? zombiePool->Get<Zombie>() : nullptr;
   if (!zombie) return;
-  zombie->SetInfo(portal->transform().position(), solider ? solider->transform().position() : glm::vec3(0),
-                  zombieSpeed, deadRange);
+  zombie->SetInfo(portal->transform().position(), solider ? solider->transform().position() : glm::vec3(0), zombieSpeed,
+                  deadRange);
   zombie->sceneObject().SetActive(true);
   AddObject(zombie);
   activeZombies.emplace_back(zombie);

@@ -140,10 +140,9 @@ void Guy::TakeNextDestination() {
   const glm::vec3 towards = target - position;
   if (glm::dot(towards, towards) == 0) return;
   nextRotation = engine::LookRotation(towards, UP);
-  const bool blocked =
-      wallLayer >= 0 &&
-      engine::physics::Physics::Raycast(position, glm::normalize(towards), WALL_CHECK_DISTANCE, 1u << wallLayer)
-          .has_value();
+  const bool blocked = wallLayer >= 0 && engine::physics::Physics::Raycast(position, glm::normalize(towards),
+                                                                           WALL_CHECK_DISTANCE, 1u << wallLayer)
+                                             .has_value();
   if (blocked) {
     // He turns to the wall but stays, and what he had queued beyond it no longer makes sense.
     destinationList.clear();

@@ -52,7 +52,8 @@ void Game::Awake() {
 void Game::PrepareStencils() {
   // A layer without a stencil could never be shown or counted; it is left out rather than block
   // the level.
-  const auto missing = std::remove_if(paintLayers.begin(), paintLayers.end(), [](const PaintLayer& layer) { return !layer.mask; });
+  const auto missing =
+      std::remove_if(paintLayers.begin(), paintLayers.end(), [](const PaintLayer& layer) { return !layer.mask; });
   if (missing != paintLayers.end()) {
     Ostrak::Logger::Error("A stencil layer has no stencil picture and is left out", TAG, &sceneObject());
     paintLayers.erase(missing, paintLayers.end());
@@ -64,8 +65,9 @@ void Game::PrepareStencils() {
   paintStep = 0;
   const int skipped = std::clamp(skipLayers, 0, numPaintSteps);
   for (; paintStep < skipped; ++paintStep)
-    if (drawCanvas) drawCanvas->AddBackgroundLayer(paintLayers[static_cast<size_t>(paintStep)].mask,
-                                                   paintLayers[static_cast<size_t>(paintStep)].color);
+    if (drawCanvas)
+      drawCanvas->AddBackgroundLayer(paintLayers[static_cast<size_t>(paintStep)].mask,
+                                     paintLayers[static_cast<size_t>(paintStep)].color);
 }
 
 void Game::BeginGame(bool isRefresh) {
@@ -141,7 +143,8 @@ void Game::SetState(State newState) {
 }
 
 void Game::PlayWhoosh() const {
-  if (SoundSystem* sound = SoundSystem::Instance()) sound->PlayRandomSFX(SoundIDs::SFX_WHOOSH_1, SoundIDs::SFX_WHOOSH_SMALL_1);
+  if (SoundSystem* sound = SoundSystem::Instance())
+    sound->PlayRandomSFX(SoundIDs::SFX_WHOOSH_1, SoundIDs::SFX_WHOOSH_SMALL_1);
 }
 
 bool Game::IsFirstFinger(const engine::PointerEventData& eventData) { return eventData.pointerId <= 0; }

@@ -4,8 +4,8 @@
 
 // Values the build takes from the game's GameInfo asset (see server/CMakeLists.txt), so the server
 // answers on the same paths and expects the same token as the game it was built with.
-#if !defined(OSTRAK_DEVSERVER_DEFAULT_TOKEN) || !defined(OSTRAK_DEVSERVER_CONFIG_API) ||            \
-    !defined(OSTRAK_DEVSERVER_TRACKING_API) || !defined(OSTRAK_DEVSERVER_AUTH_API) ||               \
+#if !defined(OSTRAK_DEVSERVER_DEFAULT_TOKEN) || !defined(OSTRAK_DEVSERVER_CONFIG_API) || \
+    !defined(OSTRAK_DEVSERVER_TRACKING_API) || !defined(OSTRAK_DEVSERVER_AUTH_API) ||    \
     !defined(OSTRAK_DEVSERVER_DEFAULT_CONTENT_DIR)
 #error "The development server is configured by server/CMakeLists.txt from the GameInfo asset"
 #endif

@@ -17,26 +17,26 @@
 namespace ostrak::devserver {
 
 class ConnectionQueue final : public httplib::TaskQueue {
-public:
-    static constexpr std::size_t WORKERS = 128;
-    static constexpr std::size_t MAX_WAITING = 256;
+ public:
+  static constexpr std::size_t WORKERS = 128;
+  static constexpr std::size_t MAX_WAITING = 256;
 
-    ConnectionQueue(std::size_t workers = WORKERS, std::size_t maxWaiting = MAX_WAITING);
-    ~ConnectionQueue() override;
+  ConnectionQueue(std::size_t workers = WORKERS, std::size_t maxWaiting = MAX_WAITING);
+  ~ConnectionQueue() override;
 
-    void enqueue(std::function<void()> connection) override;
-    void shutdown() override;
+  void enqueue(std::function<void()> connection) override;
+  void shutdown() override;
 
-private:
-    void Work();
+ private:
+  void Work();
 
-    const std::size_t maxWaiting_;
-    std::mutex mutex_;
-    std::condition_variable hasWork_;
-    std::condition_variable hasRoom_;
-    std::deque<std::function<void()>> waiting_;
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+  const std::size_t maxWaiting_;
+  std::mutex mutex_;
+  std::condition_variable hasWork_;
+  std::condition_variable hasRoom_;
+  std::deque<std::function<void()>> waiting_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace ostrak::devserver

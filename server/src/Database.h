@@ -12,45 +12,45 @@ namespace ostrak::devserver {
 
 // What the identity request says about a device.
 struct DeviceDescription {
-    std::string advertisingId;
-    std::string developerDeviceId;
-    std::string bundleId;
-    std::string platform;
-    std::string country;
-    std::string device;
-    std::string osVersion;
-    std::string ostrakUid;  // the id the game already holds, "" on first contact
+  std::string advertisingId;
+  std::string developerDeviceId;
+  std::string bundleId;
+  std::string platform;
+  std::string country;
+  std::string device;
+  std::string osVersion;
+  std::string ostrakUid;  // the id the game already holds, "" on first contact
 };
 
 struct TrackedEvent {
-    std::string eventName;
-    std::string value;
-    std::int64_t timeInMs = 0;
-    std::string sessionId;
-    std::string cfgId;
-    std::string appVersion;
+  std::string eventName;
+  std::string value;
+  std::int64_t timeInMs = 0;
+  std::string sessionId;
+  std::string cfgId;
+  std::string appVersion;
 };
 
 enum class TrackingChannel { GAME, XPROMO };
 
 struct TrackingBatch {
-    TrackingChannel channel = TrackingChannel::GAME;
-    std::string bundleId;
-    std::string country;
-    std::string device;
-    std::string platform;
-    std::string ostrakUid;
-    std::string osVersion;
-    std::string sdkVersion;
-    std::vector<TrackedEvent> events;
+  TrackingChannel channel = TrackingChannel::GAME;
+  std::string bundleId;
+  std::string country;
+  std::string device;
+  std::string platform;
+  std::string ostrakUid;
+  std::string osVersion;
+  std::string sdkVersion;
+  std::vector<TrackedEvent> events;
 };
 
 struct PushRegistration {
-    std::string token;
-    std::string platform;
-    std::string ostrakUid;
-    std::string bundleId;
-    std::string country;
+  std::string token;
+  std::string platform;
+  std::string ostrakUid;
+  std::string bundleId;
+  std::string country;
 };
 
 enum class PromoLinkKind { IMPRESSION, CLICK };
@@ -58,35 +58,35 @@ enum class PromoLinkKind { IMPRESSION, CLICK };
 // The server's SQLite store. One connection shared by the request threads, serialised by a mutex:
 // the traffic of a development backend is far below what that costs.
 class Database {
-public:
-    static constexpr const char* FILE_NAME = "ostrak-devserver.sqlite3";
+ public:
+  static constexpr const char* FILE_NAME = "ostrak-devserver.sqlite3";
 
-    // Opens or creates FILE_NAME inside dataDir; throws DatabaseError when that fails.
-    explicit Database(const std::filesystem::path& dataDir);
-    ~Database();
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
+  // Opens or creates FILE_NAME inside dataDir; throws DatabaseError when that fails.
+  explicit Database(const std::filesystem::path& dataDir);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
 
-    // The player's id: the one the device already holds when this server issued it, else the one
-    // issued earlier to the same device of the same game, else a new one.
-    std::string IssuePlayerId(const DeviceDescription& device);
+  // The player's id: the one the device already holds when this server issued it, else the one
+  // issued earlier to the same device of the same game, else a new one.
+  std::string IssuePlayerId(const DeviceDescription& device);
 
-    void StoreTrackingBatch(const TrackingBatch& batch);
+  void StoreTrackingBatch(const TrackingBatch& batch);
 
-    // A device keeps one registration per game and player; a new token replaces the old one.
-    void StorePushRegistration(const PushRegistration& registration);
+  // A device keeps one registration per game and player; a new token replaces the old one.
+  void StorePushRegistration(const PushRegistration& registration);
 
-    void StorePromoLinkHit(PromoLinkKind kind, const std::string& campaignId, const std::string& ostrakUid);
+  void StorePromoLinkHit(PromoLinkKind kind, const std::string& campaignId, const std::string& ostrakUid);
 
-private:
-    void CreateSchema();
-    bool IsKnownPlayer(const std::string& ostrakUid);
-    std::string FindPlayerByDevice(const DeviceDescription& device);
-    void TouchPlayer(const std::string& ostrakUid, const DeviceDescription& device, std::int64_t now);
-    void InsertPlayer(const std::string& ostrakUid, const DeviceDescription& device, std::int64_t now);
+ private:
+  void CreateSchema();
+  bool IsKnownPlayer(const std::string& ostrakUid);
+  std::string FindPlayerByDevice(const DeviceDescription& device);
+  void TouchPlayer(const std::string& ostrakUid, const DeviceDescription& device, std::int64_t now);
+  void InsertPlayer(const std::string& ostrakUid, const DeviceDescription& device, std::int64_t now);
 
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
+  std::mutex mutex_;
+  sqlite3* db_ = nullptr;
 };
 
 }  // namespace ostrak::devserver

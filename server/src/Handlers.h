@@ -8,16 +8,16 @@ class Router;
 
 // What the handlers work on; owned by main and alive as long as the server runs.
 struct ServiceContext {
-    Database& database;
-    const Content& content;
+  Database& database;
+  const Content& content;
 };
 
 // One function per endpoint family, each in its own file.
-void AddIdentityRoutes(Router& router, const ServiceContext& context);   // player identity
-void AddConfigRoutes(Router& router, const ServiceContext& context);     // configuration, version, proxy
-void AddTrackingRoutes(Router& router, const ServiceContext& context);   // game and cross-promotion events
-void AddPromoRoutes(Router& router, const ServiceContext& context);      // promotions and their links
-void AddPushRoutes(Router& router, const ServiceContext& context);       // push registration
-void AddContentRoutes(Router& router, const ServiceContext& context);    // files of the content folder
+void AddIdentityRoutes(Router& router, const ServiceContext& context);  // player identity
+void AddConfigRoutes(Router& router, const ServiceContext& context);    // configuration, version, proxy
+void AddTrackingRoutes(Router& router, const ServiceContext& context);  // game and cross-promotion events
+void AddPromoRoutes(Router& router, const ServiceContext& context);     // promotions and their links
+void AddPushRoutes(Router& router, const ServiceContext& context);      // push registration
+void AddContentRoutes(Router& router, const ServiceContext& context);   // files of the content folder
 
 }  // namespace ostrak::devserver

@@ -13,22 +13,22 @@
 namespace ostrak::devserver {
 
 class HitLimiter {
-public:
-    using Clock = std::chrono::steady_clock;
+ public:
+  using Clock = std::chrono::steady_clock;
 
-    HitLimiter(std::size_t maxHits, Clock::duration window);
+  HitLimiter(std::size_t maxHits, Clock::duration window);
 
-    // True, and the hit counted, while address has had fewer than maxHits within the window.
-    bool Allow(const std::string& address, Clock::time_point now = Clock::now());
+  // True, and the hit counted, while address has had fewer than maxHits within the window.
+  bool Allow(const std::string& address, Clock::time_point now = Clock::now());
 
-private:
-    void ForgetQuietAddresses(Clock::time_point now);
+ private:
+  void ForgetQuietAddresses(Clock::time_point now);
 
-    const std::size_t maxHits_;
-    const Clock::duration window_;
-    std::mutex mutex_;
-    std::unordered_map<std::string, std::deque<Clock::time_point>> hits_;
-    Clock::time_point lastSweep_{};
+  const std::size_t maxHits_;
+  const Clock::duration window_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::deque<Clock::time_point>> hits_;
+  Clock::time_point lastSweep_{};
 };
 
 }  // namespace ostrak::devserver

@@ -11,8 +11,8 @@ namespace ostrak::devserver {
 
 // The request is malformed; answered with HTTP 400 and this text.
 class BadRequest : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // Readers of the game's request bodies. The game always sends every member of its records, so a

@@ -14,78 +14,71 @@ namespace {
 
 constexpr std::string_view TOKEN_HEADER = "Ostrak-Token";
 
-std::string EscapeRegex(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        if (std::string_view(".^$|()[]{}*+?\\").find(c) != std::string_view::npos) {
-            escaped += '\\';
-        }
-        escaped += c;
+std::string EscapeRegex(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (std::string_view(".^$|()[]{}*+?\\").find(c) != std::string_view::npos) {
+      escaped += '\\';
     }
-    return escaped;
+    escaped += c;
+  }
+  return escaped;
 }
 
 // Compares in time independent of where the texts first differ, so the token cannot be guessed
 // one character at a time from response times. Its length is no secret worth hiding.
-bool ConstantTimeEquals(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    }
-    return difference == 0;
+bool ConstantTimeEquals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  }
+  return difference == 0;
 }
 
-void RunGuarded(const Router::Handler& handler, const httplib::Request& request, httplib::Response& response)
-{
-    try {
-        handler(request, response);
-    } catch (const BadRequest& error) {
-        ReplyError(response, http_status::BAD_REQUEST, error.what());
-    } catch (const ContentError& error) {
-        std::cerr << "[devserver] content problem: " << error.what() << '\n';
-        ReplyError(response, http_status::INTERNAL_ERROR, error.what());
-    } catch (const std::exception& error) {
-        std::cerr << "[devserver] " << request.method << ' ' << request.path << " failed: " << error.what() << '\n';
-        ReplyError(response, http_status::INTERNAL_ERROR, "internal server error");
-    }
+void RunGuarded(const Router::Handler& handler, const httplib::Request& request, httplib::Response& response) {
+  try {
+    handler(request, response);
+  } catch (const BadRequest& error) {
+    ReplyError(response, http_status::BAD_REQUEST, error.what());
+  } catch (const ContentError& error) {
+    std::cerr << "[devserver] content problem: " << error.what() << '\n';
+    ReplyError(response, http_status::INTERNAL_ERROR, error.what());
+  } catch (const std::exception& error) {
+    std::cerr << "[devserver] " << request.method << ' ' << request.path << " failed: " << error.what() << '\n';
+    ReplyError(response, http_status::INTERNAL_ERROR, "internal server error");
+  }
 }
 
 }  // namespace
 
 Router::Router(httplib::Server& server, std::string token) : server_(server), token_(std::move(token)) {}
 
-void Router::Post(std::string_view path, Handler handler)
-{
-    while (!path.empty() && path.front() == '/') {
-        path.remove_prefix(1);
-    }
-    server_.Post("/" + EscapeRegex(path), [this, handler = std::move(handler)](const httplib::Request& request,
-                                                                               httplib::Response& response) {
-        if (!HasValidToken(request)) {
-            ReplyError(response, http_status::UNAUTHORIZED, "missing or wrong Ostrak-Token header");
-            return;
-        }
-        RunGuarded(handler, request, response);
-    });
+void Router::Post(std::string_view path, Handler handler) {
+  while (!path.empty() && path.front() == '/') {
+    path.remove_prefix(1);
+  }
+  server_.Post("/" + EscapeRegex(path),
+               [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+                 if (!HasValidToken(request)) {
+                   ReplyError(response, http_status::UNAUTHORIZED, "missing or wrong Ostrak-Token header");
+                   return;
+                 }
+                 RunGuarded(handler, request, response);
+               });
 }
 
-void Router::Get(const std::string& pattern, Handler handler)
-{
-    server_.Get(pattern, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        RunGuarded(handler, request, response);
-    });
+void Router::Get(const std::string& pattern, Handler handler) {
+  server_.Get(pattern, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+    RunGuarded(handler, request, response);
+  });
 }
 
-bool Router::HasValidToken(const httplib::Request& request) const
-{
-    const std::string header(TOKEN_HEADER);
-    return request.get_header_value_count(header) == 1 &&
-           ConstantTimeEquals(request.get_header_value(header), token_);
+bool Router::HasValidToken(const httplib::Request& request) const {
+  const std::string header(TOKEN_HEADER);
+  return request.get_header_value_count(header) == 1 && ConstantTimeEquals(request.get_header_value(header), token_);
 }
 
 }  // namespace ostrak::devserver

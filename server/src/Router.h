@@ -16,24 +16,24 @@ namespace ostrak::devserver {
 // check, and malformed requests answered with 400 and server faults with 500 instead of a dropped
 // connection.
 class Router {
-public:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+ public:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    Router(httplib::Server& server, std::string token);
+  Router(httplib::Server& server, std::string token);
 
-    // The game's backend calls: POSTs that must carry the "Ostrak-Token" header. path is taken as
-    // text ("game/config" or "/game/config"), not as a pattern.
-    void Post(std::string_view path, Handler handler);
+  // The game's backend calls: POSTs that must carry the "Ostrak-Token" header. path is taken as
+  // text ("game/config" or "/game/config"), not as a pattern.
+  void Post(std::string_view path, Handler handler);
 
-    // Documents, pictures and links the game fetches with plain GETs, which carry no token.
-    // pattern is a regular expression over the decoded path.
-    void Get(const std::string& pattern, Handler handler);
+  // Documents, pictures and links the game fetches with plain GETs, which carry no token.
+  // pattern is a regular expression over the decoded path.
+  void Get(const std::string& pattern, Handler handler);
 
-private:
-    bool HasValidToken(const httplib::Request& request) const;
+ private:
+  bool HasValidToken(const httplib::Request& request) const;
 
-    httplib::Server& server_;
-    std::string token_;
+  httplib::Server& server_;
+  std::string token_;
 };
 
 }  // namespace ostrak::devserver

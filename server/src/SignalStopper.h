@@ -9,14 +9,14 @@ namespace ostrak::devserver {
 // server is safe (it is not from inside a signal handler). Construct it before any other thread
 // starts, so every thread inherits the blocked signals.
 class SignalStopper {
-public:
-    explicit SignalStopper(std::function<void()> stop);
-    ~SignalStopper();
-    SignalStopper(const SignalStopper&) = delete;
-    SignalStopper& operator=(const SignalStopper&) = delete;
+ public:
+  explicit SignalStopper(std::function<void()> stop);
+  ~SignalStopper();
+  SignalStopper(const SignalStopper&) = delete;
+  SignalStopper& operator=(const SignalStopper&) = delete;
 
-private:
-    std::thread waiter_;
+ private:
+  std::thread waiter_;
 };
 
 }  // namespace ostrak::devserver

@@ -8,9 +8,9 @@ namespace ostrak::devserver {
 
 // An absolute "http://" address taken apart.
 struct HttpLink {
-    std::string host;  // lower case, IPv6 without brackets
-    int port = 80;
-    std::string path;  // percent-decoded, "/" when the address has none
+  std::string host;  // lower case, IPv6 without brackets
+  int port = 80;
+  std::string path;  // percent-decoded, "/" when the address has none
 };
 
 // Nullopt for anything that is not a plain http address with a host: other schemes, user info

@@ -50,9 +50,9 @@ std::int64_t NowInMs() {
 
 pid_t StartAutoplay(const std::filesystem::path& data, const std::filesystem::path& report, int seed) {
   const std::string game = std::string(OSTRAK_BINARY_DIR) + "/ostrak-puzzles";
-  const std::vector<std::string> arguments{game,           "--headless", "--offline",     "--autoplay",
-                                           "--data-dir",   data.string(), "--report",     report.string(),
-                                           "--seed",       std::to_string(seed)};
+  const std::vector<std::string> arguments{game,         "--headless",        "--offline", "--autoplay",
+                                           "--data-dir", data.string(),       "--report",  report.string(),
+                                           "--seed",     std::to_string(seed)};
   const pid_t child = fork();
   if (child == 0) {
     const int devNull = open("/dev/null", O_WRONLY);

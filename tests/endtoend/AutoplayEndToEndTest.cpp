@@ -79,7 +79,8 @@ class AutoplayEndToEnd : public testing::Test {
     // Every configured level whose scene has landed is played; one without its solution is a fault.
     const std::vector<ShippedLevel> shipped = ShippedLevels();
     for (const std::string& name : ConfiguredLevels()) {
-      const auto level = std::find_if(shipped.begin(), shipped.end(), [&](const ShippedLevel& l) { return l.name == name; });
+      const auto level =
+          std::find_if(shipped.begin(), shipped.end(), [&](const ShippedLevel& l) { return l.name == name; });
       ASSERT_NE(level, shipped.end()) << name << " is configured but not in the build list";
       if (!level->hasScene) {
         std::cout << "[ note ] " << name << " has no scene yet; it is not played\n";
@@ -115,7 +116,8 @@ class AutoplayEndToEnd : public testing::Test {
   static std::vector<std::string> LevelResults(const std::vector<engine::Json>& report) {
     std::vector<std::string> results;
     for (const engine::Json& line : report)
-      if (line.contains("level")) results.push_back(line.at("level").get<std::string>() + " " + line.at("result").get<std::string>());
+      if (line.contains("level"))
+        results.push_back(line.at("level").get<std::string>() + " " + line.at("result").get<std::string>());
     return results;
   }
 

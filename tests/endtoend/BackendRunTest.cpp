@@ -27,8 +27,8 @@ class BackendRun : public testing::Test {
     const auto gameInfo = folder.Write("GameInfo.json", server.GameInfoOverrides());
     // Thirty seconds of game time: the boot, the first level and the tracking countdown that
     // posts their events (headless frames keep to the clock while a request is in flight).
-    std::vector<std::string> flags{"--headless", "--seconds", "30", "--data-dir", data.string(),
-                                   "--report", report.string(), "--game-info", gameInfo.string()};
+    std::vector<std::string> flags{"--headless", "--seconds",     "30",          "--data-dir",     data.string(),
+                                   "--report",   report.string(), "--game-info", gameInfo.string()};
     flags.insert(flags.end(), extraFlags.begin(), extraFlags.end());
     return RunGame(flags, folder.path() / "game-output.txt");
   }
@@ -78,7 +78,8 @@ TEST_F(BackendRun, OnlineTheGameGetsItsIdentityAndConfigurationAndPostsItsEvents
   EXPECT_EQ(Preference(Ostrak::SaveString::OSTRAKUID), players.at(0).at(0));
   EXPECT_EQ(Preference(Ostrak::SaveString::CFGID), "dev-config-1") << "the backend's configuration";
 
-  const auto events = server.Query("SELECT event_name, value, cfg_id, ostrak_uid FROM events WHERE channel = 'game' ORDER BY id");
+  const auto events =
+      server.Query("SELECT event_name, value, cfg_id, ostrak_uid FROM events WHERE channel = 'game' ORDER BY id");
   auto find = [&](const std::string& name) {
     return std::find_if(events.begin(), events.end(), [&](const auto& row) { return row.at(0) == name; });
   };

@@ -32,9 +32,10 @@ TEST(DataFolder, AFolderThatCannotBeWrittenStopsTheGameWithAClearMessage) {
   std::string command;
   if (geteuid() == 0) {
     // Permissions do not stop root; a read-only mount of its own does.
-    if (std::system("unshare -m true > /dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespace for a read-only folder";
-    command = "unshare -m sh -c 'mount --bind " + data.string() + " " + data.string() + " && mount -o remount,bind,ro " +
-              data.string() + " && exec " + game + "'";
+    if (std::system("unshare -m true > /dev/null 2>&1") != 0)
+      GTEST_SKIP() << "no mount namespace for a read-only folder";
+    command = "unshare -m sh -c 'mount --bind " + data.string() + " " + data.string() +
+              " && mount -o remount,bind,ro " + data.string() + " && exec " + game + "'";
   } else {
     std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     command = game;

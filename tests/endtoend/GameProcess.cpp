@@ -82,8 +82,8 @@ std::vector<ShippedLevel> ShippedLevels() {
 }
 
 std::vector<std::string> ConfiguredLevels() {
-  const std::filesystem::path source =
-      std::filesystem::path(OSTRAK_TEST_DATA_DIR).parent_path().parent_path() / "tools" / "configgen" / "DefaultConfig.json";
+  const std::filesystem::path source = std::filesystem::path(OSTRAK_TEST_DATA_DIR).parent_path().parent_path() /
+                                       "tools" / "configgen" / "DefaultConfig.json";
   return ReadJson(source).at("levelsData").get<std::vector<std::string>>();
 }
 

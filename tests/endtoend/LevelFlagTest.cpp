@@ -39,10 +39,9 @@ TEST(LevelFlag, ANameTheBuildLacksIsRefusedWithTheKnownLevels) {
   testing_support::TempFolder folder;
   for (const char* asked : {"PinPull_99", "pinpull_1"}) {
     SCOPED_TRACE(asked);
-    const GameOutcome outcome =
-        RunGame({"--headless", "--offline", "--frames", "600", "--data-dir", (folder.path() / "data").string(),
-                 "--level", asked},
-                folder.path() / "game-output.txt");
+    const GameOutcome outcome = RunGame({"--headless", "--offline", "--frames", "600", "--data-dir",
+                                         (folder.path() / "data").string(), "--level", asked},
+                                        folder.path() / "game-output.txt");
     EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
     EXPECT_NE(outcome.output.find(std::string("--level ") + asked + ": no such level"), std::string::npos)
         << outcome.output;

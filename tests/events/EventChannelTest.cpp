@@ -248,14 +248,13 @@ TEST_F(EventChannelTest, ADispatcherRaisesItsChannelFromABoundCallAndDoesNothing
 }
 
 TEST_F(EventChannelTest, AnAudioClipDispatcherRaisesTheClipItIsCalledWithAndNothingElse) {
-  {
-    std::ofstream(assets.path() / "Click.wav", std::ios::binary) << SilentWav();
-  }
+  { std::ofstream(assets.path() / "Click.wav", std::ios::binary) << SilentWav(); }
   assets.Write("Data/Flag.json", R"({"type": "BoolEvent", "fields": {}})");
   auto channel = std::make_shared<AudioClipEvent>();
   auto* listener = AddListener<AudioClipEventListener>("Speaker", channel);
   std::vector<std::shared_ptr<engine::audio::AudioClip>> played;
-  listener->Response.AddListener([&](const std::shared_ptr<engine::audio::AudioClip>& clip) { played.push_back(clip); });
+  listener->Response.AddListener(
+      [&](const std::shared_ptr<engine::audio::AudioClip>& clip) { played.push_back(clip); });
   SceneObject* button = SceneObject::Create("Button");
   button->AddComponent<AudioClipEventDispatcher>()->RaiseEvent = channel;
 
@@ -265,8 +264,9 @@ TEST_F(EventChannelTest, AnAudioClipDispatcherRaisesTheClipItIsCalledWithAndNoth
   const auto notAClip = engine::Assets::Load("Data/Flag.json");
   button->SendMessage("OnTriggerEvent", engine::MessageArg(static_cast<engine::Object*>(notAClip.get())));
   EXPECT_EQ(played, (std::vector<std::shared_ptr<engine::audio::AudioClip>>{clip}));
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                             "AudioClipEventDispatcher on \"Button\" was given Data/Flag.json, which is no AudioClip"}));
+  EXPECT_EQ(log.Lines(),
+            (std::vector<std::string>{
+                "AudioClipEventDispatcher on \"Button\" was given Data/Flag.json, which is no AudioClip"}));
   log.entries.clear();
 }
 

@@ -200,8 +200,8 @@ TEST(RecognizerDataTest, NumbersAreReadLeniently) {
     const char* text;
     float value;
   } cases[] = {
-      {"1.5", 1.5f}, {"  -2.25 ", -2.25f}, {"+3", 3.0f}, {"1e3", 1000.0f}, {".5", 0.5f},
-      {"", 0.0f},    {"abc", 0.0f},        {"1.5x", 0.0f},
+      {"1.5", 1.5f}, {"  -2.25 ", -2.25f}, {"+3", 3.0f},  {"1e3", 1000.0f},
+      {".5", 0.5f},  {"", 0.0f},           {"abc", 0.0f}, {"1.5x", 0.0f},
   };
   for (const Case& c : cases) EXPECT_EQ(RecognizerData::ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }

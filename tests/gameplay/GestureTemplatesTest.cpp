@@ -59,17 +59,17 @@ TEST(GestureTemplatesTest, TheShippedDigitsRecognizeDigitsDrawnInOtherHands) {
 // angle would; the nearest template is still that digit.
 TEST(GestureTemplatesTest, TurnedAndScaledDigitsAreStillRecognized) {
   DollarRecognizer recognizer;
-  recognizer.InitData(ReadTemplateFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat").Content);
-  const struct Case {
-    float degrees, scale;
-  } cases[] = {{-15, 0.5f}, {10, 2.0f}, {20, 1.0f}, {-25, 4.0f}};
+  recognizer.InitData(
+      ReadTemplateFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat").Content);
+  const struct Case { float degrees, scale; } cases[] = {{-15, 0.5f}, {10, 2.0f}, {20, 1.0f}, {-25, 4.0f}};
   for (const Case& c : cases)
     for (int digit = 0; digit < RecognizerGen::kDigitCount; ++digit) {
       std::vector<glm::vec2> stroke = RecognizerGen::DigitStroke(digit, {0.05f, 1.0f, 1.5f, 9, 606});
       const float radians = glm::radians(c.degrees);
       for (glm::vec2& p : stroke)
         p = c.scale * glm::vec2(p.x * std::cos(radians) - p.y * std::sin(radians),
-                                p.x * std::sin(radians) + p.y * std::cos(radians)) + glm::vec2(300, -40);
+                                p.x * std::sin(radians) + p.y * std::cos(radians)) +
+            glm::vec2(300, -40);
       const DollarRecognizer::Result result = recognizer.Recognize(stroke);
       ASSERT_NE(result.Match, nullptr);
       EXPECT_EQ(result.Match->Name, std::to_string(digit)) << c.degrees << " degrees, x" << c.scale;
@@ -79,7 +79,8 @@ TEST(GestureTemplatesTest, TurnedAndScaledDigitsAreStillRecognized) {
 // There is no rejection: a scribble gets the nearest digit, with a finite score.
 TEST(GestureTemplatesTest, AScribbleIsMappedToTheNearestDigit) {
   DollarRecognizer recognizer;
-  recognizer.InitData(ReadTemplateFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat").Content);
+  recognizer.InitData(
+      ReadTemplateFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat").Content);
   const std::vector<glm::vec2> scribble{{0, 0}, {40, 90}, {-30, 20}, {70, -10}, {5, 60}, {50, 50}, {-20, -40}};
   const DollarRecognizer::Result result = recognizer.Recognize(scribble);
   ASSERT_NE(result.Match, nullptr);
@@ -93,7 +94,8 @@ TEST(GestureTemplatesTest, TheShippedFileIsWhatTheToolWritesAndABrokenCopyIsRefu
   const auto run = testing_support::RunShellCommand(std::string(OSTRAK_BINARY_DIR) +
                                                     "/tools/recognizergen/ostrak-recognizergen " + rebuilt.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto shipped = Ostrak::Utils::LoadDataFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat");
+  const auto shipped =
+      Ostrak::Utils::LoadDataFile(std::filesystem::path(OSTRAK_ASSETS_DIR) / "StreamingAssets/numbers.dat");
   const auto written = Ostrak::Utils::LoadDataFile(rebuilt);
   ASSERT_TRUE(shipped && written);
   EXPECT_EQ(*shipped, *written) << "the shipped templates are not the tool's";
@@ -167,7 +169,8 @@ TEST_F(RegconizerGeneratorTest, SavedTemplatesAreRecognizedAndReadBackByTheNextA
   EXPECT_FALSE(author.HasChanged());
 
   RegconizerGenerator& next = CreateGenerator();
-  ASSERT_TRUE(testing_support::RunFramesUntil(world, [&] { return next.IsReady(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(testing_support::RunFramesUntil(
+      world, [&] { return next.IsReady(); }, std::chrono::seconds(10)));
   EXPECT_EQ(next.Recognizer().EnumerateGestures(), (std::vector<std::string>{"7", "0"}));
   Draw(next, RecognizerGen::DigitStroke(7, {0.1f, 0.9f, 2.0f, 6, 9}));
   EXPECT_EQ(sampleText->text(), "7 -- ");

@@ -68,10 +68,13 @@ TEST_F(OstrakSDKTest, TwoToastsReuseOneToastAndTheSecondReplacesTheText) {
   EXPECT_EQ(toast->timesShown(), 2);
   const auto lines = log.Lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Running on UI thread"), 2);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("not drawn") != std::string::npos; }), 0)
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("not drawn") != std::string::npos; }),
+            0)
       << "the toast layout loads";
   const auto& survivors = world.persistentScene().GetRootGameObjects();
-  EXPECT_EQ(std::count_if(survivors.begin(), survivors.end(), [](engine::SceneObject* o) { return o->name() == "Toast"; }), 1)
+  EXPECT_EQ(
+      std::count_if(survivors.begin(), survivors.end(), [](engine::SceneObject* o) { return o->name() == "Toast"; }), 1)
       << "one toast on screen, kept across level switches";
 }
 

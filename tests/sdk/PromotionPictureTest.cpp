@@ -38,8 +38,7 @@ TEST(PromotionPicture, AJpegWhoseHuffmanTablesOverflowIsRefusedBeforeDecoding) {
   std::string error;
   EXPECT_EQ(Ostrak::CrossPromoPicture::Decode(bytes, error), nullptr);
   EXPECT_NE(error.find("more than 256 symbols"), std::string::npos) << error;
-  EXPECT_NE(Ostrak::CrossPromoPicture::Decode(ReadPictureFixture("sound.jpg"), error),
-            nullptr)
+  EXPECT_NE(Ostrak::CrossPromoPicture::Decode(ReadPictureFixture("sound.jpg"), error), nullptr)
       << "a sound JPEG still decodes: " << error;
 }
 

@@ -12,10 +12,10 @@
 
 // The game's settings the server is built from, read from the game's own GameInfo asset.
 struct GameInfoSettings {
-    std::string token;
-    std::string remoteConfigAPI;
-    std::string trackingEventAPI;
-    std::string playerAuthAPI;
+  std::string token;
+  std::string remoteConfigAPI;
+  std::string trackingEventAPI;
+  std::string playerAuthAPI;
 };
 const GameInfoSettings& GameInfo();
 
@@ -30,27 +30,27 @@ nlohmann::ordered_json PushRegisterBody(const std::string& token);
 // A fresh server per test, on its own data folder and its own copy of the sample content, so a
 // test may edit the content and read the database without disturbing another.
 class DevServerTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
-    void StartServer();
-    void StopServer();
+  void StartServer();
+  void StopServer();
 
-    httplib::Result Post(const std::string& path, const std::string& body, const std::string& token);
-    httplib::Result Post(const std::string& path, const nlohmann::ordered_json& body);
-    httplib::Result Get(const std::string& pathAndQuery);
+  httplib::Result Post(const std::string& path, const std::string& body, const std::string& token);
+  httplib::Result Post(const std::string& path, const nlohmann::ordered_json& body);
+  httplib::Result Get(const std::string& pathAndQuery);
 
-    // The id of the identity answer, read the way the game reads it.
-    std::string IssueId(const std::string& developerDeviceId, const std::string& ostrakUid = "");
+  // The id of the identity answer, read the way the game reads it.
+  std::string IssueId(const std::string& developerDeviceId, const std::string& ostrakUid = "");
 
-    // Every row of a query on the server's database, columns as text.
-    std::vector<std::vector<std::string>> QueryDatabase(const std::string& sql) const;
+  // Every row of a query on the server's database, columns as text.
+  std::vector<std::vector<std::string>> QueryDatabase(const std::string& sql) const;
 
-    void WriteContentFile(const std::string& relativePath, const std::string& text) const;
+  void WriteContentFile(const std::string& relativePath, const std::string& text) const;
 
-    std::filesystem::path root_;
-    std::filesystem::path dataDir_;
-    std::filesystem::path contentDir_;
-    std::unique_ptr<DevServerProcess> server_;
+  std::filesystem::path root_;
+  std::filesystem::path dataDir_;
+  std::filesystem::path contentDir_;
+  std::unique_ptr<DevServerProcess> server_;
 };

@@ -31,7 +31,8 @@ engine::DecodedImage CaptureScreenshot(const std::string& name) {
 size_t DistinctColours(const engine::DecodedImage& image) {
   std::set<uint32_t> colours;
   for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
-    colours.insert(static_cast<uint32_t>((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3)));
+    colours.insert(
+        static_cast<uint32_t>((image.rgba[i] >> 3) << 10 | (image.rgba[i + 1] >> 3) << 5 | (image.rgba[i + 2] >> 3)));
   return colours.size();
 }
 

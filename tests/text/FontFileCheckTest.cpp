@@ -88,8 +88,7 @@ TEST(FontFileCheck, DamageWhereStbTruetypeWouldReadOutOfBoundsIsRefused) {
       {"cut after the directory", [](FontBytes& f) { f.bytes().resize(400); }, "runs past the end of the file"},
       {"glyph table longer than the file", [](FontBytes& f) { f.SetU32(f.Record("glyf") + 12, 0x7FFFFFFF); },
        "table glyf runs past the end of the file"},
-      {"glyph beyond the glyph table",
-       [](FontBytes& f) { f.SetU32(f.Table("loca") + 4 * f.GlyphCount(), 0x00FFFFFF); },
+      {"glyph beyond the glyph table", [](FontBytes& f) { f.SetU32(f.Table("loca") + 4 * f.GlyphCount(), 0x00FFFFFF); },
        "a glyph lies outside the glyph table"},
       {"more glyphs than locations", [](FontBytes& f) { f.SetU16(f.Table("maxp") + 4, f.GlyphCount() + 50); },
        "lies outside its table"},
@@ -166,8 +165,8 @@ TEST(FontFileCheck, ABundleFontThatFailsTheCheckIsReportedByName) {
   ASSERT_TRUE(bundle) << error;
   EXPECT_EQ(bundle->LoadAsset("cjkfont"), nullptr);
   bool named = false;
-  for (const std::string& line : log.Lines()) named |= line.find("cjkfont") != std::string::npos &&
-                                                      line.find("not a usable font") != std::string::npos;
+  for (const std::string& line : log.Lines())
+    named |= line.find("cjkfont") != std::string::npos && line.find("not a usable font") != std::string::npos;
   EXPECT_TRUE(named);
 }
 

@@ -19,9 +19,9 @@ using Json = nlohmann::json;
 
 const std::map<std::string, Signal (*)(const NoteEvent&), std::less<>>& InstrumentsByName() {
   static const std::map<std::string, Signal (*)(const NoteEvent&), std::less<>> instruments = {
-      {"Bell", Bell},       {"Marimba", Marimba},     {"Flute", Flute}, {"Bass", Bass},
-      {"Ukulele", Ukulele}, {"Pad", Pad},             {"MutedHorn", MutedHorn}, {"ChipLead", ChipLead},
-      {"Kick", Kick},       {"Shaker", Shaker},       {"Sparkle", Sparkle}};
+      {"Bell", Bell},       {"Marimba", Marimba}, {"Flute", Flute},         {"Bass", Bass},
+      {"Ukulele", Ukulele}, {"Pad", Pad},         {"MutedHorn", MutedHorn}, {"ChipLead", ChipLead},
+      {"Kick", Kick},       {"Shaker", Shaker},   {"Sparkle", Sparkle}};
   return instruments;
 }
 
@@ -29,7 +29,9 @@ const std::map<std::string, Signal (*)(const NoteEvent&), std::less<>>& Instrume
 class Place {
  public:
   explicit Place(std::string text) : text_(std::move(text)) {}
-  Place Member(std::string_view name) const { return Place(text_ + (text_.back() == ' ' ? "" : ".") + std::string(name)); }
+  Place Member(std::string_view name) const {
+    return Place(text_ + (text_.back() == ' ' ? "" : ".") + std::string(name));
+  }
   Place Item(std::size_t index) const { return Place(text_ + "[" + std::to_string(index) + "]"); }
   [[noreturn]] void Fail(const std::string& fault) const {
     std::string where = text_;
@@ -169,7 +171,8 @@ ClipRecipe ReadClip(const Json& clip, const Place& place, double setTempo) {
   }
   const Json& parts = Required(clip, "parts", place);
   if (!parts.is_array() || parts.empty()) place.Member("parts").Fail("expected a list of parts");
-  for (std::size_t i = 0; i < parts.size(); ++i) read.arrangement.parts.push_back(ReadPart(parts[i], place.Member("parts").Item(i)));
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    read.arrangement.parts.push_back(ReadPart(parts[i], place.Member("parts").Item(i)));
   return read;
 }
 
@@ -197,7 +200,9 @@ void ReadTones(const Json& tones, const Place& place, double setTempo, std::vect
 
 int PitchToKey(std::string_view pitch) {
   static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  const auto fail = [&] { throw RecipeError("unknown pitch \"" + std::string(pitch) + "\" (write C4, F#3, Bb5 or a MIDI key)"); };
+  const auto fail = [&] {
+    throw RecipeError("unknown pitch \"" + std::string(pitch) + "\" (write C4, F#3, Bb5 or a MIDI key)");
+  };
   if (pitch.size() < 2 || pitch[0] < 'A' || pitch[0] > 'G') fail();
   int key = kSemitones[pitch[0] - 'A'];
   std::size_t at = 1;
@@ -226,7 +231,8 @@ ClipSet ParseClipSet(std::string_view json, const std::string& source) {
   set.folder = Text(recipe, "folder", place);
   CheckRelativePath(set.folder, place.Member("folder"));
   const double tempo = Number(recipe, "tempo", place, 120, 20, 400);
-  if (auto tones = recipe.find("tones"); tones != recipe.end()) ReadTones(*tones, place.Member("tones"), tempo, set.clips);
+  if (auto tones = recipe.find("tones"); tones != recipe.end())
+    ReadTones(*tones, place.Member("tones"), tempo, set.clips);
   if (auto clips = recipe.find("clips"); clips != recipe.end()) {
     if (!clips->is_array()) place.Member("clips").Fail("expected a list of clips");
     for (std::size_t i = 0; i < clips->size(); ++i)

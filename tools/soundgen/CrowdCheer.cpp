@@ -33,8 +33,7 @@ Signal Applause(Random& random) {
   constexpr int claps = 70;
   for (int i = 0; i < claps; ++i) {
     const double when = 0.05 + 1.6 * random.Uniform() * random.Uniform();
-    Signal clap =
-        Filtered(WhiteNoise(0.05, random.Next()), FilterMode::BAND_PASS, random.Between(900.0, 2200.0), 1.4);
+    Signal clap = Filtered(WhiteNoise(0.05, random.Next()), FilterMode::BAND_PASS, random.Between(900.0, 2200.0), 1.4);
     ApplyStrike(clap, 0.001, 0.01);
     MixInto(out, clap, when, static_cast<float>(random.Between(0.4, 1.0)));
   }

@@ -15,8 +15,8 @@ Curve::Curve(std::vector<Point> points, Shape shape) : points_(std::move(points)
   if (points_.empty()) {
     throw std::invalid_argument("a curve needs at least one point");
   }
-  const bool ordered = std::is_sorted(points_.begin(), points_.end(),
-                                      [](const Point& a, const Point& b) { return a.time < b.time; });
+  const bool ordered =
+      std::is_sorted(points_.begin(), points_.end(), [](const Point& a, const Point& b) { return a.time < b.time; });
   if (!ordered) {
     throw std::invalid_argument("curve points must be in time order");
   }
@@ -33,8 +33,8 @@ double Curve::At(double time) const {
   if (time >= points_.back().time) {
     return points_.back().value;
   }
-  const auto after = std::upper_bound(points_.begin(), points_.end(), time,
-                                      [](double t, const Point& p) { return t < p.time; });
+  const auto after =
+      std::upper_bound(points_.begin(), points_.end(), time, [](double t, const Point& p) { return t < p.time; });
   const Point& b = *after;
   const Point& a = *(after - 1);
   const double fraction = (time - a.time) / (b.time - a.time);

@@ -15,8 +15,7 @@ Signal GirlHappyAh(int variant) {
   // "Ah-ha!": two syllables, the second higher.
   VoiceSettings voice = Utterance(GIRL, 0.58, {{0.0, 1.15}, {0.18, 1.2}, {0.24, 1.5}, {0.58, 1.3}}, 191);
   voice.vowels = {{0.0, Vowel::AH}};
-  voice.voicing =
-      Curve({{0.0, 0.0}, {0.03, 1.0}, {0.16, 0.9}, {0.2, 0.12}, {0.25, 1.0}, {0.5, 0.7}, {0.58, 0.0}});
+  voice.voicing = Curve({{0.0, 0.0}, {0.03, 1.0}, {0.16, 0.9}, {0.2, 0.12}, {0.25, 1.0}, {0.5, 0.7}, {0.58, 0.0}});
   voice.breath = Curve({{0.0, 0.3}, {0.04, 0.05}, {0.18, 0.05}, {0.21, 0.6}, {0.26, 0.05}});
   return RenderVoice(voice);
 }

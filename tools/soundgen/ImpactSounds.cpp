@@ -16,8 +16,8 @@ namespace {
 // The body of a hit: a sine falling from `fromHz` to `toHz`, fading after `decay` seconds.
 Signal Thump(double fromHz, double toHz, double decay) {
   const double seconds = decay * 5.0;
-  Signal out = RenderTone(
-      {.seconds = seconds, .frequency = Curve({{0.0, fromHz}, {decay, toHz}}, Curve::Shape::EXPONENTIAL)});
+  Signal out =
+      RenderTone({.seconds = seconds, .frequency = Curve({{0.0, fromHz}, {decay, toHz}}, Curve::Shape::EXPONENTIAL)});
   ApplyStrike(out, 0.0015, decay);
   FadeEdges(out, 0.0, decay);  // the last of the decay goes to silence, not off a cliff
   return out;
@@ -37,8 +37,7 @@ Signal Debris(double seconds, int pieces, double lowHz, double highHz, std::uint
   Signal out(SampleCount(seconds), 0.0f);
   for (int i = 0; i < pieces; ++i) {
     const double when = 0.04 + (seconds - 0.1) * random.Uniform() * random.Uniform();
-    const Signal piece =
-        Crack(random.Between(lowHz, highHz), 3.0, random.Between(0.004, 0.012), random.Next());
+    const Signal piece = Crack(random.Between(lowHz, highHz), 3.0, random.Between(0.004, 0.012), random.Next());
     MixInto(out, piece, when, static_cast<float>(random.Between(0.15, 0.45)));
   }
   return out;
@@ -84,8 +83,7 @@ Signal HeavyCrash() {
   // Metal bits settling.
   Random random(273);
   for (int i = 0; i < 6; ++i) {
-    Signal clink =
-        RenderPartials(random.Between(2200.0, 4200.0), 0.25, {{1.0, 1.0, 0.04}, {1.47, 0.5, 0.03}});
+    Signal clink = RenderPartials(random.Between(2200.0, 4200.0), 0.25, {{1.0, 1.0, 0.04}, {1.47, 0.5, 0.03}});
     MixInto(out, clink, random.Between(0.15, 0.75), static_cast<float>(random.Between(0.04, 0.1)));
   }
   out.resize(SampleCount(1.25));
@@ -121,9 +119,8 @@ Signal Squish() {
                       .frequency = Curve({{0.0, 320.0}, {seconds, 110.0}}, Curve::Shape::EXPONENTIAL),
                       .waveform = Waveform::SAW}),
           0.0, 0.5f);
-  Signal out =
-      Filtered(source, FilterMode::BAND_PASS,
-               Curve({{0.0, 2000.0}, {0.12, 700.0}, {seconds, 250.0}}, Curve::Shape::EXPONENTIAL), 6.0);
+  Signal out = Filtered(source, FilterMode::BAND_PASS,
+                        Curve({{0.0, 2000.0}, {0.12, 700.0}, {seconds, 250.0}}, Curve::Shape::EXPONENTIAL), 6.0);
   Signal wobble = RenderTone({.seconds = seconds, .frequency = Curve({{0.0, 28.0}, {seconds, 14.0}})});
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] *= 0.65f + 0.35f * wobble[i];

@@ -17,16 +17,14 @@ void Scale(Signal& signal, double gain) {
 }
 
 // Mixes `extra` times `gain` into `base`, sample for sample from the start.
-void Layer(Signal& base, const Signal& extra, double gain) {
-  MixInto(base, extra, 0.0, static_cast<float>(gain));
-}
+void Layer(Signal& base, const Signal& extra, double gain) { MixInto(base, extra, 0.0, static_cast<float>(gain)); }
 
 }  // namespace
 
 Signal Bell(const NoteEvent& note) {
-  Signal out = RenderPartials(
-      note.frequency, 1.6,
-      {{1.0, 1.0, 0.9}, {2.0, 0.3, 0.45}, {3.0, 0.12, 0.25}, {4.16, 0.06, 0.15}, {5.43, 0.04, 0.09}});
+  Signal out =
+      RenderPartials(note.frequency, 1.6,
+                     {{1.0, 1.0, 0.9}, {2.0, 0.3, 0.45}, {3.0, 0.12, 0.25}, {4.16, 0.06, 0.15}, {5.43, 0.04, 0.09}});
   ApplyAttack(out, 0.002);
   FadeEdges(out, 0.0, 0.1);
   Scale(out, note.velocity * 0.6);
@@ -34,8 +32,7 @@ Signal Bell(const NoteEvent& note) {
 }
 
 Signal Marimba(const NoteEvent& note) {
-  Signal out =
-      RenderPartials(note.frequency, 0.7, {{1.0, 1.0, 0.28}, {3.93, 0.22, 0.05}, {9.2, 0.05, 0.015}});
+  Signal out = RenderPartials(note.frequency, 0.7, {{1.0, 1.0, 0.28}, {3.93, 0.22, 0.05}, {9.2, 0.05, 0.015}});
   ApplyAttack(out, 0.003);
   FadeEdges(out, 0.0, 0.05);
   Scale(out, note.velocity * 0.7);
@@ -45,11 +42,8 @@ Signal Marimba(const NoteEvent& note) {
 Signal Flute(const NoteEvent& note) {
   const double release = 0.15;
   const double total = note.seconds + release;
-  Signal out =
-      RenderTone({.seconds = total, .frequency = note.frequency, .vibratoDepth = 0.005, .vibratoRate = 5.0});
-  Layer(out,
-        RenderTone({.seconds = total, .frequency = note.frequency * 2.0, .waveform = Waveform::TRIANGLE}),
-        0.08);
+  Signal out = RenderTone({.seconds = total, .frequency = note.frequency, .vibratoDepth = 0.005, .vibratoRate = 5.0});
+  Layer(out, RenderTone({.seconds = total, .frequency = note.frequency * 2.0, .waveform = Waveform::TRIANGLE}), 0.08);
   Layer(out, Filtered(WhiteNoise(total, note.seed), FilterMode::BAND_PASS, note.frequency * 2.0, 2.0), 0.05);
   ApplyAdsr(out, {.attack = 0.045, .decay = 0.12, .sustain = 0.8, .release = release},
             std::max(0.06, note.seconds * 0.92));
@@ -83,10 +77,8 @@ Signal Pad(const NoteEvent& note) {
   const double total = note.seconds + release;
   Signal out = RenderTone({.seconds = total, .frequency = note.frequency * 1.003, .waveform = Waveform::SAW});
   Layer(out,
-        RenderTone({.seconds = total,
-                    .frequency = note.frequency * 0.997,
-                    .waveform = Waveform::SAW,
-                    .startPhase = 0.37}),
+        RenderTone(
+            {.seconds = total, .frequency = note.frequency * 0.997, .waveform = Waveform::SAW, .startPhase = 0.37}),
         1.0);
   out = Filtered(out, FilterMode::LOW_PASS, 900.0, 0.6);
   ApplyAdsr(out, {.attack = 0.35, .decay = 0.3, .sustain = 0.8, .release = release}, note.seconds);
@@ -113,8 +105,8 @@ Signal MutedHorn(const NoteEvent& note) {
 
 Signal ChipLead(const NoteEvent& note) {
   const double release = 0.1;
-  Signal out = RenderTone(
-      {.seconds = note.seconds + release, .frequency = note.frequency, .waveform = Waveform::SQUARE});
+  Signal out =
+      RenderTone({.seconds = note.seconds + release, .frequency = note.frequency, .waveform = Waveform::SQUARE});
   out = Filtered(out, FilterMode::LOW_PASS, 3500.0, 0.7);
   ApplyAdsr(out, {.attack = 0.003, .decay = 0.08, .sustain = 0.5, .release = release}, note.seconds);
   Scale(out, note.velocity * 0.35);
@@ -122,8 +114,7 @@ Signal ChipLead(const NoteEvent& note) {
 }
 
 Signal Kick(const NoteEvent& note) {
-  Signal out = RenderTone(
-      {.seconds = 0.3, .frequency = Curve({{0.0, 140.0}, {0.1, 48.0}}, Curve::Shape::EXPONENTIAL)});
+  Signal out = RenderTone({.seconds = 0.3, .frequency = Curve({{0.0, 140.0}, {0.1, 48.0}}, Curve::Shape::EXPONENTIAL)});
   ApplyStrike(out, 0.002, 0.11);
   FadeEdges(out, 0.0, 0.03);
   Scale(out, note.velocity * 0.8);

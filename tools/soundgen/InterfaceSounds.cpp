@@ -58,16 +58,15 @@ Signal CollectItem(int variant) {
                      {Sparkle, {{0.8, 0.3, 103, 0.7f}}}},
                     300.0, 0.65);
     case 3: {  // a bubble rising into a chime
-      Signal out = RenderTone(
-          {.seconds = 0.14, .frequency = Curve({{0.0, 600.0}, {0.14, 1800.0}}, Curve::Shape::EXPONENTIAL)});
+      Signal out =
+          RenderTone({.seconds = 0.14, .frequency = Curve({{0.0, 600.0}, {0.14, 1800.0}}, Curve::Shape::EXPONENTIAL)});
       ApplyGain(out, Curve({{0.0, 0.0}, {0.02, 0.5}, {0.14, 0.3}}));
       MixInto(out, Bell({.frequency = 1568.0, .seconds = 0.3, .velocity = 1.0f, .seed = 73}), 0.12);
       Trim(out, 0.55, 0.25);
       return out;
     }
     default:  // two marimba notes and a glint
-      return Phrase({{Marimba, {{0.0, 0.25, 79}, {0.25, 0.5, 86}}}, {Sparkle, {{0.5, 0.3, 98, 0.6f}}}}, 400.0,
-                    0.5);
+      return Phrase({{Marimba, {{0.0, 0.25, 79}, {0.25, 0.5, 86}}}, {Sparkle, {{0.5, 0.3, 98, 0.6f}}}}, 400.0, 0.5);
   }
 }
 

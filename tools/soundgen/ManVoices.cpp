@@ -39,8 +39,8 @@ Signal ManSad(int variant) {
   voice.vowels = {{0.0, Vowel::OH}, {0.3, Vowel::OH},  {0.34, Vowel::NN},
                   {0.4, Vowel::NN}, {0.48, Vowel::OH}, {0.92, Vowel::OOH}};
   voice.breathiness = 0.08;
-  voice.voicing = Curve(
-      {{0.0, 0.0}, {0.04, 1.0}, {0.28, 0.85}, {0.34, 0.5}, {0.42, 0.6}, {0.5, 0.9}, {0.7, 0.6}, {0.92, 0.0}});
+  voice.voicing =
+      Curve({{0.0, 0.0}, {0.04, 1.0}, {0.28, 0.85}, {0.34, 0.5}, {0.42, 0.6}, {0.5, 0.9}, {0.7, 0.6}, {0.92, 0.0}});
   return RenderVoice(voice);
 }
 
@@ -54,17 +54,10 @@ Signal ManWoo() {
 
 Signal ManWooHoo() {
   // "Woo-hoo!": a rising "woo", a breath, and a higher "hoo".
-  VoiceSettings voice =
-      Utterance(MAN, 0.95, {{0.0, 1.25}, {0.34, 1.6}, {0.42, 1.85}, {0.62, 2.1}, {0.95, 1.8}}, 351);
+  VoiceSettings voice = Utterance(MAN, 0.95, {{0.0, 1.25}, {0.34, 1.6}, {0.42, 1.85}, {0.62, 2.1}, {0.95, 1.8}}, 351);
   voice.vowels = {{0.0, Vowel::OOH}, {0.3, Vowel::OH}, {0.42, Vowel::OOH}};
-  voice.voicing = Curve({{0.0, 0.0},
-                         {0.06, 0.8},
-                         {0.15, 1.0},
-                         {0.33, 0.8},
-                         {0.38, 0.05},
-                         {0.44, 1.0},
-                         {0.8, 0.85},
-                         {0.95, 0.0}});
+  voice.voicing =
+      Curve({{0.0, 0.0}, {0.06, 0.8}, {0.15, 1.0}, {0.33, 0.8}, {0.38, 0.05}, {0.44, 1.0}, {0.8, 0.85}, {0.95, 0.0}});
   voice.breath = Curve({{0.0, 0.0}, {0.35, 0.0}, {0.38, 0.7}, {0.44, 0.05}});
   return RenderVoice(voice);
 }

@@ -64,9 +64,9 @@ Signal ArrowShot() {
 
 Signal BubblePop() {
   // "Bloop": a round tone leaping up in pitch, with a tiny click at the burst.
-  Signal out = RenderTone(
-      {.seconds = 0.12,
-       .frequency = Curve({{0.0, 380.0}, {0.045, 1400.0}, {0.12, 1500.0}}, Curve::Shape::EXPONENTIAL)});
+  Signal out =
+      RenderTone({.seconds = 0.12,
+                  .frequency = Curve({{0.0, 380.0}, {0.045, 1400.0}, {0.12, 1500.0}}, Curve::Shape::EXPONENTIAL)});
   ApplyStrike(out, 0.002, 0.03);
   Signal click = Filtered(WhiteNoise(0.01, 361), FilterMode::HIGH_PASS, 3000.0, 0.7);
   ApplyStrike(click, 0.0002, 0.0015);

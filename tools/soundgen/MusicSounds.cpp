@@ -94,8 +94,7 @@ std::vector<Note> TuneArpeggios() {
     const auto& v = TUNE_CHORDS[static_cast<std::size_t>(bar)].voicing;
     const std::array<int, 8> pattern{v[0], v[1], v[2], v[1], v[0] + 12, v[2], v[1], v[2]};
     for (std::size_t step = 0; step < pattern.size(); ++step) {
-      notes.push_back(
-          {bar * 4.0 + static_cast<double>(step) * 0.5, 0.5, pattern[step], step == 0 ? 0.9f : 0.6f});
+      notes.push_back({bar * 4.0 + static_cast<double>(step) * 0.5, 0.5, pattern[step], step == 0 ? 0.9f : 0.6f});
     }
   }
   return notes;
@@ -142,8 +141,7 @@ std::vector<Note> TuneShakers() {
 // --- Serenade: a man sings "la la" to his ukulele, 16 beats at 84 beats a minute. ---
 
 constexpr double SERENADE_TEMPO = 84.0;  // 31500 samples a beat
-constexpr std::array<Chord, 8> SERENADE_CHORDS{C_MAJOR, A_MINOR, F_MAJOR, G_MAJOR,
-                                               C_MAJOR, A_MINOR, F_MAJOR, G_MAJOR};
+constexpr std::array<Chord, 8> SERENADE_CHORDS{C_MAJOR, A_MINOR, F_MAJOR, G_MAJOR, C_MAJOR, A_MINOR, F_MAJOR, G_MAJOR};
 
 Signal SungLa(const NoteEvent& note) {
   const double seconds = note.seconds + 0.08;
@@ -169,8 +167,7 @@ std::vector<Note> SerenadeStrums() {
     for (int stroke = 0; stroke < 2; ++stroke) {
       const double beat = static_cast<double>(chord) * 2.0 + stroke;
       for (std::size_t s = 0; s < strings.size(); ++s) {
-        notes.push_back(
-            {beat + static_cast<double>(s) * stringGapBeats, 0.9, strings[s], stroke == 0 ? 0.8f : 0.55f});
+        notes.push_back({beat + static_cast<double>(s) * stringGapBeats, 0.9, strings[s], stroke == 0 ? 0.8f : 0.55f});
       }
     }
   }
@@ -225,20 +222,19 @@ Signal SonicBrand() {
   Signal out = RenderArrangement(
       {.beatsPerMinute = 120.0,
        .loop = false,
-       .parts = {{Bell,
-                  {{0.0, 0.3, 79},
-                   {0.3, 0.3, 84},
-                   {0.6, 0.3, 88},
-                   {0.9, 1.5, 91},
-                   {0.9, 1.5, 84, 0.7f},
-                   {0.9, 1.5, 88, 0.7f}},
-                  1.0f},
-                 {Marimba, {{0.0, 0.3, 67}, {0.3, 0.3, 72}, {0.6, 0.3, 76}, {0.9, 0.5, 60}}, 0.6f},
-                 {Pad, {{0.9, 1.3, 60}, {0.9, 1.3, 64}, {0.9, 1.3, 67}, {0.9, 1.3, 72}}, 0.8f},
-                 {Kick, {{0.9, 0.5, 36, 0.5f}}, 1.0f},
-                 {Sparkle,
-                  {{1.0, 0.2, 103}, {1.15, 0.2, 108, 0.8f}, {1.3, 0.2, 100, 0.6f}, {1.5, 0.2, 105, 0.5f}},
-                  1.0f}}});
+       .parts = {
+           {Bell,
+            {{0.0, 0.3, 79},
+             {0.3, 0.3, 84},
+             {0.6, 0.3, 88},
+             {0.9, 1.5, 91},
+             {0.9, 1.5, 84, 0.7f},
+             {0.9, 1.5, 88, 0.7f}},
+            1.0f},
+           {Marimba, {{0.0, 0.3, 67}, {0.3, 0.3, 72}, {0.6, 0.3, 76}, {0.9, 0.5, 60}}, 0.6f},
+           {Pad, {{0.9, 1.3, 60}, {0.9, 1.3, 64}, {0.9, 1.3, 67}, {0.9, 1.3, 72}}, 0.8f},
+           {Kick, {{0.9, 0.5, 36, 0.5f}}, 1.0f},
+           {Sparkle, {{1.0, 0.2, 103}, {1.15, 0.2, 108, 0.8f}, {1.3, 0.2, 100, 0.6f}, {1.5, 0.2, 105, 0.5f}}, 1.0f}}});
   MixInto(out, Shimmer(0.5, 11), 0.0, 0.12f);
   Trim(out, 1.9, 0.5);
   return out;
@@ -249,26 +245,17 @@ Signal LevelCompletedJingle() {
   Signal out = RenderArrangement(
       {.beatsPerMinute = 140.0,
        .loop = false,
-       .parts = {{ChipLead,
-                  {{0.0, 0.22, 67},
-                   {0.25, 0.22, 72},
-                   {0.5, 0.22, 76},
-                   {0.75, 0.45, 79},
-                   {1.25, 0.22, 76},
-                   {1.5, 1.4, 79}},
-                  1.0f},
-                 {Marimba,
-                  {{0.0, 0.25, 67},
-                   {0.25, 0.25, 72},
-                   {0.5, 0.25, 76},
-                   {0.75, 0.5, 79},
-                   {1.25, 0.25, 76},
-                   {1.5, 0.5, 84}},
-                  0.7f},
-                 {Bell, {{1.5, 1.0, 84}, {1.5, 1.0, 88, 0.8f}, {1.5, 1.0, 91, 0.7f}}, 0.8f},
-                 {Pad, {{1.5, 1.3, 48}, {1.5, 1.3, 55}, {1.5, 1.3, 64}}, 0.8f},
-                 {Kick, {{0.0, 0.5, 36, 0.6f}, {0.75, 0.5, 36, 0.6f}, {1.5, 0.5, 36, 0.9f}}, 1.0f},
-                 {Sparkle, {{1.6, 0.2, 103}, {1.8, 0.2, 108, 0.7f}, {2.05, 0.2, 105, 0.5f}}, 1.0f}}});
+       .parts = {
+           {ChipLead,
+            {{0.0, 0.22, 67}, {0.25, 0.22, 72}, {0.5, 0.22, 76}, {0.75, 0.45, 79}, {1.25, 0.22, 76}, {1.5, 1.4, 79}},
+            1.0f},
+           {Marimba,
+            {{0.0, 0.25, 67}, {0.25, 0.25, 72}, {0.5, 0.25, 76}, {0.75, 0.5, 79}, {1.25, 0.25, 76}, {1.5, 0.5, 84}},
+            0.7f},
+           {Bell, {{1.5, 1.0, 84}, {1.5, 1.0, 88, 0.8f}, {1.5, 1.0, 91, 0.7f}}, 0.8f},
+           {Pad, {{1.5, 1.3, 48}, {1.5, 1.3, 55}, {1.5, 1.3, 64}}, 0.8f},
+           {Kick, {{0.0, 0.5, 36, 0.6f}, {0.75, 0.5, 36, 0.6f}, {1.5, 0.5, 36, 0.9f}}, 1.0f},
+           {Sparkle, {{1.6, 0.2, 103}, {1.8, 0.2, 108, 0.7f}, {2.05, 0.2, 105, 0.5f}}, 1.0f}}});
   Trim(out, 1.9, 0.45);
   return out;
 }

@@ -14,8 +14,7 @@ Signal RenderArrangement(const Arrangement& arrangement) {
   std::uint64_t seed = 1;
   for (const Part& part : arrangement.parts) {
     for (const Note& note : part.notes) {
-      const Signal sound =
-          part.instrument({KeyToFrequency(note.key), note.beats * beatSeconds, note.velocity, seed++});
+      const Signal sound = part.instrument({KeyToFrequency(note.key), note.beats * beatSeconds, note.velocity, seed++});
       const double startSeconds = note.beat * beatSeconds;
       if (arrangement.loop) {
         MixIntoLoop(out, sound, SampleCount(startSeconds), part.gain);

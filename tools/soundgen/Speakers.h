@@ -22,8 +22,8 @@ inline constexpr Speaker THIEF{96.0, 0.92, 0.07, 0.45, 0.006};
 
 // A voice of `speaker` lasting `seconds`; the pitch is given as multiples of the speaker's own.
 // It starts and ends softly; recipes set the vowels and may reshape voicing and breath.
-VoiceSettings Utterance(const Speaker& speaker, double seconds,
-                        std::initializer_list<Curve::Point> pitchRatios, std::uint64_t seed);
+VoiceSettings Utterance(const Speaker& speaker, double seconds, std::initializer_list<Curve::Point> pitchRatios,
+                        std::uint64_t seed);
 
 // Voicing that swells in over `attack` and dies away over the last `release` seconds.
 Curve Swell(double seconds, double attack = 0.025, double release = 0.08);

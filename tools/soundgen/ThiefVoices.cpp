@@ -24,8 +24,8 @@ Signal ThiefHurt(int variant) {
 Signal ThiefLaugh(int variant) {
   if (variant == 1) {
     // A sly "heh heh heh heh", quick and sinking.
-    return SyllableTrain(THIEF, Vowel::EH,
-                         {{0.04, 0.1, 1.35}, {0.19, 0.1, 1.3}, {0.34, 0.1, 1.22}, {0.49, 0.14, 1.12}}, 391);
+    return SyllableTrain(THIEF, Vowel::EH, {{0.04, 0.1, 1.35}, {0.19, 0.1, 1.3}, {0.34, 0.1, 1.22}, {0.49, 0.14, 1.12}},
+                         391);
   }
   // A villain's "mwa-ha-ha-ha": a hummed run-up, then big open laughs stepping down.
   VoiceSettings intro = Utterance(THIEF, 0.3, {{0.0, 1.1}, {0.3, 1.45}}, 401);

@@ -34,8 +34,8 @@ Formants VowelAt(const std::vector<VowelKey>& keys, double time) {
   if (time >= keys.back().time) {
     return keys.back().vowel;
   }
-  auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                [](double t, const VowelKey& key) { return t < key.time; });
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](double t, const VowelKey& key) { return t < key.time; });
   const VowelKey& b = *after;
   const VowelKey& a = *(after - 1);
   const double f = (time - a.time) / (b.time - a.time);

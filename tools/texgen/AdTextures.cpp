@@ -52,9 +52,7 @@ void DrawCountdownTrack(Image& image) {
 }
 
 // White, so the ad's timer can tint it; a radial fill on it shows the time left.
-void DrawCountdownRing(Image& image) {
-  Fill(image, Border(Circle({64, 64}, 50), 10), WHITE);
-}
+void DrawCountdownRing(Image& image) { Fill(image, Border(Circle({64, 64}, 50), 10), WHITE); }
 
 void DrawPromoFrame(Image& image) {
   // A rim around a clear window: the promotion's animated picture shows through from below.
@@ -68,8 +66,7 @@ void DrawPromoFrame(Image& image) {
   DrawShadow(image, Subtract(outer, window), *style.shadow);
   style.shadow.reset();
   Fill(image, Subtract(outer, Grow(window, 4)), style.swatch.dark);
-  Fill(image, Subtract(Grow(outer, -4), window),
-       VerticalGradient(6, style.swatch.light, 246, style.swatch.base));
+  Fill(image, Subtract(Grow(outer, -4), window), VerticalGradient(6, style.swatch.light, 246, style.swatch.base));
   Fill(image, Border(window, 4), style.swatch.dark);
   // A soft inner shadow along the window's top edge sets the picture into the frame.
   FillSoft(image, Subtract(Translate(Grow(window, 6), {0, -6}), Translate(window, {0, 4})),

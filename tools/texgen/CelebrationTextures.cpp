@@ -11,9 +11,7 @@ namespace {
 
 constexpr Vec2 BADGE_CENTRE{192, 186};
 
-Shape BigCheck() {
-  return Union({Capsule({128, 192}, {170, 234}, 22), Capsule({170, 234}, {262, 136}, 22)});
-}
+Shape BigCheck() { return Union({Capsule({128, 192}, {170, 234}, 22), Capsule({170, 234}, {262, 136}, 22)}); }
 
 Shape BigCross() {
   const float reach = 52;
@@ -103,7 +101,8 @@ void DrawRibbon(Image& image) {
   const Shape tails = Grow(Union({leftTail, rightTail}), 3);
   DrawShadow(image, tails, Shadow{{0, 6}, 8, 0.25f});
   Fill(image, tails, red.dark);
-  Fill(image, Grow(Union({leftTail, rightTail}), -2), VerticalGradient(64, Darker(red.base, 0.1f), 148, Darker(red.base, 0.3f)));
+  Fill(image, Grow(Union({leftTail, rightTail}), -2),
+       VerticalGradient(64, Darker(red.base, 0.1f), 148, Darker(red.base, 0.3f)));
   // The folds: small dark triangles where the band turns under.
   Fill(image, Polygon({{80, 116}, {104, 116}, {104, 148}}), Darker(red.dark, 0.35f));
   Fill(image, Polygon({{432, 116}, {408, 116}, {408, 148}}), Darker(red.dark, 0.35f));
@@ -142,9 +141,10 @@ void DrawConfetti(Image& image) {
   DrawConfettiPiece(image, 1, Circle(c, 17), Tint::YELLOW);
   DrawConfettiPiece(image, 2, Grow(Polygon({{32, 10}, {54, 50}, {10, 50}}), 2), Tint::BLUE);
   DrawConfettiPiece(image, 3, Star(c, 24, 11, 5, 3), Tint::ORANGE);
-  DrawConfettiPiece(image, 4,
-                    Union({Arc({32, 21}, 11, 8, Radians(180), Radians(360)), Arc({32, 43}, 11, 8, Radians(0), Radians(180))}),
-                    Tint::PURPLE);
+  DrawConfettiPiece(
+      image, 4,
+      Union({Arc({32, 21}, 11, 8, Radians(180), Radians(360)), Arc({32, 43}, 11, 8, Radians(0), Radians(180))}),
+      Tint::PURPLE);
   DrawConfettiPiece(image, 5, Heart(c, 42), Tint::PINK);
   DrawConfettiPiece(image, 6, Grow(Polygon({{32, 8}, {52, 32}, {32, 56}, {12, 32}}), 1.5f), Tint::TEAL);
   DrawConfettiPiece(image, 7, Border(Circle(c, 15), 8), Tint::GREEN);

@@ -127,7 +127,8 @@ std::vector<Shape> Font::Glyphs(std::string_view text, Vec2 origin, float capHei
     shapes.emplace_back(
         [field, corner, box](Vec2 p) {
           // Beyond the rendered field, the distance to its box plus its reach is a safe stand-in.
-          const Vec2 away{std::max({box.minX - p.x, 0.0f, p.x - box.maxX}), std::max({box.minY - p.y, 0.0f, p.y - box.maxY})};
+          const Vec2 away{std::max({box.minX - p.x, 0.0f, p.x - box.maxX}),
+                          std::max({box.minY - p.y, 0.0f, p.y - box.maxY})};
           return field->Sample(p.x - corner.x, p.y - corner.y) + Length(away);
         },
         box);

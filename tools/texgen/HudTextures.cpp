@@ -104,16 +104,14 @@ void AddHudTextures(std::vector<TextureRecipe>& out) {
   out.push_back(SlicedSprite("UI/progress_bar_fill.png", 256, 64, {32, 32, 0, 0}, DrawBarFill));
   out.push_back(Sprite("UI/progress_circle_bg.png", 256, 256, DrawRingTrack));
   out.push_back(Sprite("UI/progress_circle_ring.png", 256, 256, [](Image& image) { DrawRingFill(image, Ring()); }));
-  out.push_back(Sprite("UI/progress_circle_half.png", 256, 256,
-                       [](Image& image) { DrawRingFill(image, RightHalf(Ring())); }));
-  out.push_back(Sprite("UI/progress_circle_mask.png", 256, 256, [](Image& image) {
-    Fill(image, RightHalf(Circle(RING_CENTRE, 127)), WHITE);
-  }));
+  out.push_back(
+      Sprite("UI/progress_circle_half.png", 256, 256, [](Image& image) { DrawRingFill(image, RightHalf(Ring())); }));
+  out.push_back(Sprite("UI/progress_circle_mask.png", 256, 256,
+                       [](Image& image) { Fill(image, RightHalf(Circle(RING_CENTRE, 127)), WHITE); }));
   // The straight bar's sliding mask: a square whose right edge is its pivot, so the mask's position
   // is how far the bar shows; at 20 pixels per unit it covers a 3.2-unit bar.
-  TextureRecipe barMask = Sprite("UI/progress_bar_mask.png", 64, 64, [](Image& image) {
-    Fill(image, RoundedRect(-8, -8, 72, 72, 0), WHITE);
-  });
+  TextureRecipe barMask = Sprite("UI/progress_bar_mask.png", 64, 64,
+                                 [](Image& image) { Fill(image, RoundedRect(-8, -8, 72, 72, 0), WHITE); });
   barMask.pivot = {1, 0.5f};
   barMask.pixelsPerUnit = 20;
   out.push_back(barMask);

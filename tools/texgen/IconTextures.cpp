@@ -48,8 +48,8 @@ Shape ArrowHeadOnCircle(Vec2 centre, float radius, float atRadians, float size) 
 
 Shape Retry() {
   const float radius = 29;
-  return Union({Arc(MIDDLE, radius, 14, Radians(70), Radians(320)),
-                ArrowHeadOnCircle(MIDDLE, radius, Radians(320), 19)});
+  return Union(
+      {Arc(MIDDLE, radius, 14, Radians(70), Radians(320)), ArrowHeadOnCircle(MIDDLE, radius, Radians(320), 19)});
 }
 
 Shape Skip() {
@@ -57,9 +57,7 @@ Shape Skip() {
                 RoundedRect(92, 36, 106, 88, 5)});
 }
 
-Shape NextArrow() {
-  return Union({Capsule({28, 62}, {72, 62}, 10), Triangle({60, 28}, {102, 62}, {60, 96}, 6)});
-}
+Shape NextArrow() { return Union({Capsule({28, 62}, {72, 62}, 10), Triangle({60, 28}, {102, 62}, {60, 96}, 6)}); }
 
 Shape Cross(Vec2 centre, float reach, float radius) {
   return Union({Capsule(centre - Vec2{reach, reach}, centre + Vec2{reach, reach}, radius),
@@ -71,7 +69,8 @@ Shape Speaker() {
 }
 
 Shape SoundOn() {
-  return Union({Speaker(), Arc({60, 62}, 22, 8, Radians(48), Radians(132)), Arc({60, 62}, 38, 8, Radians(42), Radians(138))});
+  return Union(
+      {Speaker(), Arc({60, 62}, 22, 8, Radians(48), Radians(132)), Arc({60, 62}, 38, 8, Radians(42), Radians(138))});
 }
 
 Shape SoundOff() { return Union({Speaker(), Cross({92, 62}, 12, 6)}); }
@@ -90,9 +89,7 @@ Shape MusicOff() {
   return Union({Subtract(MusicNote(), Grow(slash, 7)), slash});
 }
 
-Shape Video() {
-  return Union({RoundedRect(18, 38, 82, 88, 12), Triangle({78, 63}, {108, 42}, {108, 84}, 5)});
-}
+Shape Video() { return Union({RoundedRect(18, 38, 82, 88, 12), Triangle({78, 63}, {108, 42}, {108, 84}, 5)}); }
 
 Shape Play() { return Triangle({38, 28}, {100, 62}, {38, 96}, 8); }
 
@@ -110,13 +107,12 @@ Shape Globe() {
 
 Shape Download() {
   const Shape arrow = Union({Capsule({64, 20}, {64, 62}, 9), Triangle({40, 52}, {88, 52}, {64, 80}, 5)});
-  const Shape tray = Union({Capsule({24, 76}, {24, 98}, 7), Capsule({104, 76}, {104, 98}, 7), Capsule({24, 98}, {104, 98}, 7)});
+  const Shape tray =
+      Union({Capsule({24, 76}, {24, 98}, 7), Capsule({104, 76}, {104, 98}, 7), Capsule({24, 98}, {104, 98}, 7)});
   return Union({arrow, tray});
 }
 
-Shape Check() {
-  return Union({Capsule({28, 64}, {52, 88}, 11), Capsule({52, 88}, {100, 38}, 11)});
-}
+Shape Check() { return Union({Capsule({28, 64}, {52, 88}, 11), Capsule({52, 88}, {100, 38}, 11)}); }
 
 Shape Home() {
   const Shape roof = Triangle({18, 60}, {64, 20}, {110, 60}, 6);

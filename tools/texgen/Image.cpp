@@ -104,8 +104,8 @@ std::vector<std::uint8_t> Image::ToRgba8() const {
 std::vector<std::uint8_t> EncodePng(const Image& image) {
   const std::vector<std::uint8_t> rgba = image.ToRgba8();
   std::vector<std::uint8_t> png;
-  const int ok = stbi_write_png_to_func(AppendBytes, &png, image.Width(), image.Height(), 4, rgba.data(),
-                                        image.Width() * 4);
+  const int ok =
+      stbi_write_png_to_func(AppendBytes, &png, image.Width(), image.Height(), 4, rgba.data(), image.Width() * 4);
   if (ok == 0 || png.empty()) {
     throw std::runtime_error("the PNG encoder failed");
   }

@@ -16,7 +16,8 @@ float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 }  // namespace
 
 float Noise::Hash(int x, int y) const {
-  std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8DA6B343u) ^ (static_cast<std::uint32_t>(y) * 0xD8163841u);
+  std::uint32_t h =
+      seed_ ^ (static_cast<std::uint32_t>(x) * 0x8DA6B343u) ^ (static_cast<std::uint32_t>(y) * 0xD8163841u);
   h ^= h >> 16;
   h *= 0x7FEB352Du;
   h ^= h >> 15;

@@ -65,7 +65,8 @@ void FillSoft(Image& image, const Shape& shape, const TexGen::Paint& paint, floa
     Fill(image, shape, paint);
     return;
   }
-  PaintCovered(image, shape, paint, softness + 1.0f, [=](float d) { return 1.0f - SmoothStep(-softness, softness, d); });
+  PaintCovered(image, shape, paint, softness + 1.0f,
+               [=](float d) { return 1.0f - SmoothStep(-softness, softness, d); });
 }
 
 void FillBinary(Image& image, const Shape& shape, Rgba inside, Rgba outside) {

@@ -10,17 +10,11 @@ namespace TexGen {
 
 namespace {
 
-void DrawPanel(Image& image) {
-  DrawPlate(image, RoundedRect(14, 10, 242, 232, 40), PanelStyle());
-}
+void DrawPanel(Image& image) { DrawPlate(image, RoundedRect(14, 10, 242, 232, 40), PanelStyle()); }
 
-void DrawButton(Image& image, Tint tint) {
-  DrawPlate(image, RoundedRect(10, 8, 246, 112, 36), ButtonStyle(tint));
-}
+void DrawButton(Image& image, Tint tint) { DrawPlate(image, RoundedRect(10, 8, 246, 112, 36), ButtonStyle(tint)); }
 
-void DrawRoundButton(Image& image, Tint tint) {
-  DrawPlate(image, Circle({64, 60}, 54), ButtonStyle(tint));
-}
+void DrawRoundButton(Image& image, Tint tint) { DrawPlate(image, Circle({64, 60}, 54), ButtonStyle(tint)); }
 
 // A neutral face that the language list tints per state, so it stays close to white.
 void DrawTintableButton(Image& image) {
@@ -55,8 +49,8 @@ void AddPanelAndButtonTextures(std::vector<TextureRecipe>& out) {
   const struct {
     const char* name;
     Tint tint;
-  } buttons[] = {{"green", Tint::GREEN},   {"blue", Tint::BLUE},     {"orange", Tint::ORANGE},
-                 {"red", Tint::RED},       {"purple", Tint::PURPLE}, {"grey", Tint::GREY}};
+  } buttons[] = {{"green", Tint::GREEN}, {"blue", Tint::BLUE},     {"orange", Tint::ORANGE},
+                 {"red", Tint::RED},     {"purple", Tint::PURPLE}, {"grey", Tint::GREY}};
   for (const auto& button : buttons) {
     const Tint tint = button.tint;
     out.push_back(SlicedSprite(std::string("UI/button_") + button.name + ".png", 256, 128, buttonBorder,

@@ -120,7 +120,8 @@ void DrawStone(Image& image) {
     const int row = static_cast<int>(p.y / BRICK_H);
     const float shifted = p.x + (row % 2 == 1 ? BRICK_W * 0.5f : 0.0f);
     const int column = static_cast<int>(std::floor(shifted / BRICK_W)) % static_cast<int>(size / BRICK_W);
-    const Vec2 local{std::fmod(shifted, BRICK_W) - BRICK_W * 0.5f, p.y - static_cast<float>(row) * BRICK_H - BRICK_H * 0.5f};
+    const Vec2 local{std::fmod(shifted, BRICK_W) - BRICK_W * 0.5f,
+                     p.y - static_cast<float>(row) * BRICK_H - BRICK_H * 0.5f};
     const Vec2 half{BRICK_W * 0.5f - MORTAR - 10, BRICK_H * 0.5f - MORTAR - 10};
     const Vec2 q{std::abs(local.x) - half.x, std::abs(local.y) - half.y};
     const float d = Length(Vec2{std::max(q.x, 0.0f), std::max(q.y, 0.0f)}) + std::min(std::max(q.x, q.y), 0.0f) - 10;
@@ -143,16 +144,21 @@ void DrawSpikes(Image& image) {
     const Shape spike = Polygon({{x + 2, 58}, {x + 16, 6}, {x + 30, 58}});
     Fill(image, Grow(spike, 1.5f), Hex(0x4A5266));
     Fill(image, Polygon({{x + 4, 57}, {x + 16, 10}, {x + 16, 57}}), VerticalGradient(8, WHITE, 58, Hex(0xB8C0CE)));
-    Fill(image, Polygon({{x + 16, 10}, {x + 28, 57}, {x + 16, 57}}), VerticalGradient(8, Hex(0xC9D0DB), 58, Hex(0x7F889B)));
+    Fill(image, Polygon({{x + 16, 10}, {x + 28, 57}, {x + 16, 57}}),
+         VerticalGradient(8, Hex(0xC9D0DB), 58, Hex(0x7F889B)));
   }
   Fill(image, RoundedRect(-2, 54, 130, 64, 0), VerticalGradient(54, Hex(0x6B7489), 64, Hex(0x3E4557)));
 }
 
 // A soft cloud: overlapping puffs on a flat base, white with a blue-grey belly.
 Shape Cloud(Vec2 at, float size) {
-  const Shape puffs = SmoothUnion(SmoothUnion(Circle(at + Vec2{-size * 0.45f, 0}, size * 0.38f), Circle(at + Vec2{0, -size * 0.22f}, size * 0.52f), size * 0.12f),
+  const Shape puffs = SmoothUnion(SmoothUnion(Circle(at + Vec2{-size * 0.45f, 0}, size * 0.38f),
+                                              Circle(at + Vec2{0, -size * 0.22f}, size * 0.52f), size * 0.12f),
                                   Circle(at + Vec2{size * 0.5f, size * 0.02f}, size * 0.36f), size * 0.12f);
-  return SmoothUnion(puffs, RoundedRect(at.x - size * 0.8f, at.y - size * 0.05f, at.x + size * 0.85f, at.y + size * 0.32f, size * 0.16f), size * 0.1f);
+  return SmoothUnion(
+      puffs,
+      RoundedRect(at.x - size * 0.8f, at.y - size * 0.05f, at.x + size * 0.85f, at.y + size * 0.32f, size * 0.16f),
+      size * 0.1f);
 }
 
 void DrawSky(Image& image) {
@@ -167,7 +173,8 @@ void DrawSky(Image& image) {
   for (const auto& cloud : clouds) {
     const Shape shape = Cloud(cloud.at, cloud.size);
     FillSoft(image, Translate(shape, {0, 10}), Solid(WithAlpha(Hex(0x5E9BD0), 0.18f)), 10);
-    Fill(image, shape, VerticalGradient(cloud.at.y - cloud.size * 0.6f, WHITE, cloud.at.y + cloud.size * 0.32f, Hex(0xD7EAFA)));
+    Fill(image, shape,
+         VerticalGradient(cloud.at.y - cloud.size * 0.6f, WHITE, cloud.at.y + cloud.size * 0.32f, Hex(0xD7EAFA)));
   }
 }
 
@@ -199,7 +206,8 @@ void DrawGem(Image& image) {
 void DrawChest(Image& image) {
   const Rgba rim = Hex(0x4A2A12);
   const Swatch gold = SwatchOf(Tint::YELLOW);
-  const Shape lid = Union({RoundedRect(36, 76, 220, 134, 10), Intersect(Ellipse({128, 96}, {92, 50}), HalfPlane({0, 96}, {0, 1}))});
+  const Shape lid =
+      Union({RoundedRect(36, 76, 220, 134, 10), Intersect(Ellipse({128, 96}, {92, 50}), HalfPlane({0, 96}, {0, 1}))});
   const Shape body = RoundedRect(36, 126, 220, 226, 12);
   const Shape chest = Union({lid, body});
   FillSoft(image, Ellipse({128, 232}, {104, 16}), Solid(WithAlpha(INK, 0.3f)), 8);
@@ -232,7 +240,6 @@ void DrawDissolveNoise(Image& image) {
   });
 }
 
-
 // --- the cast: bodies drawn without legs (the legs swing on their own), girls without a face
 // (their face is a material that changes with their mood), the others with theirs painted on ---
 
@@ -246,7 +253,9 @@ void Part(Image& image, const Shape& shape, const Paint& paint, float outline = 
   Fill(image, shape, paint);
 }
 
-void Part(Image& image, const Shape& shape, Rgba colour, float outline = 4) { Part(image, shape, Solid(colour), outline); }
+void Part(Image& image, const Shape& shape, Rgba colour, float outline = 4) {
+  Part(image, shape, Solid(colour), outline);
+}
 
 Paint Shaded(const Shape& shape, Rgba top, Rgba bottom) {
   const Bounds box = shape.Box();
@@ -257,7 +266,8 @@ void DrawHead(Image& image, Vec2 centre, float radius) {
   Part(image, Circle(centre + Vec2{-radius * 0.95f, radius * 0.1f}, radius * 0.2f), SKIN_SHADE);
   Part(image, Circle(centre + Vec2{radius * 0.95f, radius * 0.1f}, radius * 0.2f), SKIN_SHADE);
   const Shape head = Circle(centre, radius);
-  Part(image, head, RadialGradient(centre + Vec2{-radius * 0.3f, -radius * 0.35f}, radius * 1.4f, Lighter(SKIN, 0.3f), SKIN_SHADE));
+  Part(image, head,
+       RadialGradient(centre + Vec2{-radius * 0.3f, -radius * 0.35f}, radius * 1.4f, Lighter(SKIN, 0.3f), SKIN_SHADE));
 }
 
 void DrawEyes(Image& image, Vec2 centre, float spacing, float size) {
@@ -277,9 +287,8 @@ struct GirlLook {
 
 void DrawGirl(Image& image, const GirlLook& look) {
   const Vec2 head{80, 64};
-  const Shape backHair = look.ponytail
-                             ? Union({Circle({80, 58}, 50), Capsule({126, 54}, {140, 128}, 17)})
-                             : Union({Circle({80, 60}, 51), RoundedRect(30, 60, 130, 150, 28)});
+  const Shape backHair = look.ponytail ? Union({Circle({80, 58}, 50), Capsule({126, 54}, {140, 128}, 17)})
+                                       : Union({Circle({80, 60}, 51), RoundedRect(30, 60, 130, 150, 28)});
   Part(image, backHair, Shaded(backHair, Lighter(look.hair, 0.2f), Darker(look.hair, 0.25f)));
   // Arms behind the dress.
   for (const float side : {-1.0f, 1.0f}) {
@@ -309,7 +318,8 @@ void DrawLeg(Image& image, Rgba leg, Rgba shoe, float width) {
   const float w = static_cast<float>(image.Width());
   const float h = static_cast<float>(image.Height());
   Part(image, Capsule({w * 0.5f, width * 0.5f + 2}, {w * 0.5f, h - 22}, width * 0.5f), leg, 3);
-  Part(image, Ellipse({w * 0.5f + 3, h - 14}, {w * 0.5f - 4, 10}), Shaded(RoundedRect(0, h - 24, w, h, 0), Lighter(shoe, 0.3f), shoe), 3);
+  Part(image, Ellipse({w * 0.5f + 3, h - 14}, {w * 0.5f - 4, 10}),
+       Shaded(RoundedRect(0, h - 24, w, h, 0), Lighter(shoe, 0.3f), shoe), 3);
 }
 
 void DrawGirlLeg(Image& image) { DrawLeg(image, SKIN, Hex(0xE8315F), 16); }
@@ -330,8 +340,9 @@ void DrawMan(Image& image) {
   Part(image, jeans, Shaded(jeans, Hex(0x5A83D6), Hex(0x2F4F99)));
   Fill(image, RoundedRect(48, 206, 128, 214, 2), Hex(0x6B3E1F));
   DrawHead(image, head, 46);
-  const Shape hair = Intersect(Circle(head + Vec2{0, -6}, 50),
-                               Polygon({{30, 0}, {150, 0}, {150, 48}, {120, 30}, {104, 44}, {84, 30}, {62, 46}, {30, 52}}));
+  const Shape hair =
+      Intersect(Circle(head + Vec2{0, -6}, 50),
+                Polygon({{30, 0}, {150, 0}, {150, 48}, {120, 30}, {104, 44}, {84, 30}, {62, 46}, {30, 52}}));
   Part(image, hair, Shaded(hair, Hex(0x8A5A34), Hex(0x4E2E17)), 3);
   DrawEyes(image, head + Vec2{0, 8}, 17, 9);
   Fill(image, Capsule(head + Vec2{-26, -10}, head + Vec2{-10, -12}, 3.5f), FEATURE_INK);
@@ -399,7 +410,8 @@ void DrawFather(Image& image) {
   // Red with anger.
   const Shape face = Circle(head, 50);
   Part(image, face, RadialGradient(head + Vec2{-14, -18}, 70, Hex(0xFFB79A), Hex(0xF0705E)));
-  Fill(image, Intersect(Circle(head + Vec2{0, -8}, 54), HalfPlane(head + Vec2{0, -34}, {0, 1})), WithAlpha(Hex(0xFFD7C4), 0.6f));
+  Fill(image, Intersect(Circle(head + Vec2{0, -8}, 54), HalfPlane(head + Vec2{0, -34}, {0, 1})),
+       WithAlpha(Hex(0xFFD7C4), 0.6f));
   for (const float side : {-1.0f, 1.0f}) {
     Part(image, Ellipse(head + Vec2{side * 50, -4}, {12, 20}), Hex(0xB8BCC8), 3);
     Fill(image, Circle(head + Vec2{side * 18, 0}, 7), FEATURE_INK);

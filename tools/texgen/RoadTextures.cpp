@@ -123,7 +123,8 @@ void DrawCarPalette(Image& image) {
   for (int i = 0; i < 16; ++i) {
     const float x = static_cast<float>(i % 4) * 64;
     const float y = static_cast<float>(i / 4) * 64;
-    Fill(image, RoundedRect(x, y, x + 64, y + 64, 0), VerticalGradient(y, Lighter(swatches[i], 0.08f), y + 64, Darker(swatches[i], 0.06f)));
+    Fill(image, RoundedRect(x, y, x + 64, y + 64, 0),
+         VerticalGradient(y, Lighter(swatches[i], 0.08f), y + 64, Darker(swatches[i], 0.06f)));
   }
 }
 
@@ -134,9 +135,12 @@ void DrawCarWindows(Image& image) {
     Fill(image, Grow(pane, 5), Hex(0x2A2E38));
     Fill(image, pane, VerticalGradient(18, Hex(0xBDEBFF), 118, Hex(0x5FA8E0)));
     // Diagonal shine streaks across the glass.
-    Fill(image, Intersect(pane, Rotate(RoundedRect(40, -40, 58, 180, 0), {128, 64}, Radians(25))), WithAlpha(WHITE, 0.45f));
-    Fill(image, Intersect(pane, Rotate(RoundedRect(66, -40, 74, 180, 0), {128, 64}, Radians(25))), WithAlpha(WHITE, 0.3f));
-    Fill(image, Intersect(pane, Rotate(RoundedRect(168, -40, 184, 180, 0), {128, 64}, Radians(25))), WithAlpha(WHITE, 0.4f));
+    Fill(image, Intersect(pane, Rotate(RoundedRect(40, -40, 58, 180, 0), {128, 64}, Radians(25))),
+         WithAlpha(WHITE, 0.45f));
+    Fill(image, Intersect(pane, Rotate(RoundedRect(66, -40, 74, 180, 0), {128, 64}, Radians(25))),
+         WithAlpha(WHITE, 0.3f));
+    Fill(image, Intersect(pane, Rotate(RoundedRect(168, -40, 184, 180, 0), {128, 64}, Radians(25))),
+         WithAlpha(WHITE, 0.4f));
   }
 }
 
@@ -159,7 +163,10 @@ void DrawAmbulanceDecal(Image& image) {
   Fill(image, Circle(c, 47), WHITE);
   const Shape heart = Heart(c + Vec2{0, 2}, 64);
   Fill(image, heart, Hex(0xE8413C));
-  Fill(image, Union({RoundedRect(c.x - 5, c.y - 14, c.x + 5, c.y + 10, 2), RoundedRect(c.x - 12, c.y - 7, c.x + 12, c.y + 3, 2)}), WHITE);
+  Fill(image,
+       Union({RoundedRect(c.x - 5, c.y - 14, c.x + 5, c.y + 10, 2),
+              RoundedRect(c.x - 12, c.y - 7, c.x + 12, c.y + 3, 2)}),
+       WHITE);
 }
 
 void DrawHotDog(Image& image) {

@@ -162,13 +162,13 @@ Shape Star(Vec2 center, float outerRadius, float innerRadius, int points, float 
 
 Shape Heart(Vec2 center, float width) {
   // A square standing on its corner with a round lobe on each upper side: the classic drawn heart.
-  const float a = width * 0.41421f;  // half diagonal of the square, so lobes and square span `width`
+  const float a = width * 0.41421f;                   // half diagonal of the square, so lobes and square span `width`
   const Vec2 mid{center.x, center.y + a * 0.10355f};  // keeps the heart centred in its box
   const float tipRounding = width * 0.04f;
   const float inset = a - tipRounding * 1.41421f;
-  const Shape diamond = Grow(Polygon({{mid.x, mid.y - inset}, {mid.x + inset, mid.y}, {mid.x, mid.y + inset},
-                                      {mid.x - inset, mid.y}}),
-                             tipRounding);
+  const Shape diamond =
+      Grow(Polygon({{mid.x, mid.y - inset}, {mid.x + inset, mid.y}, {mid.x, mid.y + inset}, {mid.x - inset, mid.y}}),
+           tipRounding);
   const float lobe = a * 0.70711f;
   return Union({diamond, Circle({mid.x - a * 0.5f, mid.y - a * 0.5f}, lobe),
                 Circle({mid.x + a * 0.5f, mid.y - a * 0.5f}, lobe)});

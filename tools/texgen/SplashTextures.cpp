@@ -17,8 +17,10 @@ Shape PuzzlePiece(Vec2 centre, float size) {
   const float h = size * 0.5f;
   const float knob = size * 0.17f;
   const Shape square = RoundedRect(centre.x - h, centre.y - h, centre.x + h, centre.y + h, size * 0.12f);
-  const Shape knobs = Union({Circle({centre.x + h + knob * 0.55f, centre.y}, knob), Circle({centre.x, centre.y - h - knob * 0.55f}, knob)});
-  const Shape sockets = Union({Circle({centre.x - h + knob * 0.55f, centre.y}, knob), Circle({centre.x, centre.y + h - knob * 0.55f}, knob)});
+  const Shape knobs = Union(
+      {Circle({centre.x + h + knob * 0.55f, centre.y}, knob), Circle({centre.x, centre.y - h - knob * 0.55f}, knob)});
+  const Shape sockets = Union(
+      {Circle({centre.x - h + knob * 0.55f, centre.y}, knob), Circle({centre.x, centre.y + h - knob * 0.55f}, knob)});
   return Subtract(SmoothUnion(square, knobs, size * 0.04f), sockets);
 }
 
@@ -62,10 +64,12 @@ void DrawLogo(Image& image) {
   pieceStyle.outlineWidth = 5;
   pieceStyle.lipHeight = 6;
   pieceStyle.shadow = Shadow{{0, 5}, 5, 0.3f};
-  DrawPlate(image, Rotate(PuzzlePiece({512 - tagWidth * 0.5f - 56, 386}, 54), {512 - tagWidth * 0.5f - 56, 386}, Radians(-12)),
+  DrawPlate(image,
+            Rotate(PuzzlePiece({512 - tagWidth * 0.5f - 56, 386}, 54), {512 - tagWidth * 0.5f - 56, 386}, Radians(-12)),
             pieceStyle);
   pieceStyle.swatch = SwatchOf(Tint::TEAL);
-  DrawPlate(image, Rotate(PuzzlePiece({512 + tagWidth * 0.5f + 56, 386}, 54), {512 + tagWidth * 0.5f + 56, 386}, Radians(14)),
+  DrawPlate(image,
+            Rotate(PuzzlePiece({512 + tagWidth * 0.5f + 56, 386}, 54), {512 + tagWidth * 0.5f + 56, 386}, Radians(14)),
             pieceStyle);
 
   // The word: a fat dark outline, a white rim, then each letter in its own colour with a gloss.
@@ -78,7 +82,8 @@ void DrawLogo(Image& image) {
     Fill(image, letters[i], s.dark);
     Fill(image, Grow(letters[i], -4), VerticalGradient(box.minY, s.light, box.maxY, s.base));
     const Shape gloss = Intersect(Grow(letters[i], -9), HalfPlane({0, box.minY + box.Height() * 0.42f}, {0, 1}));
-    Fill(image, gloss, VerticalGradient(box.minY, WithAlpha(WHITE, 0.55f), box.minY + box.Height() * 0.42f, WithAlpha(WHITE, 0.1f)));
+    Fill(image, gloss,
+         VerticalGradient(box.minY, WithAlpha(WHITE, 0.55f), box.minY + box.Height() * 0.42f, WithAlpha(WHITE, 0.1f)));
   }
 }
 

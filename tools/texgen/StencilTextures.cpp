@@ -69,10 +69,12 @@ Shape FlowerPicture() {
 
 Shape CatFacePicture() {
   const Shape head = Ellipse({256, 290}, {196, 170});
-  const Shape ears = Union({Grow(Polygon({{86, 200}, {110, 52}, {220, 140}}), 14), Grow(Polygon({{426, 200}, {402, 52}, {292, 140}}), 14)});
+  const Shape ears = Union(
+      {Grow(Polygon({{86, 200}, {110, 52}, {220, 140}}), 14), Grow(Polygon({{426, 200}, {402, 52}, {292, 140}}), 14)});
   const Shape eyes = Union({Ellipse({182, 270}, {26, 36}), Ellipse({330, 270}, {26, 36})});
   const Shape nose = Grow(Polygon({{236, 326}, {276, 326}, {256, 350}}), 5);
-  const Shape mouth = Union({Arc({232, 352}, 24, 9, Radians(100), Radians(260)), Arc({280, 352}, 24, 9, Radians(100), Radians(260))});
+  const Shape mouth =
+      Union({Arc({232, 352}, 24, 9, Radians(100), Radians(260)), Arc({280, 352}, 24, 9, Radians(100), Radians(260))});
   const Shape whiskers = Union({Capsule({66, 318}, {150, 330}, 4.5f), Capsule({70, 370}, {152, 352}, 4.5f),
                                 Capsule({446, 318}, {362, 330}, 4.5f), Capsule({442, 370}, {360, 352}, 4.5f)});
   return Subtract(Union({head, ears}), Union({eyes, nose, mouth, whiskers}));
@@ -80,7 +82,8 @@ Shape CatFacePicture() {
 
 Shape RocketPicture() {
   const Shape body = Union({Ellipse({256, 250}, {98, 210}), RoundedRect(158, 250, 354, 400, 30)});
-  const Shape fins = Union({Grow(Polygon({{164, 290}, {70, 420}, {164, 400}}), 12), Grow(Polygon({{348, 290}, {442, 420}, {348, 400}}), 12)});
+  const Shape fins = Union({Grow(Polygon({{164, 290}, {70, 420}, {164, 400}}), 12),
+                            Grow(Polygon({{348, 290}, {442, 420}, {348, 400}}), 12)});
   const Shape nozzle = Grow(Polygon({{204, 396}, {308, 396}, {330, 452}, {182, 452}}), 8);
   const Shape window = Circle({256, 216}, 46);
   const Shape band = RoundedRect(150, 330, 362, 346, 0);  // a closed seam above the fins
@@ -133,14 +136,14 @@ Shape HouseOpeningsLayer() {
 // A cat's face: orange head, pink ears and nose, green eyes, then the fine dark lines.
 Shape CatHeadLayer() {
   const Shape head = Ellipse({256, 294}, {192, 166});
-  const Shape ears = Union({Grow(Polygon({{90, 206}, {112, 58}, {220, 146}}), 14),
-                            Grow(Polygon({{422, 206}, {400, 58}, {292, 146}}), 14)});
+  const Shape ears = Union(
+      {Grow(Polygon({{90, 206}, {112, 58}, {220, 146}}), 14), Grow(Polygon({{422, 206}, {400, 58}, {292, 146}}), 14)});
   return Union({head, ears});
 }
 
 Shape CatPinkLayer() {
-  const Shape innerEars = Union({Grow(Polygon({{122, 180}, {128, 102}, {190, 152}}), 4),
-                                 Grow(Polygon({{390, 180}, {384, 102}, {322, 152}}), 4)});
+  const Shape innerEars = Union(
+      {Grow(Polygon({{122, 180}, {128, 102}, {190, 152}}), 4), Grow(Polygon({{390, 180}, {384, 102}, {322, 152}}), 4)});
   const Shape nose = Grow(Polygon({{234, 322}, {278, 322}, {256, 348}}), 6);
   const Shape cheeks = Union({Ellipse({150, 352}, {30, 18}), Ellipse({362, 352}, {30, 18})});
   return Union({innerEars, nose, cheeks});
@@ -154,8 +157,8 @@ Shape CatLinesLayer() {
                              Arc({280, 356}, 24, 8, Radians(100), Radians(260)), Capsule({256, 346}, {256, 362}, 4)});
   const Shape whiskers = Union({Capsule({40, 318}, {148, 332}, 4), Capsule({44, 374}, {150, 356}, 4),
                                 Capsule({472, 318}, {364, 332}, 4), Capsule({468, 374}, {362, 356}, 4)});
-  const Shape stripes = Union({Capsule({256, 140}, {256, 196}, 7), Capsule({218, 150}, {226, 194}, 6),
-                               Capsule({294, 150}, {286, 194}, 6)});
+  const Shape stripes = Union(
+      {Capsule({256, 140}, {256, 196}, 7), Capsule({218, 150}, {226, 194}, 6), Capsule({294, 150}, {286, 194}, 6)});
   return Union({pupils, mouth, whiskers, stripes});
 }
 
@@ -248,8 +251,9 @@ void AddStencilTextures(std::vector<TextureRecipe>& out) {
   out.push_back(StencilRecipe("cat_lines", CatLinesLayer));
   for (const int size : {64, 128}) {
     for (const bool soft : {true, false}) {
-      out.push_back(ReadableTexture(std::string("Stencil/brush_") + (soft ? "soft_" : "hard_") + std::to_string(size) + ".png",
-                                    size, size, [soft](Image& image) { DrawBrush(image, soft); }));
+      out.push_back(
+          ReadableTexture(std::string("Stencil/brush_") + (soft ? "soft_" : "hard_") + std::to_string(size) + ".png",
+                          size, size, [soft](Image& image) { DrawBrush(image, soft); }));
     }
   }
   out.push_back(Tile("Stencil/paper.png", 512, 512, DrawPaper));

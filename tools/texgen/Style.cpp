@@ -6,16 +6,26 @@ namespace TexGen {
 
 Swatch SwatchOf(Tint tint) {
   switch (tint) {
-    case Tint::GREEN: return {Hex(0x9BE55A), Hex(0x45B82E), Hex(0x2B8320)};
-    case Tint::BLUE: return {Hex(0x7FD6FF), Hex(0x2F93EC), Hex(0x1D60AE)};
-    case Tint::ORANGE: return {Hex(0xFFCF5C), Hex(0xFF8E26), Hex(0xC2580F)};
-    case Tint::RED: return {Hex(0xFF8F9C), Hex(0xF04860), Hex(0xA82640)};
-    case Tint::PURPLE: return {Hex(0xC9A2FF), Hex(0x8C5DF0), Hex(0x5A36AE)};
-    case Tint::YELLOW: return {Hex(0xFFF08A), Hex(0xFFC21F), Hex(0xC98A00)};
-    case Tint::TEAL: return {Hex(0x7FF0DA), Hex(0x1FBFA6), Hex(0x0E7E6E)};
-    case Tint::PINK: return {Hex(0xFFB3DA), Hex(0xFF6FB1), Hex(0xC23D7E)};
-    case Tint::GREY: return {Hex(0xE3E8EF), Hex(0xAEB8C7), Hex(0x7A869A)};
-    case Tint::CREAM: return {Hex(0xFFFFFF), Hex(0xEAF2FC), Hex(0x8FA8CC)};
+    case Tint::GREEN:
+      return {Hex(0x9BE55A), Hex(0x45B82E), Hex(0x2B8320)};
+    case Tint::BLUE:
+      return {Hex(0x7FD6FF), Hex(0x2F93EC), Hex(0x1D60AE)};
+    case Tint::ORANGE:
+      return {Hex(0xFFCF5C), Hex(0xFF8E26), Hex(0xC2580F)};
+    case Tint::RED:
+      return {Hex(0xFF8F9C), Hex(0xF04860), Hex(0xA82640)};
+    case Tint::PURPLE:
+      return {Hex(0xC9A2FF), Hex(0x8C5DF0), Hex(0x5A36AE)};
+    case Tint::YELLOW:
+      return {Hex(0xFFF08A), Hex(0xFFC21F), Hex(0xC98A00)};
+    case Tint::TEAL:
+      return {Hex(0x7FF0DA), Hex(0x1FBFA6), Hex(0x0E7E6E)};
+    case Tint::PINK:
+      return {Hex(0xFFB3DA), Hex(0xFF6FB1), Hex(0xC23D7E)};
+    case Tint::GREY:
+      return {Hex(0xE3E8EF), Hex(0xAEB8C7), Hex(0x7A869A)};
+    case Tint::CREAM:
+      return {Hex(0xFFFFFF), Hex(0xEAF2FC), Hex(0x8FA8CC)};
   }
   return {WHITE, WHITE, WHITE};
 }

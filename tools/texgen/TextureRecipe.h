@@ -46,8 +46,8 @@ struct TextureRecipe {
   SheetGrid grid;
   float pixelsPerUnit = 100;
   WrapMode wrap = WrapMode::CLAMP;
-  bool readable = false;      // the game reads the pixels on the CPU (stencils, brushes)
-  bool exactPixels = false;   // written exactly as drawn: no colour bleeding into clear pixels
+  bool readable = false;     // the game reads the pixels on the CPU (stencils, brushes)
+  bool exactPixels = false;  // written exactly as drawn: no colour bleeding into clear pixels
   std::function<void(Image&)> draw;
 };
 

@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
       // A picture that imports other than the engine's defaults (a repeating tile, a sprite's pivot,
       // size or slicing) says so in the settings beside it; a stale file from an earlier recipe goes.
       const fs::path meta = fs::path(file) += ".meta";
-      if (const auto settings = TexGen::BuildImportSettings(recipe)) WriteFileAtomically(meta, *settings);
-      else fs::remove(meta);
+      if (const auto settings = TexGen::BuildImportSettings(recipe))
+        WriteFileAtomically(meta, *settings);
+      else
+        fs::remove(meta);
     }
     WriteFileAtomically(outDir / "Textures" / "textures.json", TexGen::BuildManifest(recipes));
     std::printf("ostrak-texgen: wrote %zu textures to %s\n", recipes.size(), (outDir / "Textures").string().c_str());

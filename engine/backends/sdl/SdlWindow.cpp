@@ -17,20 +17,28 @@ namespace {
 glm::ivec2 FittedSize(int width, int height) {
   SDL_Rect usable{0, 0, 1280, 1024};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const float room = std::min(usable.w * 0.95f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
+  const float room =
+      std::min(usable.w * 0.95f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
   const float scale = std::min(room, 1.f);
-  return {std::max(1, static_cast<int>(std::lround(width * scale))), std::max(1, static_cast<int>(std::lround(height * scale)))};
+  return {std::max(1, static_cast<int>(std::lround(width * scale))),
+          std::max(1, static_cast<int>(std::lround(height * scale)))};
 }
 
 KeyCode ToKeyCode(SDL_Keycode key) {
   if (key > 0 && key < 128) return static_cast<KeyCode>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
   switch (key) {
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    default: break;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    default:
+      break;
   }
   if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
   return KeyCode::None;
@@ -56,7 +64,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
   for (int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    window->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window->window_) continue;
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (window->context_) break;
@@ -134,12 +143,14 @@ void SdlWindow::Dispatch(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (World::Exists()) World::Current().BroadcastApplicationFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+          if (World::Exists())
+            World::Current().BroadcastApplicationFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
           // A minimised window is the desktop's version of the game going to the background.
-          if (World::Exists()) World::Current().BroadcastApplicationPause(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+          if (World::Exists())
+            World::Current().BroadcastApplicationPause(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
           break;
         default:
           break;

@@ -75,7 +75,8 @@ TEST_P(SplashDurationTest, TheLevelHostComesOnlyOnceTheServicesAreDoneAndThreeSe
   TempFolder data;
   HeldBackend backend;
   backend.Hold();
-  BootRun run(data.path(), {.offline = false, .gameInfoOverrides = backend.GameInfoOverrides(),
+  BootRun run(data.path(), {.offline = false,
+                            .gameInfoOverrides = backend.GameInfoOverrides(),
                             .reportFile = (data.path() / "report.jsonl").string()});
   run.beforeFrame = [&] {
     if (run.Seconds() >= row.servicesSeconds) backend.Release();
@@ -99,8 +100,7 @@ TEST_P(SplashDurationTest, TheLevelHostComesOnlyOnceTheServicesAreDoneAndThreeSe
   EXPECT_LT(boot.at("seconds").get<double>(), row.levelHostAfter + 4) << "the splash's fade and sound logo";
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, SplashDurationTest,
-                         testing::Values(SplashCase{1.2, 3.0}, SplashCase{5.0, 5.0}),
+INSTANTIATE_TEST_SUITE_P(Services, SplashDurationTest, testing::Values(SplashCase{1.2, 3.0}, SplashCase{5.0, 5.0}),
                          [](const testing::TestParamInfo<SplashCase>& row) {
                            return row.param.servicesSeconds < 3 ? std::string("Fast") : std::string("Slow");
                          });

@@ -103,8 +103,9 @@ void HeldBackend::Answer(Connection& connection) {
   std::string path = line.substr(space + 1);
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
   const std::string body = BodyFor(line.substr(0, space), path);
-  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  const std::string reply =
+      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\nConnection: close\r\n\r\n" + body;
   for (size_t sent = 0; sent < reply.size();) {
     const ssize_t wrote = write(connection.fd, reply.data() + sent, reply.size() - sent);
     if (wrote <= 0) return;
@@ -119,10 +120,14 @@ std::string HeldBackend::BodyFor(const std::string& method, const std::string& p
   if (method == "GET" && path == "config/document.json") {
     std::string list;
     for (const std::string& level : levels) list += (list.empty() ? "" : ", ") + Quote(level);
-    return R"({"cfgId": ")" + configId + R"(", "pushNotificationMinLevel": 15, "debugCode": "", )"
-           R"("reviewLevel": 5, "showCrossPromote": false, "levelsData": [)" + list + R"(], )"
+    return R"({"cfgId": ")" + configId +
+           R"(", "pushNotificationMinLevel": 15, "debugCode": "", )"
+           R"("reviewLevel": 5, "showCrossPromote": false, "levelsData": [)" +
+           list +
+           R"(], )"
            R"("adsFrequencyDef": {"DelayLoadBanner": 5, "DelayLoadRV": 5, "DelayLoadInt": )" +
-           std::to_string(delayLoadInterstitial) + ", "
+           std::to_string(delayLoadInterstitial) +
+           ", "
            R"("Interstitial": 90, "RetryTime": 10, "WaitingTime": 10, "NumOfRetry": 3}})";
   }
   return "[]";

@@ -38,7 +38,8 @@ TEST_P(ShippedConfiguration, ListsEveryBuiltLevelOnceWithTheKindsMixed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedConfiguration,
-                         testing::Values("tools/configgen/DefaultConfig.json", "server/content/config/GameConfig.json"));
+                         testing::Values("tools/configgen/DefaultConfig.json",
+                                         "server/content/config/GameConfig.json"));
 
 }  // namespace
 }  // namespace boot_test

@@ -38,7 +38,9 @@ void ScriptedGame::BeginGame(bool isRefresh) {
   Journal().push_back(Level() + ":Begin:" + (isRefresh ? "refresh" : "fresh"));
 }
 
-void ScriptedGame::EndGame(bool isRefresh) { Journal().push_back(Level() + ":End:" + (isRefresh ? "refresh" : "fresh")); }
+void ScriptedGame::EndGame(bool isRefresh) {
+  Journal().push_back(Level() + ":End:" + (isRefresh ? "refresh" : "fresh"));
+}
 
 void ScriptedGame::UpdateGame(float) {
   if (++frames < endAfterFrames) return;
@@ -77,9 +79,10 @@ void LevelHostFixture::UseLevels(const std::vector<std::pair<std::string, int>>&
   for (const auto& [name, outcome] : fixtures) {
     engine::Json objects = engine::Json::array();
     if (outcome >= 0)
-      objects.push_back({{"name", "Game"},
-                         {"components", {{{"type", "LevelHostTest.ScriptedGame"},
-                                          {"fields", {{"outcome", outcome}, {"endAfterFrames", 10}}}}}}});
+      objects.push_back(
+          {{"name", "Game"},
+           {"components",
+            {{{"type", "LevelHostTest.ScriptedGame"}, {"fields", {{"outcome", outcome}, {"endAfterFrames", 10}}}}}}});
     else
       objects.push_back({{"name", "Scenery"}});
     const auto file = levels.path() / (name + ".json");

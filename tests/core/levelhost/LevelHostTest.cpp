@@ -238,12 +238,12 @@ TEST_P(ABrokenLevelScene, IsReportedOnceAndTheFallbackLevelPlaysInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ABrokenLevelScene,
-    ::testing::Values(
-        BrokenScene{"Malformed", "{\"type\": \"Scene\", \"objects\": [", "malformed JSON"},
-        BrokenScene{"UnknownComponent",
-                    R"({"type": "Scene", "objects": [{"name": "Game", "components": [{"type": "NoSuchGame"}]}]})",
-                    "objects[0].components[0]: unknown component type \"NoSuchGame\""},
-        BrokenScene{"Missing", nullptr, "Broken_1.json"}),
+    ::testing::Values(BrokenScene{"Malformed", "{\"type\": \"Scene\", \"objects\": [", "malformed JSON"},
+                      BrokenScene{
+                          "UnknownComponent",
+                          R"({"type": "Scene", "objects": [{"name": "Game", "components": [{"type": "NoSuchGame"}]}]})",
+                          "objects[0].components[0]: unknown component type \"NoSuchGame\""},
+                      BrokenScene{"Missing", nullptr, "Broken_1.json"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelHostTest, WithoutAPlayableFallbackLevelTheGameStopsInsteadOfLooping) {

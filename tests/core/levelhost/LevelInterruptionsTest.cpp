@@ -30,9 +30,7 @@ class PauseProbe : public engine::Component {
 }  // namespace
 }  // namespace levelhost_test
 
-OSTRAK_REGISTER(levelhost_test::PauseProbe, "LevelInterruptionsTest.PauseProbe") {
-  type.Base<engine::Component>();
-}
+OSTRAK_REGISTER(levelhost_test::PauseProbe, "LevelInterruptionsTest.PauseProbe") { type.Base<engine::Component>(); }
 
 namespace levelhost_test {
 namespace {
@@ -57,7 +55,7 @@ class LevelInterruptionsTest : public LevelHostFixture {
 struct BadgePress {
   const char* name;
   bool debugMode;
-  engine::Ref<engine::Button> GameView::* button;
+  engine::Ref<engine::Button> GameView::*button;
 };
 
 class PressDuringTheWinBadge : public LevelHostFixture, public ::testing::WithParamInterface<BadgePress> {};
@@ -101,9 +99,9 @@ TEST_F(LevelInterruptionsTest, ARewardEarnedWhileALostLevelReloadsSkipsItOnceItR
   RunFrames(60);
   EXPECT_EQ(view.LevelName(), "Idle_2");
   EXPECT_EQ(App().SavedLevelHashes().size(), 1u) << "the skipped level counts as played, once";
-  EXPECT_EQ(TakeJournal(), (Strings{"Idle_1:Awake:sim-off", "Idle_1:Begin:fresh", "Idle_1:Awake:sim-off",
-                                    "Idle_1:End:refresh", "Idle_1:Begin:refresh", "Idle_2:Awake:sim-off",
-                                    "Idle_1:End:fresh", "Idle_2:Begin:fresh"}));
+  EXPECT_EQ(TakeJournal(),
+            (Strings{"Idle_1:Awake:sim-off", "Idle_1:Begin:fresh", "Idle_1:Awake:sim-off", "Idle_1:End:refresh",
+                     "Idle_1:Begin:refresh", "Idle_2:Awake:sim-off", "Idle_1:End:fresh", "Idle_2:Begin:fresh"}));
 }
 
 TEST_F(LevelInterruptionsTest, AFullscreenAdPausesTheLevelBehindItAndResumesItAfter) {

@@ -16,8 +16,9 @@ namespace {
 
 std::string Base64(const std::string& text) {
   std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   encoded.resize(static_cast<size_t>(length));
   return encoded;
 }
@@ -31,7 +32,8 @@ class NewVersionTest : public LevelHostFixture {
     gameInfo->apiURL = Base64(server.BaseAddress());
     gameInfo->ostrakToken = "test-token";
     gameInfo->buildNumber = "1";
-    UseLevels({{"Idle_1", ScriptedGame::RUNS_ON}, {"Idle_2", ScriptedGame::RUNS_ON}, {"Idle_3", ScriptedGame::RUNS_ON}});
+    UseLevels(
+        {{"Idle_1", ScriptedGame::RUNS_ON}, {"Idle_2", ScriptedGame::RUNS_ON}, {"Idle_3", ScriptedGame::RUNS_ON}});
   }
 
   bool UpdateViewShown() const {
@@ -48,8 +50,8 @@ TEST_F(NewVersionTest, ANewerBuildIsOfferedWhenTheNextLevelBeginsButNotOnARetry)
   GameView& view = StartHost({"Idle_1", "Idle_2", "Idle_3"});
   checker->StartCheckingNewVersion(gameInfo);
   // The answer comes over loopback: wait in real time, however fast frames run.
-  ASSERT_TRUE(testing_support::RunFramesUntil(harness->world(), [&] { return !checker->IsChecking(); },
-                                              std::chrono::seconds(10)));
+  ASSERT_TRUE(testing_support::RunFramesUntil(
+      harness->world(), [&] { return !checker->IsChecking(); }, std::chrono::seconds(10)));
   ASSERT_TRUE(checker->HasNewVersionOnStore());
 
   view.RefreshLevel();
@@ -86,8 +88,8 @@ TEST_F(NewVersionTest, ACheckStillRunningWhenALevelBeginsIsWaitedFor) {
   RunFrames(20);
   EXPECT_FALSE(UpdateViewShown());
   server.ReleaseAnswers();
-  ASSERT_TRUE(testing_support::RunFramesUntil(harness->world(), [&] { return UpdateViewShown(); },
-                                              std::chrono::seconds(10)));
+  ASSERT_TRUE(testing_support::RunFramesUntil(
+      harness->world(), [&] { return UpdateViewShown(); }, std::chrono::seconds(10)));
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ void StoreBuildServer::Answer(int client) {
     std::unique_lock lock(mutex_);
     released_.wait(lock, [this] { return !holding_; });
   }
-  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                            std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+  const std::string reply =
+      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body_.size()) +
+      "\r\nConnection: close\r\n\r\n" + body_;
   ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 

@@ -47,16 +47,11 @@ TEST_F(DebugCommandsTest, DebugModeTurnsAdsOffAndOpensAConsoleWithTheTestersComm
     const char* name;
     int min, max;
     const char* help;
-  } const expected[] = {{"goto", 1, 2, "Go to level"},
-                        {"next", 0, 0, "Go to next level"},
-                        {"prev", 0, 0, "Go to previous level"},
-                        {"reset", 0, 0, "Reset game"},
-                        {"clear_save", 0, 0, "Clear save"},
-                        {"whoami", 0, 0, "Get current level's name"},
-                        {"set_res", 2, 2, "Set resolution"},
-                        {"reset_res", 0, 0, "Reset resolution"},
-                        {"hide_hud", 0, 0, "Hide HUD"},
-                        {"show_hud", 0, 0, "Show HUD"}};
+  } const expected[] = {{"goto", 1, 2, "Go to level"},          {"next", 0, 0, "Go to next level"},
+                        {"prev", 0, 0, "Go to previous level"}, {"reset", 0, 0, "Reset game"},
+                        {"clear_save", 0, 0, "Clear save"},     {"whoami", 0, 0, "Get current level's name"},
+                        {"set_res", 2, 2, "Set resolution"},    {"reset_res", 0, 0, "Reset resolution"},
+                        {"hide_hud", 0, 0, "Hide HUD"},         {"show_hud", 0, 0, "Show HUD"}};
   std::vector<const engine::DebugConsole::Command*> ours;
   for (const auto& command : console->commands())
     if (command.name != "help" && command.name != "clear") ours.push_back(&command);
@@ -215,12 +210,10 @@ TEST_F(DebugCommandsTest, ScreenShapesAreSimulatedOnTheRealSizeAndRestored) {
   struct Step {
     const char* command;
     int width, height;
-  } const steps[] = {{"reset_res", 1080, 2340},    // nothing recorded yet: nothing happens
+  } const steps[] = {{"reset_res", 1080, 2340},     // nothing recorded yet: nothing happens
                      {"set_res 9 16", 1080, 1920},  // wider than the phone: the width stays
                      {"set_res 9 21", 1003, 2340},  // narrower: the height stays
-                     {"set_res 1080 2340", 1080, 2340},
-                     {"set_res 3 4", 1080, 1440},
-                     {"reset_res", 1080, 2340}};
+                     {"set_res 1080 2340", 1080, 2340}, {"set_res 3 4", 1080, 1440}, {"reset_res", 1080, 2340}};
   for (const Step& step : steps) {
     Run(step.command);
     EXPECT_EQ(engine::Screen::width(), step.width) << step.command;

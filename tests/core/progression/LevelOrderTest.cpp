@@ -36,10 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OrderCase{"TwoOfAKindGetAnotherBetween", {"A_1", "B_1", "A_2", "A_3"}, {}, {"A_1", "A_2", "B_1", "A_3"}},
         OrderCase{"NoEarlierKindToStepIn", {"A_1", "A_2", "B_1"}, {}, {"A_1", "A_2", "B_1"}},
-        OrderCase{"AChainMovesOnlyWhatItMust", {"A_1", "A_2", "A_3", "B_1", "B_2"}, {},
-                  {"A_1", "A_2", "B_1", "A_3", "B_2"}},
+        OrderCase{
+            "AChainMovesOnlyWhatItMust", {"A_1", "A_2", "A_3", "B_1", "B_2"}, {}, {"A_1", "A_2", "B_1", "A_3", "B_2"}},
         OrderCase{"PlayedLevelsLeaveTheOrder", {"A_1", "B_1", "A_2", "A_3"}, {"B_1"}, {"A_1", "A_2", "A_3"}},
-        OrderCase{"TheBaseNameEndsAtTheLastUnderscore", {"Pin_Pull_1", "Pin_Pull_2", "Pin_1"}, {},
+        OrderCase{"TheBaseNameEndsAtTheLastUnderscore",
+                  {"Pin_Pull_1", "Pin_Pull_2", "Pin_1"},
+                  {},
                   {"Pin_Pull_1", "Pin_Pull_2", "Pin_1"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -111,13 +113,12 @@ TEST_P(LateConfiguration, GoesOnFromTheLevelBeingPlayedWithoutSkippingOrRecordin
 
 INSTANTIATE_TEST_SUITE_P(
     Arrivals, LateConfiguration,
-    ::testing::Values(
-        LateConfigurationCase{"TheSameList",
-                              {"K0_1", "K1_1", "K2_1", "K3_1", "K4_1", "K5_1", "K6_1"},
-                              {"K3_1", "K4_1", "K5_1", "K6_1"}},
-        LateConfigurationCase{"AReorderedLongerList",
-                              {"K6_1", "K0_1", "K7_1", "K1_1", "K5_1", "K2_1", "K3_1", "K4_1"},
-                              {"K3_1", "K6_1", "K7_1", "K5_1", "K4_1"}}),
+    ::testing::Values(LateConfigurationCase{"TheSameList",
+                                            {"K0_1", "K1_1", "K2_1", "K3_1", "K4_1", "K5_1", "K6_1"},
+                                            {"K3_1", "K4_1", "K5_1", "K6_1"}},
+                      LateConfigurationCase{"AReorderedLongerList",
+                                            {"K6_1", "K0_1", "K7_1", "K1_1", "K5_1", "K2_1", "K3_1", "K4_1"},
+                                            {"K3_1", "K6_1", "K7_1", "K5_1", "K4_1"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LevelOrderTest, ALevelDroppedByALateConfigurationIsPlayedOutButNotRecorded) {

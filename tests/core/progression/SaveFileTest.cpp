@@ -62,8 +62,8 @@ TEST_P(LoadingASaveFile, KeepsWhatCanBeReadAndSaysWhyItStopped) {
   StartWith({"A_1", "B_1", "C_1"});
   std::vector<std::string> played;
   for (const char* level : {"A_1", "B_1", "C_1"})
-    if (std::find(App().LevelIndices().begin(), App().LevelIndices().end(),
-                  static_cast<int>(level[0] - 'A')) == App().LevelIndices().end())
+    if (std::find(App().LevelIndices().begin(), App().LevelIndices().end(), static_cast<int>(level[0] - 'A')) ==
+        App().LevelIndices().end())
       played.push_back(level);
   EXPECT_EQ(played, c.played);
   const auto lines = log.Lines();
@@ -75,15 +75,13 @@ TEST_P(LoadingASaveFile, KeepsWhatCanBeReadAndSaysWhyItStopped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadingASaveFile,
-    ::testing::Values(LoadCase{"NoFile", {}, {}, false},
-                      LoadCase{"VersionZeroIsEmpty", Join({Header(0, 1), Record("A_1")}), {}, false},
-                      LoadCase{"VersionTwoReadsAsOne", Join({Header(2, 2), Record("A_1"), Record("C_1")}),
-                               {"A_1", "C_1"}, false},
-                      LoadCase{"CutInsideARecord",
-                               Join({Header(1, 2), Record("B_1"), Prefix(Record("A_1"), 11)}),
-                               {"B_1"}, true},
-                      LoadCase{"CutInsideTheCount", Bytes{1, 0, 2}, {}, true},
-                      LoadCase{"UnknownRecordsAreKeptButNameNoLevel", Join({Header(1, 1), Record("Z_1")}), {}, false}),
+    ::testing::Values(
+        LoadCase{"NoFile", {}, {}, false},
+        LoadCase{"VersionZeroIsEmpty", Join({Header(0, 1), Record("A_1")}), {}, false},
+        LoadCase{"VersionTwoReadsAsOne", Join({Header(2, 2), Record("A_1"), Record("C_1")}), {"A_1", "C_1"}, false},
+        LoadCase{"CutInsideARecord", Join({Header(1, 2), Record("B_1"), Prefix(Record("A_1"), 11)}), {"B_1"}, true},
+        LoadCase{"CutInsideTheCount", Bytes{1, 0, 2}, {}, true},
+        LoadCase{"UnknownRecordsAreKeptButNameNoLevel", Join({Header(1, 1), Record("Z_1")}), {}, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveFileTest, AnUnwritableSaveFileIsLoggedAndPlayGoesOn) {

@@ -35,9 +35,11 @@ TEST_F(AnimationAssetTest, FaultyFilesAreRefusedNamingTheFileAndTheMember) {
        "Less, Equals, NotEqual)"},
       {"unknown parameter type", ControllerJson(R"([{"name": "go", "type": "Trig"}])", state, "[]"),
        "fields.parameters[0].type: unknown parameter type \"Trig\""},
-      {"transition to a missing state", ControllerJson("[]", state, R"([{"from": "A", "to": "C", "hasExitTime": true}])"),
+      {"transition to a missing state",
+       ControllerJson("[]", state, R"([{"from": "A", "to": "C", "hasExitTime": true}])"),
        "fields.layers[0].transitions[0].to: the layer has no state \"C\""},
-      {"transition from a missing state", ControllerJson("[]", state, R"([{"from": "Z", "to": "B", "hasExitTime": true}])"),
+      {"transition from a missing state",
+       ControllerJson("[]", state, R"([{"from": "Z", "to": "B", "hasExitTime": true}])"),
        "fields.layers[0].transitions[0].from: the layer has no state \"Z\""},
       {"any state waiting for an exit time",
        ControllerJson("[]", state, R"([{"from": "Any State", "to": "B", "hasExitTime": true}])"),
@@ -62,7 +64,8 @@ TEST_F(AnimationAssetTest, FaultyFilesAreRefusedNamingTheFileAndTheMember) {
       {"malformed JSON", R"({"type": "AnimatorController", "fields": {"layers": [)", "malformed JSON"},
   };
   Write("Animations/Other.json", ControllerJson("[]", "[]", "[]"));
-  Write("Animations/BadKeys.json", ClipJson(1, false, R"([{"property": "scale", "keys": [[0.5, [1, 1, 1]], [0.2, [2, 2, 2]]]}])"));
+  Write("Animations/BadKeys.json",
+        ClipJson(1, false, R"([{"property": "scale", "keys": [[0.5, [1, 1, 1]], [0.2, [2, 2, 2]]]}])"));
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +94,8 @@ TEST_F(AnimationAssetTest, FaultyClipFilesAreRefusedNamingTheMember) {
        "fields.curves[0].interpolation: unknown interpolation \"bouncy\""},
       {"event without a function", "[]", R"([{"time": 0.5}])",
        "fields.events[0].function: an event needs the name of the operation it calls"},
-      {"event with two arguments", "[]", R"([{"time": 0.5, "function": "Hit", "intParameter": 1, "stringParameter": "a"}])",
+      {"event with two arguments", "[]",
+       R"([{"time": 0.5, "function": "Hit", "intParameter": 1, "stringParameter": "a"}])",
        "fields.events[0].stringParameter: an event passes one argument, and intParameter is already given"},
       {"event argument of the wrong kind", "[]", R"([{"time": 0.5, "function": "Count", "intParameter": 1.5}])",
        "fields.events[0].intParameter: expected an integer"},
@@ -99,7 +103,8 @@ TEST_F(AnimationAssetTest, FaultyClipFilesAreRefusedNamingTheMember) {
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = Write("Animations/FaultyClip" + std::to_string(index++) + ".json", ClipJson(1, false, c.curves, c.events));
+    const std::string path =
+        Write("Animations/FaultyClip" + std::to_string(index++) + ".json", ClipJson(1, false, c.curves, c.events));
     const std::string error = LoadError(path);
     EXPECT_NE(error.find(path + ": " + c.error), std::string::npos) << error;
   }
@@ -173,8 +178,8 @@ TEST_F(AnimationAssetTest, ATemplateWithAFaultyControllerIsRefusedNamingTheMembe
     engine::Instantiate(*broken);
     ADD_FAILURE() << "a template whose controller cannot load must not build";
   } catch (const engine::AssetError& error) {
-    EXPECT_NE(std::string(error.what()).find(
-                  "Animations/Broken.json: fields.layers[0].states[0].speed: expected a number, found string"),
+    EXPECT_NE(std::string(error.what())
+                  .find("Animations/Broken.json: fields.layers[0].states[0].speed: expected a number, found string"),
               std::string::npos)
         << error.what();
   }

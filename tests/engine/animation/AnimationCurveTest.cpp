@@ -31,15 +31,15 @@ TEST(AnimationCurveSampling, SamplesBetweenKeysAsTheInterpolationSays) {
     float expected;
   };
   const Case cases[] = {
-      {"linear", 0, false, 0},       {"linear", 1.5f, false, 5},     {"linear", 2, false, 20},
-      {"linear", 2.5f, false, 25},   {"linear", 9, false, 30},       {"constant", 1.9f, false, 0},
+      {"linear", 0, false, 0},       {"linear", 1.5f, false, 5},        {"linear", 2, false, 20},
+      {"linear", 2.5f, false, 25},   {"linear", 9, false, 30},          {"constant", 1.9f, false, 0},
       {"constant", 2.9f, false, 20}, {"smooth", 1.25f, false, 1.5625f}, {"smooth", 1.5f, false, 5},
       {"linear", 1.9f, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.interpolation) + " at " + std::to_string(c.time));
-    const AnimationCurve curve =
-        ReadCurve(std::string(R"({"property": "position.x", "interpolation": ")") + c.interpolation + "\", " + keys + "}");
+    const AnimationCurve curve = ReadCurve(std::string(R"({"property": "position.x", "interpolation": ")") +
+                                           c.interpolation + "\", " + keys + "}");
     EXPECT_NEAR(curve.Sample(c.time, c.stepped).x, c.expected, 1e-5);
   }
 }
@@ -101,8 +101,9 @@ TEST_F(AnimationCurveTest, HigherLayersMixOverTheBaseByTheirWeight) {
       {"path": "Body/Hat", "property": "active", "keys": [[0, 0]]},
       {"path": "Body/Arm", "property": "position.y", "keys": [[0, 8]]}])"));
   Write("Animations/Layers.json",
-        ControllerJson("[]", R"([{"name": "Low", "clip": "Animations/Low.json"}])", "[]",
-                       R"({"name": "Upper", "weight": 0, "states": [{"name": "High", "clip": "Animations/High.json"}]})"));
+        ControllerJson(
+            "[]", R"([{"name": "Low", "clip": "Animations/Low.json"}])", "[]",
+            R"({"name": "Upper", "weight": 0, "states": [{"name": "High", "clip": "Animations/High.json"}]})"));
   engine::Animator* animator = Rig("Animations/Layers.json");
   arm->transform().SetLocalPosition({0, 4, 0});
   struct Case {
@@ -127,11 +128,13 @@ TEST_F(AnimationCurveTest, HigherLayersMixOverTheBaseByTheirWeight) {
 
 TEST_F(AnimationCurveTest, ATransitionBlendsFromOneStateToTheOther) {
   Write("Animations/Left.json", ClipJson(1, true, R"([{"path": "Body", "property": "position.x", "keys": [[0, 0]]}])"));
-  Write("Animations/Right.json", ClipJson(1, true, R"([{"path": "Body", "property": "position.x", "keys": [[0, 10]]}])"));
+  Write("Animations/Right.json",
+        ClipJson(1, true, R"([{"path": "Body", "property": "position.x", "keys": [[0, 10]]}])"));
   Write("Animations/Sway.json",
-        ControllerJson(R"([{"name": "go", "type": "Trigger"}])",
-                       R"([{"name": "L", "clip": "Animations/Left.json"}, {"name": "R", "clip": "Animations/Right.json"}])",
-                       R"([{"from": "L", "to": "R", "duration": 0.5, "conditions": [{"parameter": "go", "mode": "If"}]}])"));
+        ControllerJson(
+            R"([{"name": "go", "type": "Trigger"}])",
+            R"([{"name": "L", "clip": "Animations/Left.json"}, {"name": "R", "clip": "Animations/Right.json"}])",
+            R"([{"from": "L", "to": "R", "duration": 0.5, "conditions": [{"parameter": "go", "mode": "If"}]}])"));
   engine::Animator* animator = Rig("Animations/Sway.json");
   RunFrames(1);
   animator->SetTrigger("go");

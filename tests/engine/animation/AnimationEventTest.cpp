@@ -54,9 +54,12 @@ TEST_F(AnimationEventTest, LongFramesFireEveryEventPassedInTimeOrderAcrossStates
   Write("Animations/Attack.json", ClipJson(1, false, "[]", R"([
       {"time": 0.2, "function": "Step"}, {"time": 0.1, "function": "Begin"}, {"time": 0.3, "function": "Hit"}])"));
   Write("Animations/Recover.json", ClipJson(1, false, "[]", R"([{"time": 0.02, "function": "End"}])"));
-  Write("Animations/Chain.json",
-        ControllerJson("[]", R"([{"name": "Attack", "clip": "Animations/Attack.json"}, {"name": "Recover", "clip": "Animations/Recover.json"}])",
-                       R"([{"from": "Attack", "to": "Recover", "hasExitTime": true, "exitTime": 0.25}])"));
+  Write(
+      "Animations/Chain.json",
+      ControllerJson(
+          "[]",
+          R"([{"name": "Attack", "clip": "Animations/Attack.json"}, {"name": "Recover", "clip": "Animations/Recover.json"}])",
+          R"([{"from": "Attack", "to": "Recover", "hasExitTime": true, "exitTime": 0.25}])"));
   engine::Animator* animator = Animated("Animations/Chain.json");
   world.RunFrame(0.3);
   // Attack is left at 0.25 s, after two of its events and before the third; Recover plays 0.05 s.
@@ -118,8 +121,7 @@ TEST_F(AnimationEventTest, TheViewControllerEndsShowAndHideWithTheirEvents) {
   engine::AnimatedProperties::Register(
       "alpha", [](engine::SceneObject& object, float alpha) { alphas[&object] = alpha; },
       [](engine::SceneObject& object) { return alphas[&object]; });
-  engine::Assets::SetRoot(std::filesystem::path(OSTRAK_TEST_DATA_DIR).parent_path() / "engine" / "animation" /
-                          "data");
+  engine::Assets::SetRoot(std::filesystem::path(OSTRAK_TEST_DATA_DIR).parent_path() / "engine" / "animation" / "data");
   engine::Animator* view = Animated("Animations/Views/View.controller.json");
   EventRecorder& recorder = RecorderOf(view);
   RunFrames(10);

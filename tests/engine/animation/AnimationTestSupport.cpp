@@ -110,8 +110,8 @@ std::string ControllerJson(const std::string& parameters, const std::string& sta
 }
 
 std::string ClipJson(float length, bool loop, const std::string& curves, const std::string& events) {
-  return R"({"type": "AnimationClip", "fields": {"length": )" + std::to_string(length) +
-         R"(, "loop": )" + (loop ? "true" : "false") + R"(, "curves": )" + curves + R"(, "events": )" + events + "}}";
+  return R"({"type": "AnimationClip", "fields": {"length": )" + std::to_string(length) + R"(, "loop": )" +
+         (loop ? "true" : "false") + R"(, "curves": )" + curves + R"(, "events": )" + events + "}}";
 }
 
 }  // namespace animation_test

@@ -74,8 +74,8 @@ class AnimationTest : public ::testing::Test {
 };
 
 // A one-layer controller: the parameters and transitions as JSON arrays, states as given.
-std::string ControllerJson(const std::string& parameters, const std::string& states,
-                           const std::string& transitions, const std::string& extraLayers = "");
+std::string ControllerJson(const std::string& parameters, const std::string& states, const std::string& transitions,
+                           const std::string& extraLayers = "");
 // A clip with the curves and events as JSON arrays.
 std::string ClipJson(float length, bool loop, const std::string& curves = "[]", const std::string& events = "[]");
 

@@ -27,8 +27,8 @@ TEST_F(AnimatorStateMachineTest, TransitionsFollowEveryKindOfParameter) {
     std::function<void(Animator&)> met;
   };
   const Case cases[] = {
-      {"trigger", R"({"name": "p", "type": "Trigger"})", R"({"parameter": "p", "mode": "If"})",
-       [](Animator&) {}, [](Animator& a) { a.SetTrigger("p"); }},
+      {"trigger", R"({"name": "p", "type": "Trigger"})", R"({"parameter": "p", "mode": "If"})", [](Animator&) {},
+       [](Animator& a) { a.SetTrigger("p"); }},
       {"bool if", R"({"name": "p", "type": "Bool"})", R"({"parameter": "p", "mode": "If"})",
        [](Animator& a) { a.SetBool("p", false); }, [](Animator& a) { a.SetBool("p", true); }},
       {"bool if not", R"({"name": "p", "type": "Bool", "defaultBool": true})", R"({"parameter": "p", "mode": "IfNot"})",
@@ -50,10 +50,10 @@ TEST_F(AnimatorStateMachineTest, TransitionsFollowEveryKindOfParameter) {
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = Write("Animations/Kind" + std::to_string(index++) + ".json",
-                                   ControllerJson(std::string("[") + c.parameter + "]", R"([{"name": "A"}, {"name": "B"}])",
-                                                  std::string(R"([{"from": "A", "to": "B", "conditions": [)") +
-                                                      c.condition + "]}]"));
+    const std::string path =
+        Write("Animations/Kind" + std::to_string(index++) + ".json",
+              ControllerJson(std::string("[") + c.parameter + "]", R"([{"name": "A"}, {"name": "B"}])",
+                             std::string(R"([{"from": "A", "to": "B", "conditions": [)") + c.condition + "]}]"));
     Animator* animator = Animated(path);
     c.unmet(*animator);
     RunFrames(3);
@@ -106,8 +106,9 @@ TEST_F(TriggerLatchTest, ResetTriggerWithdrawsAPendingTrigger) {
 
 TEST_F(AnimatorStateMachineTest, ExitTimeTransitionsGoOnTheFrameTheExitTimeIsReached) {
   Write("Animations/Half.json", ClipJson(0.5f, false));
-  Write("Animations/Exit.json", ControllerJson("[]", R"([{"name": "A", "clip": "Animations/Half.json"}, {"name": "B"}])",
-                                               R"([{"from": "A", "to": "B", "hasExitTime": true, "exitTime": 1}])"));
+  Write("Animations/Exit.json",
+        ControllerJson("[]", R"([{"name": "A", "clip": "Animations/Half.json"}, {"name": "B"}])",
+                       R"([{"from": "A", "to": "B", "hasExitTime": true, "exitTime": 1}])"));
   Animator* animator = Animated("Animations/Exit.json");
   RunFrames(29);
   EXPECT_EQ(StateOf(animator), "A");
@@ -151,12 +152,13 @@ TEST_F(AnimatorStateMachineTest, AnyStateTransitionsLeaveEveryStateAndMayRestart
   Write("Animations/Clip.json", ClipJson(1, false));
   for (const bool toSelf : {false, true}) {
     SCOPED_TRACE(toSelf ? "may restart" : "may not restart");
-    const std::string path = Write(std::string("Animations/Any") + (toSelf ? "Self" : "") + ".json",
-                                   ControllerJson(R"([{"name": "hit", "type": "Trigger"}, {"name": "walk", "type": "Trigger"}])",
-                                                  R"([{"name": "Idle"}, {"name": "Walk"}, {"name": "Hit", "clip": "Animations/Clip.json"}])",
-                                                  std::string(R"([{"from": "Any State", "to": "Hit", "canTransitionToSelf": )") +
-                                                      (toSelf ? "true" : "false") +
-                                                      R"(, "conditions": [{"parameter": "hit", "mode": "If"}]},
+    const std::string path =
+        Write(std::string("Animations/Any") + (toSelf ? "Self" : "") + ".json",
+              ControllerJson(R"([{"name": "hit", "type": "Trigger"}, {"name": "walk", "type": "Trigger"}])",
+                             R"([{"name": "Idle"}, {"name": "Walk"}, {"name": "Hit", "clip": "Animations/Clip.json"}])",
+                             std::string(R"([{"from": "Any State", "to": "Hit", "canTransitionToSelf": )") +
+                                 (toSelf ? "true" : "false") +
+                                 R"(, "conditions": [{"parameter": "hit", "mode": "If"}]},
                                                    {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "walk", "mode": "If"}]}])"));
     Animator* idle = Animated(path);
     Animator* walking = Animated(path);
@@ -173,17 +175,20 @@ TEST_F(AnimatorStateMachineTest, AnyStateTransitionsLeaveEveryStateAndMayRestart
     idle->SetTrigger("hit");
     RunFrames(1);
     const float time = idle->GetCurrentAnimatorStateInfo(0).normalizedTime;
-    if (toSelf) EXPECT_NEAR(time, 1.f / 60, 1e-4) << "restarted";
-    else EXPECT_NEAR(time, 31.f / 60, 1e-4) << "played on";
+    if (toSelf)
+      EXPECT_NEAR(time, 1.f / 60, 1e-4) << "restarted";
+    else
+      EXPECT_NEAR(time, 31.f / 60, 1e-4) << "played on";
   }
 }
 
 TEST_F(AnimatorStateMachineTest, ATransitionWithADurationBlendsForThatLongWhileBothStatesPlay) {
   Write("Animations/Long.json", ClipJson(2, false, "[]", R"([{"time": 0.1, "function": "Step"}])"));
   Write("Animations/Blend.json",
-        ControllerJson(R"([{"name": "go", "type": "Trigger"}])",
-                       R"([{"name": "A", "clip": "Animations/Long.json"}, {"name": "B", "clip": "Animations/Long.json"}])",
-                       R"([{"from": "A", "to": "B", "duration": 0.25, "conditions": [{"parameter": "go", "mode": "If"}]}])"));
+        ControllerJson(
+            R"([{"name": "go", "type": "Trigger"}])",
+            R"([{"name": "A", "clip": "Animations/Long.json"}, {"name": "B", "clip": "Animations/Long.json"}])",
+            R"([{"from": "A", "to": "B", "duration": 0.25, "conditions": [{"parameter": "go", "mode": "If"}]}])"));
   Animator* animator = Animated("Animations/Blend.json");
   animator->SetTrigger("go");
   RunFrames(14);
@@ -216,11 +221,14 @@ TEST_F(AnimatorStateMachineTest, SpeedZeroFreezesPlaybackAndSpeedOneResumesIt) {
 }
 
 TEST_F(AnimatorStateMachineTest, PlayShowsAFrozenStateAtTheAskedNormalizedTime) {
-  Write("Animations/Spit.json", ClipJson(2, false, R"([{"path": "", "property": "position.y", "keys": [[0, 0], [2, 10]]}])"));
-  Write("Animations/Zombie.json",
-        ControllerJson(R"([{"name": "holdSpit", "type": "Trigger"}])",
-                       R"([{"name": "Idle"}, {"name": "HoldSpit", "clip": "Animations/Spit.json"}])",
-                       R"([{"from": "Any State", "to": "HoldSpit", "duration": 0.2, "conditions": [{"parameter": "holdSpit", "mode": "If"}]}])"));
+  Write("Animations/Spit.json",
+        ClipJson(2, false, R"([{"path": "", "property": "position.y", "keys": [[0, 0], [2, 10]]}])"));
+  Write(
+      "Animations/Zombie.json",
+      ControllerJson(
+          R"([{"name": "holdSpit", "type": "Trigger"}])",
+          R"([{"name": "Idle"}, {"name": "HoldSpit", "clip": "Animations/Spit.json"}])",
+          R"([{"from": "Any State", "to": "HoldSpit", "duration": 0.2, "conditions": [{"parameter": "holdSpit", "mode": "If"}]}])"));
   Animator* animator = Animated("Animations/Zombie.json");
   RunFrames(5);
   animator->SetTrigger("holdSpit");

@@ -38,8 +38,8 @@ TEST(ExecutableTest, AMalformedSceneStopsTheGameWithTheFileAndTheFault) {
   std::filesystem::copy(OSTRAK_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
   assets.Write("Scenes/Boot.json", R"({"type": "Scene", "objects": [{"components": [{"type": "NoSuchThing"}]}]})");
   testing_support::TempFolder data;
-  const RunResult run = RunGame("--headless --frames 10 --assets " + assets.path().string() + " --data-dir " +
-                                data.path().string());
+  const RunResult run =
+      RunGame("--headless --frames 10 --assets " + assets.path().string() + " --data-dir " + data.path().string());
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("Scenes/Boot.json: objects[0].components[0]: unknown component type \"NoSuchThing\""),
             std::string::npos)
@@ -63,9 +63,9 @@ TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   EXPECT_EQ(RunGame("--no-such-flag").exitCode, 2);
   const RunResult help = RunGame("--help");
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* flag : {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline",
-                           "--seed", "--level", "--autoplay", "--input-script", "--report", "--frame-log",
-                           "--screenshot"})
+  for (const char* flag :
+       {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline", "--seed",
+        "--level", "--autoplay", "--input-script", "--report", "--frame-log", "--screenshot"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.output.find("the complete assets root (default: the assets folder beside the executable)"),
             std::string::npos)
@@ -121,7 +121,8 @@ std::vector<FrameLogRow> ReadFrameLog(const std::filesystem::path& file) {
 TEST(ExecutableTest, TheFrameLogHasALinePerFrameWhosePartsAddUpToItsDuration) {
   testing_support::TempFolder data;
   const auto log = data.path() / "frames.csv";
-  const RunResult run = RunGame("--headless --frames 240 --data-dir " + data.path().string() + " --frame-log " + log.string());
+  const RunResult run =
+      RunGame("--headless --frames 240 --data-dir " + data.path().string() + " --frame-log " + log.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<FrameLogRow> rows = ReadFrameLog(log);
   ASSERT_EQ(rows.size(), 240u);
@@ -129,7 +130,8 @@ TEST(ExecutableTest, TheFrameLogHasALinePerFrameWhosePartsAddUpToItsDuration) {
     const FrameLogRow& row = rows[i];
     EXPECT_EQ(row.frame, i + 1);
     EXPECT_NEAR(row.seconds, static_cast<double>(i + 1) / 60.0, 1e-3);
-    for (double part : {row.update, row.physics, row.render, row.loading}) EXPECT_GE(part, 0.0) << "frame " << row.frame;
+    for (double part : {row.update, row.physics, row.render, row.loading})
+      EXPECT_GE(part, 0.0) << "frame " << row.frame;
     // Each part is rounded to a microsecond on its own.
     EXPECT_NEAR(row.update + row.physics + row.render + row.loading, row.total, 0.005) << "frame " << row.frame;
   }

@@ -41,8 +41,9 @@ TEST(DecibelsTest, ConvertBetweenLevelsAndGains) {
 
 std::shared_ptr<AudioMixer> GameMixer() {
   auto mixer = std::make_shared<AudioMixer>();
-  mixer->Define({{"Master", "", 0}, {"Music", "Master", 0}, {"SFX", "Master", -6.0206f}, {"Ambience", "Master", 0}},
-                {{"MasterVolume", "Master"}, {"MusicVolume", "Music"}, {"SFXVolume", "SFX"}, {"AmbienceVolume", "Ambience"}});
+  mixer->Define(
+      {{"Master", "", 0}, {"Music", "Master", 0}, {"SFX", "Master", -6.0206f}, {"Ambience", "Master", 0}},
+      {{"MasterVolume", "Master"}, {"MusicVolume", "Music"}, {"SFXVolume", "SFX"}, {"AmbienceVolume", "Ambience"}});
   return mixer;
 }
 
@@ -125,7 +126,8 @@ TEST_F(MixerAssetTest, SourcesInSceneDataNameTheirGroupByMixerPathAndGroupName) 
   EXPECT_EQ(written["components"][0]["fields"]["outputAudioMixerGroup"], "Audio/GameMixer.json#SFX");
 
   for (const char* bad : {"Audio/GameMixer.json#Voices", "Audio/GameMixer.json", "Audio/Nothing.json#SFX"}) {
-    const Json node = {{{"name", "Bad"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"outputAudioMixerGroup", bad}}}}}}}};
+    const Json node = {
+        {{"name", "Bad"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"outputAudioMixerGroup", bad}}}}}}}};
     EXPECT_THROW(BuildObjects(scene, node, nullptr, "test"), AssetError) << bad;
   }
 }

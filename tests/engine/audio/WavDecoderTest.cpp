@@ -178,8 +178,8 @@ TEST(WavDecoderTest, WavAssetsLoadThroughTheAssetCacheAndBadOnesSayWhy) {
   const auto root = std::filesystem::temp_directory_path() / ("ostrak-wav-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Sounds");
   const auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
-    std::ofstream(root / "Sounds" / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                    static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(root / "Sounds" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   };
   write("beep.wav", Wav({.frequency = 2}, {0, 0, 0, 0}));
   write("broken.wav", {'R', 'I', 'F', 'F'});
@@ -204,7 +204,8 @@ TEST(WavDecoderTest, FileClipsDecodeTheirSamplesOnlyWhenWanted) {
   const auto write = [&](const std::vector<uint8_t>& bytes) {
     folder.Write("Sounds/tone.wav", std::string(bytes.begin(), bytes.end()));
   };
-  write(Wav({.tag = 3, .channels = 1, .frequency = 4, .bits = 32}, FloatBytes({0.5f, -0.25f, 1.0f, 0.0f, 0.75f, -1.0f, 0.5f, 0.25f})));
+  write(Wav({.tag = 3, .channels = 1, .frequency = 4, .bits = 32},
+            FloatBytes({0.5f, -0.25f, 1.0f, 0.0f, 0.75f, -1.0f, 0.5f, 0.25f})));
   Assets::SetRoot(folder.path());
 
   const auto clip = Assets::Load<AudioClip>("Sounds/tone.wav");

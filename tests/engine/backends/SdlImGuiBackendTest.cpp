@@ -13,10 +13,14 @@ TEST(SdlImGuiBackend, TheConsoleKeepsOnlyWhatItWantsFromTheGame) {
     bool captured;
   };
   const Case cases[] = {
-      {SDL_MOUSEBUTTONDOWN, true, false, true},  {SDL_MOUSEBUTTONDOWN, false, true, false},
-      {SDL_MOUSEMOTION, true, false, true},      {SDL_MOUSEWHEEL, false, false, false},
-      {SDL_KEYDOWN, false, true, true},          {SDL_KEYDOWN, true, false, false},
-      {SDL_TEXTINPUT, false, true, true},        {SDL_WINDOWEVENT, true, true, false},
+      {SDL_MOUSEBUTTONDOWN, true, false, true},
+      {SDL_MOUSEBUTTONDOWN, false, true, false},
+      {SDL_MOUSEMOTION, true, false, true},
+      {SDL_MOUSEWHEEL, false, false, false},
+      {SDL_KEYDOWN, false, true, true},
+      {SDL_KEYDOWN, true, false, false},
+      {SDL_TEXTINPUT, false, true, true},
+      {SDL_WINDOWEVENT, true, true, false},
       {SDL_QUIT, true, true, false},
   };
   for (const Case& c : cases) {

@@ -130,8 +130,10 @@ TEST_F(FrameLists, ManyComponentsComingAndGoingKeepTheOrderOfTheRest) {
   world.RunFrame(1.0 / 60);
   std::vector<std::string> expected;
   for (int i = 0; i < 200; ++i) {
-    if (i % 3 == 0) engine::DestroyImmediate(&tickers[static_cast<size_t>(i)]->sceneObject());
-    else expected.push_back(std::to_string(i));
+    if (i % 3 == 0)
+      engine::DestroyImmediate(&tickers[static_cast<size_t>(i)]->sceneObject());
+    else
+      expected.push_back(std::to_string(i));
   }
   EXPECT_EQ(UpdatesOfOneFrame(), expected);
 }

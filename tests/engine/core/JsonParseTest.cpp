@@ -25,7 +25,9 @@ namespace {
 
 using json_parse_test::JsonLimitProbe;
 
-std::string NestedArrays(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+std::string NestedArrays(int depth) {
+  return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
 
 TEST(JsonParse, DocumentsWithinTheLimitsParseAndOthersAreRefusedWithTheReason) {
   struct Case {

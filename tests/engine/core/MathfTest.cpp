@@ -9,8 +9,8 @@ namespace {
 using namespace engine::Mathf;
 
 TEST(MathfTest, RoundingSendsHalvesToTheEvenNeighbour) {
-  const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
-                                         {2.4f, 2}, {2.6f, 3}};
+  const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2}, {3.5f, 4},
+                                         {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
   for (auto [value, expected] : cases) EXPECT_EQ(RoundToInt(value), expected) << value;
 }
 

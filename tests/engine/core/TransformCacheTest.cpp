@@ -72,22 +72,47 @@ TEST_F(TransformCache, EveryChangeAboveAReadTransformReachesItsNextRead) {
     bool movesChild = true;
   };
   const Change changes[] = {
-      {"grandparent moved", [](TransformCache& f) { f.grandparent->SetLocalPosition({4, 0, -1}); }},
-      {"grandparent turned", [](TransformCache& f) { f.grandparent->SetLocalEulerAngles({30, 0, 10}); }},
+      {"grandparent moved",
+       [](TransformCache& f) {
+         f.grandparent->SetLocalPosition({4, 0, -1});
+       }},
+      {"grandparent turned",
+       [](TransformCache& f) {
+         f.grandparent->SetLocalEulerAngles({30, 0, 10});
+       }},
       // Uniform: under a turned parent an uneven scale skews, which a lossy scale cannot say.
-      {"grandparent scaled", [](TransformCache& f) { f.grandparent->SetLocalScale({3, 3, 3}); }},
-      {"parent set in world space", [](TransformCache& f) { f.parent->SetPosition({7, 7, 7}); }},
-      {"parent rotated in world space", [](TransformCache& f) { f.parent->SetRotation(glm::quat(glm::vec3(0.3f, 0.2f, 0.1f))); }},
-      {"parent translated", [](TransformCache& f) { f.parent->Translate({0, 0, 2}); }},
-      {"parent rotated about an axis", [](TransformCache& f) { f.parent->Rotate({0, 0, 1}, 45, engine::Space::World); }},
-      {"parent looking elsewhere", [](TransformCache& f) { f.parent->LookAt({10, 0, 0}); }},
+      {"grandparent scaled",
+       [](TransformCache& f) {
+         f.grandparent->SetLocalScale({3, 3, 3});
+       }},
+      {"parent set in world space",
+       [](TransformCache& f) {
+         f.parent->SetPosition({7, 7, 7});
+       }},
+      {"parent rotated in world space",
+       [](TransformCache& f) { f.parent->SetRotation(glm::quat(glm::vec3(0.3f, 0.2f, 0.1f))); }},
+      {"parent translated",
+       [](TransformCache& f) {
+         f.parent->Translate({0, 0, 2});
+       }},
+      {"parent rotated about an axis",
+       [](TransformCache& f) {
+         f.parent->Rotate({0, 0, 1}, 45, engine::Space::World);
+       }},
+      {"parent looking elsewhere",
+       [](TransformCache& f) {
+         f.parent->LookAt({10, 0, 0});
+       }},
       {"parent moved under a scaled object, keeping its world placement",
        [](TransformCache& f) { f.parent->SetParent(f.other, true); }, false},
       {"parent moved under a scaled object, keeping its local values",
        [](TransformCache& f) { f.parent->SetParent(f.other, false); }},
       {"parent detached to the root", [](TransformCache& f) { f.parent->SetParent(nullptr, false); }},
       {"child moved under another object", [](TransformCache& f) { f.child->SetParent(f.other, false); }},
-      {"child moved itself", [](TransformCache& f) { f.child->SetLocalPosition({0, -3, 1}); }},
+      {"child moved itself",
+       [](TransformCache& f) {
+         f.child->SetLocalPosition({0, -3, 1});
+       }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);

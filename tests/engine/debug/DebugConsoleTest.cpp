@@ -15,7 +15,8 @@ class DebugConsoleTest : public ::testing::Test {
   DebugConsoleTest() {
     console = engine::SceneObject::Create("Terminal")->AddComponent<engine::DebugConsole>();
     console->RegisterCommand(
-        "goto", [this](const engine::DebugConsole::Arguments& args) {
+        "goto",
+        [this](const engine::DebugConsole::Arguments& args) {
           calls.push_back(args.String(0) + (args.size() > 1 ? "#" + std::to_string(args.Int(1)) : ""));
         },
         1, 2, "Go to level");

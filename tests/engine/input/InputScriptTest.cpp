@@ -18,9 +18,14 @@ TEST(InputScriptParse, ArrayAndJsonLinesGiveTheSameEvents) {
   InputScript array, lines;
   std::string error;
   ASSERT_TRUE(InputScript::Parse(R"([{"frame": 3, "id": 0, "phase": "began", "x": 10, "y": 20},
-                                     {"frame": 5, "id": 0, "phase": "ended"}])", array, error)) << error;
-  ASSERT_TRUE(InputScript::Parse("{\"frame\": 5, \"id\": 0, \"phase\": \"ended\"}\n\n"
-                                 "{\"frame\": 3, \"phase\": \"began\", \"x\": 10, \"y\": 20}\n", lines, error)) << error;
+                                     {"frame": 5, "id": 0, "phase": "ended"}])",
+                                 array, error))
+      << error;
+  ASSERT_TRUE(
+      InputScript::Parse("{\"frame\": 5, \"id\": 0, \"phase\": \"ended\"}\n\n"
+                         "{\"frame\": 3, \"phase\": \"began\", \"x\": 10, \"y\": 20}\n",
+                         lines, error))
+      << error;
   ASSERT_EQ(array.events().size(), 2u);
   ASSERT_EQ(lines.events().size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
@@ -91,9 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadScripts,
     ::testing::Values(BadScript{R"({"frame": 1, "id": 0, "phase": "moved", "x": 1, "y": 1})", "without having begun"},
                       BadScript{"{\"frame\": 1, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n"
-                                "{\"frame\": 2, \"phase\": \"began\", \"x\": 1, \"y\": 1}", "already down"},
+                                "{\"frame\": 2, \"phase\": \"began\", \"x\": 1, \"y\": 1}",
+                                "already down"},
                       BadScript{"{\"frame\": 1, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n"
-                                "{\"frame\": 1, \"phase\": \"ended\"}", "two events in one frame"},
+                                "{\"frame\": 1, \"phase\": \"ended\"}",
+                                "two events in one frame"},
                       BadScript{R"({"frame": -1, "phase": "began", "x": 1, "y": 1})", "\"frame\""},
                       BadScript{R"({"frame": 1, "phase": "tap", "x": 1, "y": 1})", "\"phase\""},
                       BadScript{R"({"frame": 1, "phase": "began"})", "needs a point"},
@@ -109,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"({"frame": 1, "drag": [[0, 0]], "world": [1, 1]})", "only an \"object\""},
                       // A drag's touch is checked like any other: it may not begin on a touch that is down.
                       BadScript{"{\"frame\": 1, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n"
-                                "{\"frame\": 2, \"drag\": [[0, 0]]}", "already down"}));
+                                "{\"frame\": 2, \"drag\": [[0, 0]]}",
+                                "already down"}));
 
 class ScriptedTouches : public HeadlessScene {};
 
@@ -124,7 +132,7 @@ TEST_F(ScriptedTouches, PhasesFollowTheScriptFrameByFrame) {
     TouchPhase first;
   };
   const Expected frames[] = {{1, TouchPhase::Began}, {1, TouchPhase::Stationary}, {2, TouchPhase::Moved},
-                             {2, TouchPhase::Ended}, {1, TouchPhase::Canceled}, {0, TouchPhase::Began}};
+                             {2, TouchPhase::Ended}, {1, TouchPhase::Canceled},   {0, TouchPhase::Began}};
   for (const Expected& expected : frames) {
     RunFrames();
     ASSERT_EQ(Input::touchCount(), expected.count) << "frame " << Time::frameCount();

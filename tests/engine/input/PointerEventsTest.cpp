@@ -112,9 +112,8 @@ TEST_F(PointerEvents, DragsStartPastTheThresholdAndStayWithThePressedObject) {
   PointerLog& wall = Square("Wall", {3, 0});
   // 4 pixels: below the threshold. Then onto the wall, then beyond everything.
   Play("{\"frame\": 1, \"phase\": \"began\", " + At({0, 0}) + "}\n" +
-       "{\"frame\": 2, \"phase\": \"moved\", \"x\": 544, \"y\": 1170}\n" +
-       "{\"frame\": 3, \"phase\": \"moved\", " + At({3, 0}) + "}\n" +
-       "{\"frame\": 4, \"phase\": \"moved\", " + At({3, 3}) + "}\n" +
+       "{\"frame\": 2, \"phase\": \"moved\", \"x\": 544, \"y\": 1170}\n" + "{\"frame\": 3, \"phase\": \"moved\", " +
+       At({3, 0}) + "}\n" + "{\"frame\": 4, \"phase\": \"moved\", " + At({3, 3}) + "}\n" +
        "{\"frame\": 5, \"phase\": \"ended\"}");
   RunFrames(2);
   EXPECT_EQ(pin.Names(), "enter down");
@@ -141,8 +140,8 @@ TEST_F(PointerEvents, ShortDragsGiveNoDragEventsAndDraggedPressStillClicks) {
   EXPECT_EQ(pin.Names(), "enter down up click exit");
   pin.events.clear();
   // A real drag that ends over the pressed object clicks it too (pins are pulled on release).
-  Play("{\"frame\": 1, \"phase\": \"began\", " + At({-0.5f, 0}) + "}\n" +
-       "{\"frame\": 2, \"phase\": \"moved\", " + At({0.5f, 0}) + "}\n{\"frame\": 3, \"phase\": \"ended\"}");
+  Play("{\"frame\": 1, \"phase\": \"began\", " + At({-0.5f, 0}) + "}\n" + "{\"frame\": 2, \"phase\": \"moved\", " +
+       At({0.5f, 0}) + "}\n{\"frame\": 3, \"phase\": \"ended\"}");
   RunFrames(4);
   EXPECT_EQ(pin.Names(), "enter down begindrag drag up click enddrag exit");
 }
@@ -176,8 +175,8 @@ TEST_F(PointerEvents, MouseIsPointerMinusOneAndTouchZero) {
 
 TEST_F(PointerEvents, DestroyedPressedObjectEndsTheGestureQuietly) {
   PointerLog& pin = Square("Pin", {0, 0});
-  Play("{\"frame\": 1, \"phase\": \"began\", " + At({0, 0}) + "}\n" +
-       "{\"frame\": 3, \"phase\": \"moved\", " + At({0.5f, 0}) + "}\n{\"frame\": 4, \"phase\": \"ended\"}");
+  Play("{\"frame\": 1, \"phase\": \"began\", " + At({0, 0}) + "}\n" + "{\"frame\": 3, \"phase\": \"moved\", " +
+       At({0.5f, 0}) + "}\n{\"frame\": 4, \"phase\": \"ended\"}");
   RunFrames(1);
   SceneObject& object = pin.sceneObject();
   squares.squares.clear();

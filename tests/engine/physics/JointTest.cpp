@@ -82,7 +82,8 @@ TEST_F(JointTest, HingeMotorTurnsTheBodyAtTheTargetSpeedAboutTheAnchor) {
     EXPECT_NEAR(glm::length(glm::vec2(body.angularVelocity())), 0, 1e-3f) << "only about the hinge axis";
     EXPECT_NEAR(glm::length(body.position()), 0, c.anchorDrift) << "the anchor stays where it was";
     EXPECT_NEAR(std::remainder(hinge.angle() - TurnAboutZ(body), 360.f), 0, 0.5f);
-    EXPECT_NEAR(std::remainder(hinge.angle() - before - glm::degrees(c.expectedSpeed) * 12 / kStepsPerSecond, 360.f), 0, 0.5f)
+    EXPECT_NEAR(std::remainder(hinge.angle() - before - glm::degrees(c.expectedSpeed) * 12 / kStepsPerSecond, 360.f), 0,
+                0.5f)
         << "twelve steps at that speed";
     DestroyImmediate(&body.sceneObject());
   }

@@ -80,9 +80,12 @@ TEST_F(Physics2DTest, ABodyRestingOnTheGroundKeepsExactlyTheSameHeight) {
     bool walking;
   };
   const Case cases[] = {
-      {"box", false, 1, true, false},          {"turning box", false, 0.37f, false, false},
-      {"ball", true, 0.37f, false, false},     {"walking box", false, 2.3f, true, true},
-      {"walking ball", true, 0.37f, true, true}, {"walking turning box", false, 0.37f, false, true},
+      {"box", false, 1, true, false},
+      {"turning box", false, 0.37f, false, false},
+      {"ball", true, 0.37f, false, false},
+      {"walking box", false, 2.3f, true, true},
+      {"walking ball", true, 0.37f, true, true},
+      {"walking turning box", false, 0.37f, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +94,10 @@ TEST_F(Physics2DTest, ABodyRestingOnTheGroundKeepsExactlyTheSameHeight) {
     auto* body = object.AddComponent<Rigidbody2D>();
     body->SetMass(c.mass);
     body->SetFreezeRotation(c.freezeRotation);
-    if (c.circle) object.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
-    else object.AddComponent<BoxCollider2D>()->SetSize({0.7f, 1.3f});
+    if (c.circle)
+      object.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    else
+      object.AddComponent<BoxCollider2D>()->SetSize({0.7f, 1.3f});
     Step(40);
     const float rested = object.transform().position().y;
     for (int step = 0; step < 600; ++step) {

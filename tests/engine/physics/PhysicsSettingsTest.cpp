@@ -27,7 +27,8 @@ TEST_F(PhysicsSettingsTest, ReadsGravityLimitsAndTheMatrixByLayerName) {
     "solverIterations": 4, "velocityIterations2D": 6, "positionIterations2D": 8,
     "ignoreLayerCollisions": [["Item", "Character"]],
     "layerCollidesOnlyWith": {"Ghost": ["Ground", "Wall"]}
-  })")), "");
+  })")),
+            "");
   const PhysicsSettings& settings = PhysicsSettings::Current();
   EXPECT_EQ(Physics::gravity(), glm::vec3(0, -15, 0));
   EXPECT_EQ(settings.gravity2D, glm::vec2(0, -5));
@@ -46,7 +47,9 @@ TEST_F(PhysicsSettingsTest, ReadsGravityLimitsAndTheMatrixByLayerName) {
 }
 
 TEST_F(PhysicsSettingsTest, RejectsUnusableDocumentsAndKeepsWhatWasThere) {
-  ASSERT_EQ(PhysicsSettings::Load(Json::parse(R"({"gravity": [0, -2, 0], "ignoreLayerCollisions": [["Item", "Wall"]]})")), "");
+  ASSERT_EQ(
+      PhysicsSettings::Load(Json::parse(R"({"gravity": [0, -2, 0], "ignoreLayerCollisions": [["Item", "Wall"]]})")),
+      "");
   struct Case {
     const char* document;
     const char* error;
@@ -60,7 +63,8 @@ TEST_F(PhysicsSettingsTest, RejectsUnusableDocumentsAndKeepsWhatWasThere) {
       {R"({"positionIterations2D": 0})", "positionIterations2D: expected a whole number from 1 to 100"},
       {R"({"ignoreLayerCollisions": [["Item"]]})", "ignoreLayerCollisions[0]: expected two layer names"},
       {R"({"ignoreLayerCollisions": [["Item", "Lava"]]})", "ignoreLayerCollisions[0]: \"Lava\" is not a layer"},
-      {R"({"layerCollidesOnlyWith": {"Ghost": "Ground"}})", "layerCollidesOnlyWith.Ghost: expected an array of layer names"},
+      {R"({"layerCollidesOnlyWith": {"Ghost": "Ground"}})",
+       "layerCollidesOnlyWith.Ghost: expected an array of layer names"},
       {R"({"layerCollidesOnlyWith": {"Nowhere": []}})", "layerCollidesOnlyWith.Nowhere: \"Nowhere\" is not a layer"},
   };
   for (const Case& c : cases) {

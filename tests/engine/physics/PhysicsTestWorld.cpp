@@ -71,7 +71,9 @@ void ContactRecorder::OnCollisionExit(const Collision& collision) {
   events.push_back("collision exit " + collision.sceneObject->name());
   collisions.push_back(collision);
 }
-void ContactRecorder::OnTriggerEnter(Collider& other) { events.push_back("trigger enter " + other.sceneObject().name()); }
+void ContactRecorder::OnTriggerEnter(Collider& other) {
+  events.push_back("trigger enter " + other.sceneObject().name());
+}
 void ContactRecorder::OnTriggerStay(Collider& other) { events.push_back("trigger stay " + other.sceneObject().name()); }
 void ContactRecorder::OnTriggerExit(Collider& other) { events.push_back("trigger exit " + other.sceneObject().name()); }
 void ContactRecorder::OnCollisionEnter2D(const physics2d::Collision2D& collision) {

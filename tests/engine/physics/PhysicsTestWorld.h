@@ -29,7 +29,8 @@ class PhysicsTestWorld : public ::testing::Test {
 
   // One frame of exactly one physics step.
   void Step(int steps = 1);
-  SceneObject& Make(const std::string& name, const glm::vec3& position = glm::vec3(0), const std::string& layer = "Default");
+  SceneObject& Make(const std::string& name, const glm::vec3& position = glm::vec3(0),
+                    const std::string& layer = "Default");
   static int Layer(const std::string& name);
 
   World world;

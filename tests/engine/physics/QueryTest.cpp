@@ -22,7 +22,9 @@ class QueryTest : public PhysicsTestWorld {
     block.AddComponent<BoxCollider>()->SetTrigger(trigger);
     return block;
   }
-  static std::string NameOfHit(const std::optional<RaycastHit>& hit) { return hit ? hit->sceneObject().name() : "none"; }
+  static std::string NameOfHit(const std::optional<RaycastHit>& hit) {
+    return hit ? hit->sceneObject().name() : "none";
+  }
 };
 
 TEST_F(QueryTest, RaycastReportsTheNearestColliderOnTheMaskedLayers) {

@@ -35,7 +35,6 @@
 
 namespace engine::mask_screenshot {
 
-
 struct Rgb {
   int r, g, b;
 };
@@ -96,7 +95,9 @@ class MaskScreenshot : public ::testing::Test {
     const glm::ivec2 p = ScreenOf(worldPoint);
     return PixelAt(image, p.x, p.y);
   }
-  float PixelsPerUnit() const { return static_cast<float>(camera->pixelRect().height) / (2 * camera->orthographicSize()); }
+  float PixelsPerUnit() const {
+    return static_cast<float>(camera->pixelRect().height) / (2 * camera->orthographicSize());
+  }
 
   SpriteRenderer& SpriteAt(const char* name, std::shared_ptr<Sprite> sprite, glm::vec2 position, Color color) {
     SceneObject& object = *SceneObject::Create(name);

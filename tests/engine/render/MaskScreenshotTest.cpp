@@ -40,7 +40,7 @@ TEST_F(MaskScreenshot, AHalfDiscMaskTurnedAQuarterShowsExactlyTheExpectedQuarter
     for (int x = low.x + 2; x < high.x - 2; ++x) {
       if (std::abs(x - centre.x) <= 2 || std::abs(y - centre.y) <= 2) continue;
       const Rgb p = PixelAt(image, x, y);
-      const bool left = x < centre.x, top = y > centre.y;
+      const bool left = x<centre.x, top = y> centre.y;
       const Rgb expected = left && top ? Rgb{255, 0, 0} : !left && !top ? Rgb{0, 255, 0} : Rgb{0, 0, 0};
       if (std::abs(p.r - expected.r) > 8 || std::abs(p.g - expected.g) > 8 || p.b > 8) ++wrong;
       red += p.r > 200;
@@ -124,7 +124,9 @@ TEST_F(MaskScreenshot, SlicedAndTiledSpritesKeepTheirBordersAndTileSizeAtAnySize
   });
   auto frame = Sprite::Create(framed, Rect{}, {0.5f, 0.5f}, 32, glm::vec4(8));
   // A 16-pixel tile at 16 per unit whose two left columns are green.
-  auto striped = Picture(16, 16, [](int x, int) { return x < 2 ? Color32{0, 255, 0, 255} : Color32{255, 255, 0, 255}; });
+  auto striped = Picture(16, 16, [](int x, int) {
+    return x < 2 ? Color32{0, 255, 0, 255} : Color32{255, 255, 0, 255};
+  });
   auto tile = Sprite::Create(striped, Rect{}, {0, 0.5f}, 16);
 
   const glm::vec2 sizes[2] = {{3, 1}, {1.5f, 2}};

@@ -31,7 +31,8 @@ class Materials : public ::testing::Test {
 
 TEST_F(Materials, FileValuesAreReadByName) {
   WriteCanvasShader();
-  Write("Materials/Canvas.json", R"({"type": "Material", "fields": {"shader": "Shaders/Canvas.shader", "color": "#FF8000",
+  Write("Materials/Canvas.json",
+        R"({"type": "Material", "fields": {"shader": "Shaders/Canvas.shader", "color": "#FF8000",
       "properties": {"_PaintColor": [0, 0, 0], "_Amount": 0.5, "_Texture_ST": [2, 2, 0.5, 0], "_MaskTex": "Builtin/Black"},
       "keywords": ["ENABLE_DISSOLVE"], "renderQueue": 3005}})");
   auto material = Assets::Load<Material>("Materials/Canvas.json");

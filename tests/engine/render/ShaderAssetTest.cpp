@@ -65,9 +65,11 @@ TEST_F(ShaderAssets, BrokenShaderAssetsAreRefusedNamingTheMember) {
       {R"({})", "S/Bad.shader: missing \"fragment\""},
       {R"({"fragment": []})", "S/Bad.shader: fragment: expected a list of GLSL files"},
       {R"({"fragment": ["Gone.frag"]})", "S/Bad.shader: fragment[0]: cannot read \"S/Gone.frag\""},
-      {R"({"fragment": ["../../etc/passwd"]})", "S/Bad.shader: fragment[0]: \"S/../../etc/passwd\" leaves the assets root"},
+      {R"({"fragment": ["../../etc/passwd"]})",
+       "S/Bad.shader: fragment[0]: \"S/../../etc/passwd\" leaves the assets root"},
       {R"({"fragment": ["Ok.frag"], "queue": 3000})", "S/Bad.shader: unknown member \"queue\""},
-      {R"({"fragment": ["Ok.frag"], "blend": "Multiply"})", "S/Bad.shader: blend: expected one of Opaque, Alpha, Additive"},
+      {R"({"fragment": ["Ok.frag"], "blend": "Multiply"})",
+       "S/Bad.shader: blend: expected one of Opaque, Alpha, Additive"},
       {R"({"fragment": ["Ok.frag"], "renderQueue": 2.5})", "S/Bad.shader: renderQueue: expected a whole number"},
       {R"({"fragment": ["Ok.frag"], "zWrite": "no"})", "S/Bad.shader: zWrite: expected true or false"},
       {R"({"fragment": ["Ok.frag"], "properties": [{"name": "_A", "type": "Matrix"}]})",
@@ -139,9 +141,11 @@ TEST(ShaderSourceMaps, DriverLogsNameTheFileAndLineAtFault) {
       // Mesa
       {"0:8(1): error: syntax error, unexpected '}'", "Shaders/Broken.frag:2: error: syntax error, unexpected '}'"},
       // NVIDIA
-      {"0(8) : error C0000: syntax error, unexpected '}'", "Shaders/Broken.frag:2: error C0000: syntax error, unexpected '}'"},
+      {"0(8) : error C0000: syntax error, unexpected '}'",
+       "Shaders/Broken.frag:2: error C0000: syntax error, unexpected '}'"},
       // AMD and the reference compiler
-      {"ERROR: 0:5: 'Mask' : function already has a body", "Shaders/Mask.glsl:2: error: 'Mask' : function already has a body"},
+      {"ERROR: 0:5: 'Mask' : function already has a body",
+       "Shaders/Mask.glsl:2: error: 'Mask' : function already has a body"},
       {"0:2(10): warning: unused", "(engine prelude):2: warning: unused"},
       {"0:40(1): error: past the end", "0:40(1): error: past the end"},
       {"error: no location at all", "error: no location at all"},

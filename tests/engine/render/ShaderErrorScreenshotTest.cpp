@@ -57,8 +57,9 @@ class ShaderErrorScreenshot : public ::testing::Test {
 
 TEST_F(ShaderErrorScreenshot, ABrokenShaderNamesItsFileAndLineAndDrawsMagenta) {
   assets.Write("Game/Shaders/Tint.frag", "uniform vec4 _Tint;\nvoid main() { o_Color = _Tint; }\n");
-  assets.Write("Game/Shaders/Tint.shader",
-               R"({"fragment": ["Tint.frag"], "properties": [{"name": "_Tint", "type": "Color", "default": [0, 1, 0, 1]}]})");
+  assets.Write(
+      "Game/Shaders/Tint.shader",
+      R"({"fragment": ["Tint.frag"], "properties": [{"name": "_Tint", "type": "Color", "default": [0, 1, 0, 1]}]})");
   assets.Write("Game/Shaders/Broken.frag", "uniform vec4 _Tint;\nvoid main() {\n  o_Color = _Tint\n}\n");
   assets.Write("Game/Shaders/Broken.shader", R"({"fragment": ["Broken.frag"]})");
 

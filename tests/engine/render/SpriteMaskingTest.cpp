@@ -56,9 +56,13 @@ bool Passes(const StencilState& s, uint8_t stencil) {
 
 TEST(SpriteMaskPass, MasksGoFirstAndMaskedSpritesTestTheBitsOfTheMasksThatReachThem) {
   using enum SpriteMaskInteraction;
-  std::vector<DrawCommand> commands = {SpriteDraw(2, VisibleInsideMask), SpriteDraw(5, VisibleOutsideMask),
-                                       MaskDraw({0, 3}), SpriteDraw(4, None), MaskDraw({5, 9}),
-                                       MaskDraw({0, 3}), SpriteDraw(7, VisibleInsideMask)};
+  std::vector<DrawCommand> commands = {SpriteDraw(2, VisibleInsideMask),
+                                       SpriteDraw(5, VisibleOutsideMask),
+                                       MaskDraw({0, 3}),
+                                       SpriteDraw(4, None),
+                                       MaskDraw({5, 9}),
+                                       MaskDraw({0, 3}),
+                                       SpriteDraw(7, VisibleInsideMask)};
   ResolveSpriteMasks(commands);
   ASSERT_EQ(commands.size(), 7u);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(commands[static_cast<size_t>(i)].isSpriteMask) << i;
@@ -84,9 +88,9 @@ TEST(SpriteMaskPass, MasksGoFirstAndMaskedSpritesTestTheBitsOfTheMasksThatReachT
     uint8_t stencil;
     bool inside2, outside5, inside7;
   };
-  for (const Where& w : {Where{0, false, true, false}, Where{lowRange, true, true, false},
-                         Where{highRange, false, false, true}, Where{static_cast<uint8_t>(lowRange | highRange), true, false, true},
-                         Where{0x03, false, true, false}}) {
+  for (const Where& w :
+       {Where{0, false, true, false}, Where{lowRange, true, true, false}, Where{highRange, false, false, true},
+        Where{static_cast<uint8_t>(lowRange | highRange), true, false, true}, Where{0x03, false, true, false}}) {
     EXPECT_EQ(Passes(inside2, w.stencil), w.inside2) << int(w.stencil);
     EXPECT_EQ(Passes(outside5, w.stencil), w.outside5) << int(w.stencil);
     EXPECT_EQ(Passes(inside7, w.stencil), w.inside7) << int(w.stencil);

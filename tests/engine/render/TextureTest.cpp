@@ -115,8 +115,9 @@ TEST_F(TextureAssets, PicturesLoadWithTheirImportSettings) {
 }
 
 TEST_F(TextureAssets, SpriteAssetsCutTheirAreaFromTheTexture) {
-  folder.Write("Textures/Cell.json",
-               R"({"type": "Sprite", "fields": {"texture": "Textures/Dash.png", "rect": [1, 0, 1, 2], "pixelsPerUnit": 2}})");
+  folder.Write(
+      "Textures/Cell.json",
+      R"({"type": "Sprite", "fields": {"texture": "Textures/Dash.png", "rect": [1, 0, 1, 2], "pixelsPerUnit": 2}})");
   auto sprite = Assets::Load<Sprite>("Textures/Cell.json");
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->uvRect(), (Rect{0.5f, 0, 0.5f, 1}));

@@ -141,10 +141,12 @@ TEST_F(WindowScreenshot, LitSceneWithShadowAndPanelIsNotBlank) {
   sun.transform().SetEulerAngles({55, -35, 0});
   sun.AddComponent<Light>();
   Shape("Plane", {0, 0, 0}, {4, 1, 4}, MakeMaterial("SimpleLit", {0.56f, 0.8f, 0.5f, 1}));
-  SceneObject& cube = Shape("Cube", {-0.9f, 0.75f, 0}, glm::vec3(1.5f), MakeMaterial("SimpleLit", {1.f, 0.5f, 0.42f, 1}));
+  SceneObject& cube =
+      Shape("Cube", {-0.9f, 0.75f, 0}, glm::vec3(1.5f), MakeMaterial("SimpleLit", {1.f, 0.5f, 0.42f, 1}));
   cube.transform().SetEulerAngles({0, 28, 0});
   cube.AddComponent<BlobShadow>()->SetSize({2.2f, 2.2f});
-  SceneObject& ball = Shape("Sphere", {1.5f, 1.6f, -0.6f}, glm::vec3(1.1f), MakeMaterial("SimpleLit", {1.f, 0.84f, 0.3f, 1}));
+  SceneObject& ball =
+      Shape("Sphere", {1.5f, 1.6f, -0.6f}, glm::vec3(1.1f), MakeMaterial("SimpleLit", {1.f, 0.84f, 0.3f, 1}));
   ball.AddComponent<BlobShadow>()->SetSize({1.3f, 1.3f});
 
   Transform& root = SceneObject::Create("Canvas")->AddComponent<Canvas>()->transform();
@@ -265,7 +267,8 @@ TEST_F(WindowScreenshot, EveryBuiltinShaderAndTheStencilShadersDraw) {
   auto cjk = Font::LoadFromFile("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
   ASSERT_TRUE(cjk) << cjk.error();
   Font::Default()->SetFallbackFonts({*cjk});
-  auto* picture = UiElement("Picture", root, {0.f, 1.f}, {180, -180}, {240, 240}).sceneObject().AddComponent<RawImage>();
+  auto* picture =
+      UiElement("Picture", root, {0.f, 1.f}, {180, -180}, {240, 240}).sceneObject().AddComponent<RawImage>();
   picture->SetTexture(canvas);
 
   for (int frame = 0; frame < 20; ++frame) {

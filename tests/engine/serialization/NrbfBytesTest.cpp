@@ -32,8 +32,9 @@ std::vector<uint8_t> SaveProbeBytes() {
       //   binary types: String 01, Primitive 00, Primitive 00, SystemClass 03
       ({0x01, 0x00, 0x00, 0x03})
       //   additional infos: Int32 08, Boolean 01, the list's type name (0x7F = 127 bytes)
-      ({0x08, 0x01, 0x7F})("System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
-                           "Culture=neutral, PublicKeyToken=b77a5c561934e089]]")
+      ({0x08, 0x01, 0x7F})(
+          "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
+          "Culture=neutral, PublicKeyToken=b77a5c561934e089]]")
       //   library id 2
       ({0x02, 0x00, 0x00, 0x00})
       // name: BinaryObjectString kind 06, object id 3, "ab"
@@ -45,9 +46,9 @@ std::vector<uint8_t> SaveProbeBytes() {
       // items: MemberReference kind 09 to object id 4, written later
       ({0x09, 0x04, 0x00, 0x00, 0x00})
       // SystemClassWithMembersAndTypes: kind 04, object id 4, the list's type name, 3 members
-      ({0x04, 0x04, 0x00, 0x00, 0x00, 0x7F})("System.Collections.Generic.List`1[[System.String, mscorlib, "
-                                             "Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]")
-      ({0x03, 0x00, 0x00, 0x00})
+      ({0x04, 0x04, 0x00, 0x00, 0x00, 0x7F})(
+          "System.Collections.Generic.List`1[[System.String, mscorlib, "
+          "Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]")({0x03, 0x00, 0x00, 0x00})
       //   member names "_items", "_size", "_version"
       ({0x06})("_items")({0x05})("_size")({0x08})("_version")
       //   binary types: StringArray 06, Primitive 00, Primitive 00; additional infos: Int32 08, Int32 08
@@ -61,8 +62,7 @@ std::vector<uint8_t> SaveProbeBytes() {
       // ArraySingleString: kind 11, object id 5, length 4
       ({0x11, 0x05, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00})
       //   BinaryObjectString id 6 "x", BinaryObjectString id 7 "y"
-      ({0x06, 0x06, 0x00, 0x00, 0x00, 0x01, 'x'})
-      ({0x06, 0x07, 0x00, 0x00, 0x00, 0x01, 'y'})
+      ({0x06, 0x06, 0x00, 0x00, 0x00, 0x01, 'x'})({0x06, 0x07, 0x00, 0x00, 0x00, 0x01, 'y'})
       //   ObjectNullMultiple256: kind 0D, 2 nulls (the unused capacity)
       ({0x0D, 0x02})
       // MessageEnd: kind 0B
@@ -83,10 +83,10 @@ std::vector<uint8_t> TrackingQueueBytes() {
       // TrackingEvent[] needs the game's library before the list's record can name it
       ({0x0C, 0x02, 0x00, 0x00, 0x00, 0x46})("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null")
       // SystemClassWithMembersAndTypes: kind 04, object id 1, type name of 0x7A = 122 bytes, 3 members
-      ({0x04, 0x01, 0x00, 0x00, 0x00, 0x7A})("System.Collections.Generic.List`1[[TrackingEvent, Assembly-CSharp, "
-                                             "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]")
-      ({0x03, 0x00, 0x00, 0x00})
-      ({0x06})("_items")({0x05})("_size")({0x08})("_version")
+      ({0x04, 0x01, 0x00, 0x00, 0x00, 0x7A})(
+          "System.Collections.Generic.List`1[[TrackingEvent, Assembly-CSharp, "
+          "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]")({0x03, 0x00, 0x00, 0x00})({0x06})("_items")(
+          {0x05})("_size")({0x08})("_version")
       //   binary types: Class 04, Primitive 00, Primitive 00
       ({0x04, 0x00, 0x00})
       //   additional infos: class "TrackingEvent[]" in library 2, Int32 08, Int32 08
@@ -100,8 +100,8 @@ std::vector<uint8_t> TrackingQueueBytes() {
       //   references to ids 4 and 5, then 2 nulls
       ({0x09, 0x04, 0x00, 0x00, 0x00, 0x09, 0x05, 0x00, 0x00, 0x00, 0x0D, 0x02})
       // ClassWithMembersAndTypes: kind 05, object id 4, "TrackingEvent", 6 members
-      ({0x05, 0x04, 0x00, 0x00, 0x00, 0x0D})("TrackingEvent")({0x06, 0x00, 0x00, 0x00})
-      ({0x09})("eventName")({0x05})("value")({0x08})("timeInMs")({0x02})("id")({0x05})("cfgId")({0x0A})("appVersion")
+      ({0x05, 0x04, 0x00, 0x00, 0x00, 0x0D})("TrackingEvent")({0x06, 0x00, 0x00, 0x00})({0x09})("eventName")({0x05})(
+          "value")({0x08})("timeInMs")({0x02})("id")({0x05})("cfgId")({0x0A})("appVersion")
       //   binary types: String, String, Primitive, String, String, String; Int64 09; library id 2
       ({0x01, 0x01, 0x00, 0x01, 0x01, 0x01, 0x09, 0x02, 0x00, 0x00, 0x00})
       //   eventName: string id 6 "open"; value: string id 7 ""
@@ -109,8 +109,8 @@ std::vector<uint8_t> TrackingQueueBytes() {
       //   timeInMs: 1700000000000
       ({0x00, 0x68, 0xE5, 0xCF, 0x8B, 0x01, 0x00, 0x00})
       //   id: string id 8 "s1"; cfgId: string id 9 "c"; appVersion: string id 10 "1.0-3"
-      ({0x06, 0x08, 0x00, 0x00, 0x00, 0x02})("s1")({0x06, 0x09, 0x00, 0x00, 0x00, 0x01})("c")
-      ({0x06, 0x0A, 0x00, 0x00, 0x00, 0x05})("1.0-3")
+      ({0x06, 0x08, 0x00, 0x00, 0x00, 0x02})("s1")({0x06, 0x09, 0x00, 0x00, 0x00, 0x01})("c")(
+          {0x06, 0x0A, 0x00, 0x00, 0x00, 0x05})("1.0-3")
       // ClassWithId: kind 01, object id 5, metadata of object 4
       ({0x01, 0x05, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00})
       //   eventName: string id 11 "loading_start"; value: reference to string 7

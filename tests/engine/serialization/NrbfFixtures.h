@@ -31,14 +31,15 @@ inline ClassValue SaveProbe() {
 inline Value::ClassRef TrackingEvent(const std::string& eventName, const std::string& value, int64_t timeInMs,
                                      const std::string& sessionId, const std::string& cfgId,
                                      const std::string& appVersion) {
-  return std::make_shared<const ClassValue>(ClassValue{"TrackingEvent",
-                                                       std::string(kGameLibrary),
-                                                       {{"eventName", MemberType::String(), eventName},
-                                                        {"value", MemberType::String(), value},
-                                                        {"timeInMs", MemberType::Primitive(PrimitiveType::Int64), timeInMs},
-                                                        {"id", MemberType::String(), sessionId},
-                                                        {"cfgId", MemberType::String(), cfgId},
-                                                        {"appVersion", MemberType::String(), appVersion}}});
+  return std::make_shared<const ClassValue>(
+      ClassValue{"TrackingEvent",
+                 std::string(kGameLibrary),
+                 {{"eventName", MemberType::String(), eventName},
+                  {"value", MemberType::String(), value},
+                  {"timeInMs", MemberType::Primitive(PrimitiveType::Int64), timeInMs},
+                  {"id", MemberType::String(), sessionId},
+                  {"cfgId", MemberType::String(), cfgId},
+                  {"appVersion", MemberType::String(), appVersion}}});
 }
 
 // "tracking.bin": a List<TrackingEvent> of two events of one session.

@@ -79,12 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
     Nrbf, HostileStreams,
     ::testing::Values(
         // not a stream, or an unfinished one
-        Hostile{"Empty", {}, "empty input"},
-        Hostile{"NoHeader", {0x0B}, "no header record"},
+        Hostile{"Empty", {}, "empty input"}, Hostile{"NoHeader", {0x0B}, "no header record"},
         Hostile{"Version2", Bytes()({0x00}).Int32(1).Int32(-1).Int32(2).Int32(0)({0x0B}), "format version 2.0"},
         Hostile{"NoEndRecord", Bytes().Header().GameLibrary(), "input ends"},
         // lengths and counts the input cannot back
-        Hostile{"HugeClassName", Bytes().Header()({0x05}).Int32(1)({0xFF, 0xFF, 0xFF, 0xFF, 0x07}), "exceeds the limit"},
+        Hostile{"HugeClassName", Bytes().Header()({0x05}).Int32(1)({0xFF, 0xFF, 0xFF, 0xFF, 0x07}),
+                "exceeds the limit"},
         Hostile{"StringPastTheInput", Bytes().Header()({0x06}).Int32(1)({0x10})("abc"), "runs past the input"},
         Hostile{"LengthPrefixOutOfRange", Bytes().Header()({0x06}).Int32(1)({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}),
                 "out of range"},
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"UnknownMemberKind", RootWith({0x09}, {0x0A}), "unknown member type kind 9"},
         Hostile{"JaggedArray", Bytes().Header()({0x07}).Int32(1)({0x01}).Int32(1).Int32(0), "only single-dimension"},
         Hostile{"RankTwoSingleArray", Bytes().Header()({0x07}).Int32(1)({0x00}).Int32(2), "another rank"},
-        Hostile{"ArrayOfArrays", Bytes().Header()({0x07}).Int32(1)({0x00}).Int32(1).Int32(0)({0x06}), "arrays of arrays"},
+        Hostile{"ArrayOfArrays", Bytes().Header()({0x07}).Int32(1)({0x00}).Int32(1).Int32(0)({0x06}),
+                "arrays of arrays"},
         Hostile{"InvalidChar", RootWith({0x00, 0x03}, {0xFF}), "invalid UTF-8 in a char"},
         Hostile{"CharOutsideTheBasicPlane", RootWith({0x00, 0x03}, {0xF0, 0x9F, 0x98, 0x80}), "outside the basic"},
         Hostile{"CharArraySplittingAPair", Bytes().Header()({0x0F}).Int32(1).Int32(1)({0x03, 0xF0, 0x9F, 0x98, 0x80}),
@@ -162,13 +163,13 @@ TEST_P(Limits, StopAValidStreamThatNeedsMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nrbf, Limits,
-    ::testing::Values(
-        Limited{"InputBytes", [](ReadLimits& l, size_t size) { l.maxInputBytes = size - 1; }, "exceeds the limit"},
-        Limited{"Objects", [](ReadLimits& l, size_t) { l.maxObjects = 4; }, "more objects"},
-        Limited{"Elements", [](ReadLimits& l, size_t) { l.maxElements = 10; }, "more values"},
-        Limited{"StringBytes", [](ReadLimits& l, size_t) { l.maxStringBytes = 8; }, "exceeds the limit"},
-        Limited{"TextBytes", [](ReadLimits& l, size_t) { l.maxTextBytes = 20; }, "more string text"},
-        Limited{"Depth", [](ReadLimits& l, size_t) { l.maxDepth = 1; }, "nested deeper"}),
+    ::testing::Values(Limited{"InputBytes", [](ReadLimits& l, size_t size) { l.maxInputBytes = size - 1; },
+                              "exceeds the limit"},
+                      Limited{"Objects", [](ReadLimits& l, size_t) { l.maxObjects = 4; }, "more objects"},
+                      Limited{"Elements", [](ReadLimits& l, size_t) { l.maxElements = 10; }, "more values"},
+                      Limited{"StringBytes", [](ReadLimits& l, size_t) { l.maxStringBytes = 8; }, "exceeds the limit"},
+                      Limited{"TextBytes", [](ReadLimits& l, size_t) { l.maxTextBytes = 20; }, "more string text"},
+                      Limited{"Depth", [](ReadLimits& l, size_t) { l.maxDepth = 1; }, "nested deeper"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Value-type members nest their records inline; a crafted file can nest them without end.

@@ -9,8 +9,8 @@ namespace engine::nrbf {
 namespace {
 
 TEST(NrbfList, CapacityGrowsAsRepeatedAddsGrowIt) {
-  const std::vector<std::pair<size_t, int32_t>> cases{{0, 0},  {1, 4},   {4, 4},   {5, 8},
-                                                      {8, 8},  {9, 16},  {17, 32}, {3000, 4096}};
+  const std::vector<std::pair<size_t, int32_t>> cases{{0, 0}, {1, 4},  {4, 4},   {5, 8},
+                                                      {8, 8}, {9, 16}, {17, 32}, {3000, 4096}};
   for (const auto& [count, capacity] : cases) EXPECT_EQ(ListCapacityFor(count), capacity) << count;
 }
 
@@ -76,10 +76,8 @@ TEST(NrbfList, BrokenListsAreReportedNotTrusted) {
   const Value twoSlots =
       Value::ArrayRef(std::make_shared<const ArrayValue>(ArrayValue{MemberType::String(), {"a", "b"}}));
   const std::vector<std::pair<std::string, ClassValue>> cases{
-      {"not a list", ListWith("System.Version", twoSlots, 1)},
-      {"no array", ListWith(name, Value{}, 0)},
-      {"size of another type", ListWith(name, twoSlots, int64_t{1})},
-      {"negative size", ListWith(name, twoSlots, -1)},
+      {"not a list", ListWith("System.Version", twoSlots, 1)},        {"no array", ListWith(name, Value{}, 0)},
+      {"size of another type", ListWith(name, twoSlots, int64_t{1})}, {"negative size", ListWith(name, twoSlots, -1)},
       {"size beyond the slots", ListWith(name, twoSlots, 3)},
   };
   for (const auto& [what, list] : cases) {

@@ -91,15 +91,9 @@ TEST(NrbfRead, GameConfigReadsThroughTheListHelper) {
 // The .NET decoder turns malformed UTF-8 into U+FFFD rather than failing, and so do we: a string we
 // hand on must be valid UTF-8 for the JSON and text code behind us.
 TEST(NrbfRead, MalformedUtf8BecomesReplacementCharacters) {
-  const std::vector<uint8_t> bytes = Bytes()
-                                         .Header()
-                                         .GameLibrary()({0x05})
-                                         .Int32(1)
-                                         .Text("Probe")
-                                         .Int32(1)
-                                         .Text("m")({0x01})
-                                         .Int32(2)({0x06})
-                                         .Int32(3)({0x04, 'a', 0xC3, 0x28, 0xFF})({0x0B});
+  const std::vector<uint8_t> bytes =
+      Bytes().Header().GameLibrary()({0x05}).Int32(1).Text("Probe").Int32(1).Text("m")({0x01}).Int32(2)({0x06}).Int32(
+          3)({0x04, 'a', 0xC3, 0x28, 0xFF})({0x0B});
   const auto read = Read(bytes);
   ASSERT_TRUE(read) << read.error();
   EXPECT_EQ(*read->Find("m")->AsString(), "a\xEF\xBF\xBD(\xEF\xBF\xBD");

@@ -31,14 +31,12 @@ TEST_P(NullRuns, FoldAsTheFormatterFoldsThem) {
   tail.push_back(0x0B);
   const auto bytes = Write(holder);
   ASSERT_GE(bytes.size(), tail.size());
-  EXPECT_EQ(Hex(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end())),
-            Hex(tail));
+  EXPECT_EQ(Hex(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end())), Hex(tail));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nrbf, NullRuns,
                          ::testing::Values(NullRun{0, {}}, NullRun{1, {0x0A}}, NullRun{2, {0x0D, 0x02}},
-                                           NullRun{255, {0x0D, 0xFF}},
-                                           NullRun{256, {0x0E, 0x00, 0x01, 0x00, 0x00}},
+                                           NullRun{255, {0x0D, 0xFF}}, NullRun{256, {0x0E, 0x00, 0x01, 0x00, 0x00}},
                                            NullRun{70000, {0x0E, 0x70, 0x11, 0x01, 0x00}}));
 
 ClassValue OneMember(MemberType type, Value value) {
@@ -63,15 +61,12 @@ const auto kInt32 = MemberType::Primitive(PrimitiveType::Int32);
 INSTANTIATE_TEST_SUITE_P(
     Nrbf, Misfits,
     ::testing::Values(
-        Misfit{"Int64InInt32", OneMember(kInt32, int64_t{7})},
-        Misfit{"NullInInt32", OneMember(kInt32, Value{})},
+        Misfit{"Int64InInt32", OneMember(kInt32, int64_t{7})}, Misfit{"NullInInt32", OneMember(kInt32, Value{})},
         Misfit{"ClassInString", OneMember(MemberType::String(), fixtures::TrackingEvent("a", "", 0, "", "", ""))},
         Misfit{"StringInClass", OneMember(MemberType::Class("Node"), "text")},
-        Misfit{"ObjectArrayInStringArray",
-               OneMember(MemberType::StringArray(), ArrayOf(MemberType::Object(), {"a"}))},
-        Misfit{"Int16ArrayInInt32Array",
-               OneMember(MemberType::PrimitiveArray(PrimitiveType::Int32),
-                         ArrayOf(MemberType::Primitive(PrimitiveType::Int16), {int16_t{1}}))},
+        Misfit{"ObjectArrayInStringArray", OneMember(MemberType::StringArray(), ArrayOf(MemberType::Object(), {"a"}))},
+        Misfit{"Int16ArrayInInt32Array", OneMember(MemberType::PrimitiveArray(PrimitiveType::Int32),
+                                                   ArrayOf(MemberType::Primitive(PrimitiveType::Int16), {int16_t{1}}))},
         Misfit{"WrongKindInsidePrimitiveArray",
                OneMember(MemberType::PrimitiveArray(PrimitiveType::Int32), ArrayOf(kInt32, {1, uint32_t{2}}))},
         Misfit{"NumberInStringArray", OneMember(MemberType::StringArray(), ArrayOf(MemberType::String(), {1}))},

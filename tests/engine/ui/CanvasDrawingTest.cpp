@@ -43,7 +43,9 @@ TEST_F(CanvasDrawing, ImagesWithOneTextureShareABatchInHierarchyOrder) {
   Element("A", canvas.transform(), {0, 0}, {0, 0}, {100, 100}, {100, 100}).sceneObject().AddComponent<Image>();
   Element("B", canvas.transform(), {0, 0}, {0, 0}, {300, 100}, {100, 100}).sceneObject().AddComponent<Image>();
   Element("C", canvas.transform(), {0, 0}, {0, 0}, {500, 100}, {100, 100})
-      .sceneObject().AddComponent<Image>()->SetSprite(Sprite::Builtin("Circle"));
+      .sceneObject()
+      .AddComponent<Image>()
+      ->SetSprite(Sprite::Builtin("Circle"));
   const auto& draws = Overlay();
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].mesh->vertexCount(), 8);
@@ -99,15 +101,13 @@ TEST_P(FillAmounts, FilledShareOfTheRectangle) {
   EXPECT_NEAR(area / 20000.f, c.expectedShare, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, FillAmounts,
-                         ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.3f, 0.3f},
-                                           FillCase{FillMethod::Vertical, 1, 0.75f, 0.75f},
-                                           FillCase{FillMethod::Radial360, 0, 0.25f, 0.25f},
-                                           FillCase{FillMethod::Radial360, 2, 0.5f, 0.5f},
-                                           FillCase{FillMethod::Radial360, 1, 0.125f, 0.125f},
-                                           FillCase{FillMethod::Radial180, 0, 0.5f, 0.5f},
-                                           FillCase{FillMethod::Radial90, 0, 1.f, 1.f},
-                                           FillCase{FillMethod::Radial360, 0, 0.f, 0.f}));
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FillAmounts,
+    ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.3f, 0.3f}, FillCase{FillMethod::Vertical, 1, 0.75f, 0.75f},
+                      FillCase{FillMethod::Radial360, 0, 0.25f, 0.25f}, FillCase{FillMethod::Radial360, 2, 0.5f, 0.5f},
+                      FillCase{FillMethod::Radial360, 1, 0.125f, 0.125f},
+                      FillCase{FillMethod::Radial180, 0, 0.5f, 0.5f}, FillCase{FillMethod::Radial90, 0, 1.f, 1.f},
+                      FillCase{FillMethod::Radial360, 0, 0.f, 0.f}));
 
 TEST(FillGeometry, RadialFillStartsAtItsOriginAndTurnsClockwise) {
   // A quarter from the bottom, clockwise, covers the lower-left quarter turn around the centre.

@@ -3,7 +3,6 @@
 // system answers whether a pointer is over the UI.
 #include <gtest/gtest.h>
 
-
 #include "engine/input/EventSystem.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/render/Camera.h"
@@ -150,7 +149,7 @@ TEST_F(PointerHits, PointerOverUiFollowsTheCurrentHit) {
   EXPECT_FALSE(EventSystem::IsPointerOverUI(3));
   RunFrames(3);
   EXPECT_FALSE(EventSystem::IsPointerOverUI(0));  // lifted
-  EXPECT_EQ(worldDowns, 0);  // the press began on the UI
+  EXPECT_EQ(worldDowns, 0);                       // the press began on the UI
 }
 
 TEST_F(PointerHits, DisabledButtonsAndNonInteractableGroupsIgnoreClicks) {

@@ -58,9 +58,9 @@ TEST_P(LayoutAtScreenSize, AnchoredCornersFollowTheScaledCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutAtScreenSize,
                          ::testing::Values(ScreenCase{1080, 2340, 0.f, 1.f},            // the reference phone
-                                           ScreenCase{1440, 2560, 0.f, 1440.f / 1080},   // wider and larger
-                                           ScreenCase{1080, 1920, 1.f, 1920.f / 2340},   // matched by height
-                                           ScreenCase{540, 1170, 0.5f, 0.5f}));          // half size either way
+                                           ScreenCase{1440, 2560, 0.f, 1440.f / 1080},  // wider and larger
+                                           ScreenCase{1080, 1920, 1.f, 1920.f / 2340},  // matched by height
+                                           ScreenCase{540, 1170, 0.5f, 0.5f}));         // half size either way
 
 TEST_F(RectTransformLayout, ScreenSizeChangeAtRunTimeRelaysTheLayout) {
   Canvas& canvas = MakeCanvas();
@@ -106,7 +106,8 @@ TEST_F(RectTransformLayout, VerticalGroupStacksChildrenAndFitsItsHeight) {
   group->SetPadding({10, 10, 20, 30});
   group->SetSpacing(5);
   group->SetFitContentHeight(true);
-  for (int i = 0; i < 3; ++i) Element("Row" + std::to_string(i), list.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 100});
+  for (int i = 0; i < 3; ++i)
+    Element("Row" + std::to_string(i), list.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 100});
   Element("Hidden", list.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 100}).sceneObject().SetActive(false);
   CanvasLayout::UpdateAll();
   EXPECT_NEAR(list.rect().height, 20 + 3 * 100 + 2 * 5 + 30, 1e-3f);

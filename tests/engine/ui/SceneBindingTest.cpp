@@ -38,7 +38,8 @@ class SceneBindings : public HeadlessScene {
       {"id": 2, "name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"id": 3, "name": "Button", "components": [
           {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-          {"type": "Image"}, )") + buttonComponents + "]}]}]");
+          {"type": "Image"}, )") + buttonComponents +
+                                   "]}]}]");
     const auto roots = BuildObjects(*world.activeScene(), nodes, nullptr, "test");
     return *roots.front()->GetComponent<TapCounter>();
   }

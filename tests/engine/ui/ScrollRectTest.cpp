@@ -28,7 +28,9 @@ class ScrollList : public HeadlessScene {
     content = &Element("Content", viewport.transform(), {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
     content->sceneObject().AddComponent<VerticalLayoutGroup>()->SetFitContentHeight(true);
     for (int i = 0; i < 10; ++i)
-      Element("Row" + std::to_string(i), content->transform(), {0, 1}, {0, 1}, {}, {600, 200}).sceneObject().AddComponent<Image>();
+      Element("Row" + std::to_string(i), content->transform(), {0, 1}, {0, 1}, {}, {600, 200})
+          .sceneObject()
+          .AddComponent<Image>();
     scroll->SetContent(content);
     RunFrames();
   }
@@ -41,7 +43,8 @@ class ScrollList : public HeadlessScene {
     const float step = toY > fromY ? 50.f : -50.f;
     for (float y = fromY + step; step > 0 ? y <= toY : y >= toY; y += step)
       lines << R"({"frame": )" << ++frame << R"(, "id": 0, "phase": "moved", "x": 540, "y": )" << y << "}\n";
-    lines << R"({"frame": )" << ++frame << R"(, "id": 0, "phase": "ended"})" << "\n";
+    lines << R"({"frame": )" << ++frame << R"(, "id": 0, "phase": "ended"})"
+          << "\n";
     Play(lines.str());
     RunFrames(frame + 1);
   }

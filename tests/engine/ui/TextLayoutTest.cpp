@@ -175,8 +175,13 @@ TEST_F(TextLayoutTest, GlyphsAreBakedAsDistanceFieldsOnlyWhenDrawing) {
 
 TEST_F(TextLayoutTest, TheGamesLanguagesNeedNoOtherFont) {
   base->SetFallbackFonts({Load(kCjkFont)});
-  const char* samples[] = {"Level 12: Pull the pin!", "Nächstes Level – Größe", "¡Siguiente nivel, señor!",
-                           "Próximo nível, ação", "Màn tiếp theo, Tiếng Việt", "次のレベルへ進む", "下一关，继续",
+  const char* samples[] = {"Level 12: Pull the pin!",
+                           "Nächstes Level – Größe",
+                           "¡Siguiente nivel, señor!",
+                           "Próximo nível, ação",
+                           "Màn tiếp theo, Tiếng Việt",
+                           "次のレベルへ進む",
+                           "下一关，继续",
                            "Уровень пройден"};
   for (const char* sample : samples) EXPECT_EQ(Layout(sample, 2000).missingCharacters, 0) << sample;
 }

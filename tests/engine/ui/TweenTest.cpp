@@ -28,10 +28,12 @@ TEST_P(EaseValues, CurveValue) {
 INSTANTIATE_TEST_SUITE_P(Curves, EaseValues,
                          ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::OutQuad, 0.5f, 0.75f},
                                            EaseCase{Ease::OutQuad, 0.25f, 0.4375f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
-                                           EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
-                                           EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
-                                           EaseCase{Ease::OutBounce, 1.f, 1.f}, EaseCase{Ease::OutBack, 0.f, 0.f},
-                                           EaseCase{Ease::OutElastic, 1.f, 1.f}, EaseCase{Ease::OutQuad, 1.5f, 1.f}));
+                                           EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
+                                           EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
+                                           EaseCase{Ease::OutCubic, 0.5f, 0.875f},
+                                           EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::OutBounce, 1.f, 1.f},
+                                           EaseCase{Ease::OutBack, 0.f, 0.f}, EaseCase{Ease::OutElastic, 1.f, 1.f},
+                                           EaseCase{Ease::OutQuad, 1.5f, 1.f}));
 
 class Tweening : public HeadlessScene {
  protected:

@@ -77,7 +77,8 @@ TEST_F(ViewFromSceneData, CameraCanvasLaysOutAndTakesTouches) {
   const RectTransform& content = *view.transform().Find("List/Content")->sceneObject().GetComponent<RectTransform>();
   EXPECT_NEAR(content.rect().height, 40 + 160 + 40, 1e-3f);
   // The English button sits 40 below the list's top (which is 300 below the screen's top).
-  const RectTransform& english = *view.transform().Find("List/Content/English")->sceneObject().GetComponent<RectTransform>();
+  const RectTransform& english =
+      *view.transform().Find("List/Content/English")->sceneObject().GetComponent<RectTransform>();
   const Canvas& canvas = *view.GetComponent<Canvas>();
   const glm::vec3 topLeft = canvas.WorldToScreen(english.GetWorldCorners()[1]);
   EXPECT_NEAR(topLeft.x, 40, 0.05f);

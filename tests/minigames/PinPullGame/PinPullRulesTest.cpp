@@ -21,8 +21,8 @@ namespace pinpull_test {
 namespace {
 
 using PinPullGame::V2::Bullet;
-using PinPullGame::V2::Pin;
 using PinPullGame::V2::Human;
+using PinPullGame::V2::Pin;
 using PinPullGame::V2::Solider;
 using PinPullGame::V2::VirusCloud;
 using PinPullGame::V2::Zombie;
@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPinState, PinPullTap,
                          testing::Values(TapCase{"Active", Pin::STATE::ACTIVE, Pin::STATE::RUNNING},
                                          TapCase{"Locked", Pin::STATE::LOCKED, Pin::STATE::LOCKED},
                                          TapCase{"Done", Pin::STATE::DONE, Pin::STATE::DONE}),
-                         [](const testing::TestParamInfo<TapCase>& tapCase) { return std::string(tapCase.param.name); });
+                         [](const testing::TestParamInfo<TapCase>& tapCase) {
+                           return std::string(tapCase.param.name);
+                         });
 
 using PinPullRules = PinPullScene;
 
@@ -109,7 +111,9 @@ TEST_P(PinPullDrag, OnlyADragOutwardsPullsThePinWhileTheFingerIsDown) {
 INSTANTIATE_TEST_SUITE_P(BothWays, PinPullDrag,
                          testing::Values(DragCase{"Outwards", 0.8f, 0, true}, DragCase{"Inwards", -0.8f, 0, false},
                                          DragCase{"Across", 0, 0.8f, false}),
-                         [](const testing::TestParamInfo<DragCase>& dragCase) { return std::string(dragCase.param.name); });
+                         [](const testing::TestParamInfo<DragCase>& dragCase) {
+                           return std::string(dragCase.param.name);
+                         });
 
 TEST_F(PinPullRules, AKnotShowsWhetherItsPinIsFreeLockedOrPulled) {
   ASSERT_TRUE(Begin("PinPull_1"));

@@ -48,9 +48,7 @@ void PinPullScene::Play(const std::string& entries) {
   level_.PlayScript(scripts_.Write("touch" + std::to_string(scriptCount_++) + ".json", "[" + entries + "]"));
 }
 
-void PinPullScene::Tap(const glm::vec3& world) {
-  Play(Entry(1, "began", world) + ", " + Entry(3, "ended", world));
-}
+void PinPullScene::Tap(const glm::vec3& world) { Play(Entry(1, "began", world) + ", " + Entry(3, "ended", world)); }
 
 void PinPullScene::Press(const glm::vec3& from, const glm::vec3& to, int frames) {
   std::string entries = Entry(1, "began", from);

@@ -84,8 +84,8 @@ class ReverseLKLevel {
     // The first frame starts every component, as a loaded level's first frame does; then it begins.
     world.RunFrame(1.0 / 60);
     game->BeginGame(false);
-    loaded = testing_support::RunFramesUntil(world, [this] { return game->isGestureDataLoaded; },
-                                             std::chrono::seconds(10));
+    loaded = testing_support::RunFramesUntil(
+        world, [this] { return game->isGestureDataLoaded; }, std::chrono::seconds(10));
   }
   ~ReverseLKLevel() { coreSystems.reset(); }
 
@@ -217,9 +217,10 @@ TEST_F(ReverseLKRules, TheLevelIsWonOnlyWhenTheSoliderHasFallen) {
   Zombie* zombie = level->ZombiesOut().at(0);
   // Nobody shoots: the zombie appears, walks in and attacks when in range.
   level->TheSolider().animationEventCatcher->ThrowEvent = nullptr;
-  ASSERT_TRUE(testing_support::RunFramesUntil(level->world, [&] { return zombie->state == Zombie::STATE::ATTACK; },
-                                              std::chrono::seconds(10)));
-  EXPECT_LE(glm::distance(zombie->transform().position(), level->TheSolider().transform().position()), 1.5f + 4.0f / 60);
+  ASSERT_TRUE(testing_support::RunFramesUntil(
+      level->world, [&] { return zombie->state == Zombie::STATE::ATTACK; }, std::chrono::seconds(10)));
+  EXPECT_LE(glm::distance(zombie->transform().position(), level->TheSolider().transform().position()),
+            1.5f + 4.0f / 60);
   level->Draw(0);
   Zombie* waiting = level->ZombiesOut().back();
   zombie->animatorEventCatcher->OnAttackHitEvent();

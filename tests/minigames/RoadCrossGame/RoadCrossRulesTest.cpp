@@ -28,9 +28,9 @@
 
 namespace {
 
-using RoadCrossGame::Game;
 using roadcross_testing::RoadCrossFixture;
 using roadcross_testing::Stroke;
+using RoadCrossGame::Game;
 
 const glm::vec3 FORWARD{0, 0, 1}, BACK{0, 0, -1}, LEFT{-1, 0, 0}, RIGHT{1, 0, 0};
 
@@ -46,16 +46,15 @@ class StepForDragTest : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(StepForDragTest, PicksOneGridStep) { EXPECT_EQ(Game::StepForDrag(GetParam().drag), GetParam().step); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, StepForDragTest,
-    ::testing::Values(DragCase{"Tap", {0, 0, 0}, FORWARD},
-                      DragCase{"ShortDragDownIsStillATap", {0, -0.2f, -0.1f}, FORWARD},
-                      DragCase{"ShortSidewaysDragIsATap", {0.24f, 0, 0}, FORWARD},
-                      DragCase{"Up", {0.1f, 0.6f, 0.4f}, FORWARD},
-                      DragCase{"Down", {-0.1f, -0.6f, -0.4f}, BACK},
-                      DragCase{"Right", {0.5f, 0.3f, 0.2f}, RIGHT},
-                      DragCase{"Left", {-0.5f, -0.3f, -0.2f}, LEFT}),
-    [](const ::testing::TestParamInfo<DragCase>& drag) { return std::string(drag.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, StepForDragTest,
+                         ::testing::Values(DragCase{"Tap", {0, 0, 0}, FORWARD},
+                                           DragCase{"ShortDragDownIsStillATap", {0, -0.2f, -0.1f}, FORWARD},
+                                           DragCase{"ShortSidewaysDragIsATap", {0.24f, 0, 0}, FORWARD},
+                                           DragCase{"Up", {0.1f, 0.6f, 0.4f}, FORWARD},
+                                           DragCase{"Down", {-0.1f, -0.6f, -0.4f}, BACK},
+                                           DragCase{"Right", {0.5f, 0.3f, 0.2f}, RIGHT},
+                                           DragCase{"Left", {-0.5f, -0.3f, -0.2f}, LEFT}),
+                         [](const ::testing::TestParamInfo<DragCase>& drag) { return std::string(drag.param.name); });
 
 // --- touches played through the pointer events of the level ---
 
@@ -86,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Touches, StrokeStepTest,
     ::testing::Values(StrokeCase{"Tap", {TAP}, {0, 0, 1}},
                       StrokeCase{"JitteryTap", {{{540, 1000}, {560, 1012}}}, {0, 0, 1}},
-                      StrokeCase{"SwipeUp", {SWIPE_UP}, {0, 0, 1}},
-                      StrokeCase{"SwipeLeft", {SWIPE_LEFT}, {-1, 0, 0}},
+                      StrokeCase{"SwipeUp", {SWIPE_UP}, {0, 0, 1}}, StrokeCase{"SwipeLeft", {SWIPE_LEFT}, {-1, 0, 0}},
                       StrokeCase{"SwipeRight", {SWIPE_RIGHT}, {1, 0, 0}},
                       StrokeCase{"SideThenForward", {SWIPE_RIGHT, TAP, TAP}, {1, 0, 2}},
                       StrokeCase{"ForwardThenBack", {TAP, TAP, SWIPE_DOWN}, {0, 0, 1}},
@@ -129,9 +127,8 @@ TEST(RoadCrossRulesTest, StepsMayNotLeaveTheRoad) {
   RoadCrossFixture level("RoadCross_1");
   const RoadCrossGame::Guy& guy = level.guy();
   const float maxZ = guy.MaxZ;
-  for (const LimitCase& limit : {LimitCase{{0, 0, -1}, true}, LimitCase{{0, 0, 0}, false},
-                                 LimitCase{{-7, 0, 2}, false}, LimitCase{{-8, 0, 2}, true},
-                                 LimitCase{{7, 0, 2}, false}, LimitCase{{8, 0, 2}, true},
+  for (const LimitCase& limit : {LimitCase{{0, 0, -1}, true}, LimitCase{{0, 0, 0}, false}, LimitCase{{-7, 0, 2}, false},
+                                 LimitCase{{-8, 0, 2}, true}, LimitCase{{7, 0, 2}, false}, LimitCase{{8, 0, 2}, true},
                                  LimitCase{{0, 0, maxZ}, false}, LimitCase{{0, 0, maxZ + 1}, true}})
     EXPECT_EQ(guy.ReachLimit(limit.cell), limit.offTheRoad) << limit.cell.x << ", " << limit.cell.z;
 }

@@ -36,7 +36,8 @@ constexpr int kBrushLayer = 17;
 constexpr Color32 kOpen{255, 255, 255, 0};
 constexpr Color32 kClosed{112, 133, 181, 255};
 
-std::shared_ptr<Texture2D> Picture(int width, int height, const std::function<bool(int, int)>& on, Color32 yes, Color32 no) {
+std::shared_ptr<Texture2D> Picture(int width, int height, const std::function<bool(int, int)>& on, Color32 yes,
+                                   Color32 no) {
   auto texture = std::make_shared<Texture2D>(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) texture->SetPixel32(x, y, on(x, y) ? yes : no);
@@ -89,7 +90,8 @@ class CanvasCoverage : public ::testing::Test {
 
     engine::SceneObject& painting = *engine::SceneObject::Create("Painting");
     painting.AddComponent<engine::MeshFilter>()->SetPrimitive("Quad");
-    painting.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>("Resources/Stencil/Shaders/Paint.shader"));
+    painting.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<engine::Material>("Resources/Stencil/Shaders/Paint.shader"));
 
     engine::SceneObject& holder = *engine::SceneObject::Create("Canvas");
     holder.SetActive(false);
@@ -104,16 +106,21 @@ class CanvasCoverage : public ::testing::Test {
   }
 
   void Begin(const std::shared_ptr<Texture2D>& stencil) {
-    canvas->BeginDraw(engine::Color::White(), stencil, TileBitmap::OpenPixels(*stencil, stencil->width(), stencil->height()));
+    canvas->BeginDraw(engine::Color::White(), stencil,
+                      TileBitmap::OpenPixels(*stencil, stencil->width(), stencil->height()));
   }
 
   // The canvas-local point (in brush sizes from the centre) whose stamp centre is pixel corner (a, b).
   glm::vec2 PointFor(float a, float b) const {
-    return {a / static_cast<float>(canvas->brushCanvas.canvasCol) * canvas->brushCanvas.canvasSize - canvas->brushCanvas.canvasSize * 0.5f,
-            b / static_cast<float>(canvas->brushCanvas.canvasRow) * canvas->brushCanvas.canvasSize - canvas->brushCanvas.canvasSize * 0.5f};
+    return {a / static_cast<float>(canvas->brushCanvas.canvasCol) * canvas->brushCanvas.canvasSize -
+                canvas->brushCanvas.canvasSize * 0.5f,
+            b / static_cast<float>(canvas->brushCanvas.canvasRow) * canvas->brushCanvas.canvasSize -
+                canvas->brushCanvas.canvasSize * 0.5f};
   }
 
-  std::vector<engine::ImmediateDraw> TakeStamps() { return engine::Graphics::TakeDrawsForFrame(engine::Time::frameCount()); }
+  std::vector<engine::ImmediateDraw> TakeStamps() {
+    return engine::Graphics::TakeDrawsForFrame(engine::Time::frameCount());
+  }
 
   engine::World world;
   testing_support::LogCapture log;
@@ -173,7 +180,7 @@ TEST_F(CanvasCoverage, StampsCountExactlyThePixelsTheBrushCovers) {
   Begin(Stencil(64, 48, [](int, int) { return true; }));
   std::vector<bool> reference(64 * 48, false);
   // Inside, on tile seams, half off every edge and wholly off the canvas.
-  const std::vector<std::pair<int, int>> stamps = {{30, 20}, {8, 8}, {17, 13}, {0, 0}, {64, 48}, {-5, 30},
+  const std::vector<std::pair<int, int>> stamps = {{30, 20}, {8, 8},   {17, 13}, {0, 0},     {64, 48},  {-5, 30},
                                                    {70, 10}, {40, -7}, {33, 53}, {-40, -40}, {200, 20}, {9, 47}};
   for (const auto& [a, b] : stamps) {
     c.brushCanvas.StampCoverage(a, b);
@@ -186,7 +193,8 @@ TEST_F(CanvasCoverage, StampsCountExactlyThePixelsTheBrushCovers) {
     long wrong = 0, set = 0;
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 64; ++x) {
-        wrong += IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y) != reference[static_cast<size_t>(y * 64 + x)];
+        wrong += IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y) !=
+                 reference[static_cast<size_t>(y * 64 + x)];
         set += reference[static_cast<size_t>(y * 64 + x)];
       }
     ASSERT_EQ(wrong, 0) << "after the stamp at " << a << ", " << b;
@@ -219,7 +227,8 @@ TEST_P(CanvasFinishLine, NeedsNinetyFivePercentOfTheOpenArea) {
   // 38 x 25 = 950 open pixels that the stamps below cover exactly, and a strip they never reach:
   // 950 of 1000 is 95 %, 950 of 1001 is 94.9 %.
   const int strip = GetParam().unreachableOpenPixels;
-  Begin(Stencil(64, 64, [&](int x, int y) { return (x >= 8 && x < 46 && y >= 8 && y < 33) || (y == 50 && x < strip); }));
+  Begin(
+      Stencil(64, 64, [&](int x, int y) { return (x >= 8 && x < 46 && y >= 8 && y < 33) || (y == 50 && x < strip); }));
   for (const int a : {16, 32, 38})
     for (const int b : {16, 25}) c.brushCanvas.StampCoverage(a, b);
   EXPECT_EQ(c.brushCanvas.canvasBitCount - c.canvasMaskBitCount, 950);
@@ -283,8 +292,8 @@ TEST_P(CanvasStroke, StampsAtMostHalfABrushApartEndingAtTheFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CanvasStroke,
-                         ::testing::Values(StrokeCase{0, 1}, StrokeCase{0.3f, 1}, StrokeCase{0.5f, 1}, StrokeCase{0.51f, 2},
-                                           StrokeCase{2, 4}, StrokeCase{2.1f, 5}));
+                         ::testing::Values(StrokeCase{0, 1}, StrokeCase{0.3f, 1}, StrokeCase{0.5f, 1},
+                                           StrokeCase{0.51f, 2}, StrokeCase{2, 4}, StrokeCase{2.1f, 5}));
 
 TEST_F(CanvasCoverage, TheDrawnStampCoversExactlyThePixelsCounted) {
   // A brush wider than tall on a canvas wider than tall: the placement must hold on both axes.
@@ -294,7 +303,9 @@ TEST_F(CanvasCoverage, TheDrawnStampCoversExactlyThePixelsCounted) {
   c.brushCanvas.Stamp(PointFor(40.3f, 21.8f));  // snaps to the corner of pixel (40, 22)
   const std::vector<engine::ImmediateDraw> stamps = TakeStamps();
   ASSERT_EQ(stamps.size(), 1u);
-  const auto onTarget = [&](float x, float y) { return camera->WorldToScreenPoint(glm::vec3(stamps[0].matrix * glm::vec4(x, y, 0, 1))); };
+  const auto onTarget = [&](float x, float y) {
+    return camera->WorldToScreenPoint(glm::vec3(stamps[0].matrix * glm::vec4(x, y, 0, 1)));
+  };
   const glm::vec3 low = onTarget(-0.5f, -0.5f), high = onTarget(0.5f, 0.5f);
   EXPECT_NEAR(low.x, 40 - 10, 1e-3);
   EXPECT_NEAR(low.y, 22 - 8, 1e-3);
@@ -303,7 +314,9 @@ TEST_F(CanvasCoverage, TheDrawnStampCoversExactlyThePixelsCounted) {
   // And those are the pixels counted: columns 30 to 49, rows 14 to 29.
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 96; ++x)
-      ASSERT_EQ(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y), x >= 30 && x < 50 && y >= 14 && y < 30) << x << "," << y;
+      ASSERT_EQ(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y),
+                x >= 30 && x < 50 && y >= 14 && y < 30)
+          << x << "," << y;
 }
 
 TEST_F(CanvasCoverage, StampCentresHalfwayBetweenPixelsGoToTheEvenOne) {
@@ -312,7 +325,9 @@ TEST_F(CanvasCoverage, StampCentresHalfwayBetweenPixelsGoToTheEvenOne) {
   c.brushCanvas.Stamp(PointFor(20.5f, 33.5f));  // corners 20 and 34
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
-      ASSERT_EQ(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y), x >= 12 && x < 28 && y >= 26 && y < 42) << x << "," << y;
+      ASSERT_EQ(IsSet(c.brushCanvas.canvasMap, c.brushCanvas.canvasGroupCol, x, y),
+                x >= 12 && x < 28 && y >= 26 && y < 42)
+          << x << "," << y;
 }
 
 }  // namespace

@@ -50,12 +50,15 @@ class StencilRules : public ::testing::Test {
   glm::vec2 CanvasPixelOf(const glm::vec3& world) const {
     const StencilGame::DrawCanvas& canvas = *game->drawCanvas;
     const glm::vec3 local = canvas.transform().InverseTransformPoint(world);
-    return {(local.x + 0.5f) * static_cast<float>(canvas.brushCanvas.canvasCol), (local.y + 0.5f) * static_cast<float>(canvas.brushCanvas.canvasRow)};
+    return {(local.x + 0.5f) * static_cast<float>(canvas.brushCanvas.canvasCol),
+            (local.y + 0.5f) * static_cast<float>(canvas.brushCanvas.canvasRow)};
   }
   bool Painted(glm::vec2 pixel) const {
     const StencilGame::DrawCanvas& canvas = *game->drawCanvas;
     const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
-    return (canvas.brushCanvas.canvasMap[static_cast<size_t>(x / 8 + canvas.brushCanvas.canvasGroupCol * (y / 8))] >> ((x % 8) + 8 * (y % 8))) & 1u;
+    return (canvas.brushCanvas.canvasMap[static_cast<size_t>(x / 8 + canvas.brushCanvas.canvasGroupCol * (y / 8))] >>
+            ((x % 8) + 8 * (y % 8))) &
+           1u;
   }
 
   testing_support::TempFolder files;
@@ -92,7 +95,11 @@ TEST_P(StencilPress, OutsidePaintingOrByASecondFingerIsIgnored) {
     frame = touches.Slide(frame, Finger(360, 300), Finger(150, 200), 20, GetParam().finger);
   }
   touches.Play(harness, files);
-  ASSERT_TRUE(harness.RunUntil([&] { return game->state == State::DRAW && game->paintStep == (pressedIn == State::REMOVE_MASK ? layer + 1 : layer); }, 300));
+  ASSERT_TRUE(harness.RunUntil(
+      [&] {
+        return game->state == State::DRAW && game->paintStep == (pressedIn == State::REMOVE_MASK ? layer + 1 : layer);
+      },
+      300));
   harness.RunFrames(60);
   EXPECT_FALSE(game->isDrawing);
   EXPECT_FALSE(game->BrushModel->CanDrawing);
@@ -101,7 +108,8 @@ TEST_P(StencilPress, OutsidePaintingOrByASecondFingerIsIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, StencilPress,
-                         ::testing::Values(PressCase{"WhileIdle", State::IDLE, 0}, PressCase{"WhileTheStencilSlidesIn", State::ADD_MASK, 0},
+                         ::testing::Values(PressCase{"WhileIdle", State::IDLE, 0},
+                                           PressCase{"WhileTheStencilSlidesIn", State::ADD_MASK, 0},
                                            PressCase{"WhileTheStencilSlidesOut", State::REMOVE_MASK, 0},
                                            PressCase{"WithASecondFinger", State::DRAW, 1}),
                          [](const auto& press) { return std::string(press.param.name); });
@@ -178,7 +186,8 @@ TEST_F(StencilRules, AStrokeHeldAcrossALayerChangeLiftsTheBrushAndPutsItDownForT
 }
 
 TEST_F(StencilRules, SkippedLayersAreOnThePictureFromTheStartAndOnlyTheRestArePainted) {
-  game = stencil_test::LoadVariant(harness, files, "Stencil_2", [](nlohmann::json& fields) { fields["skipLayers"] = 2; });
+  game =
+      stencil_test::LoadVariant(harness, files, "Stencil_2", [](nlohmann::json& fields) { fields["skipLayers"] = 2; });
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->numPaintSteps, 3);
   EXPECT_EQ(game->paintStep, 2);
@@ -206,8 +215,9 @@ TEST_F(StencilRules, AStencilWithNothingLeftToPaintMovesOnOnceItHasSlidIn) {
   auto closed = std::make_shared<engine::Texture2D>(512, 512);
   closed->Fill({112, 133, 181, 255});
   engine::Assets::Put("Textures/Test/closed_mask.png", closed);
-  game = stencil_test::LoadVariant(harness, files, "Stencil_1",
-                                   [](nlohmann::json& fields) { fields["paintLayers"][0]["mask"] = "Textures/Test/closed_mask.png"; });
+  game = stencil_test::LoadVariant(harness, files, "Stencil_1", [](nlohmann::json& fields) {
+    fields["paintLayers"][0]["mask"] = "Textures/Test/closed_mask.png";
+  });
   ASSERT_NE(game, nullptr);
   harness.Begin();
   RunUntil(State::DRAW);

@@ -30,7 +30,12 @@ TEST(StencilScreenshot, FirstLevelMidPaintingReadsAsALevel) {
   level.Begin();
   level.PlayScript(testing_support::SolutionScriptPath("Stencil_1"));
   // Into the second layer's strokes: the first layer stands on the picture, the second is half done.
-  ASSERT_TRUE(level.RunUntil([&] { return game->paintStep == 1 && game->state == StencilGame::Game::State::DRAW && game->BrushModel && game->isDrawing; }, 600));
+  ASSERT_TRUE(level.RunUntil(
+      [&] {
+        return game->paintStep == 1 && game->state == StencilGame::Game::State::DRAW && game->BrushModel &&
+               game->isDrawing;
+      },
+      600));
   level.RunFrames(40);
   EXPECT_GT(testing_support::DistinctColours(testing_support::CaptureScreenshot("Stencil_1.png")), 60u)
       << "a blank or nearly blank frame";
@@ -46,16 +51,23 @@ TEST(StencilScreenshot, ThePaintedPictureAgreesWithThePaintCount) {
   level.Begin();
   level.PlayScript(testing_support::SolutionScriptPath("Stencil_2"));
   const StencilGame::DrawCanvas& canvas = *game->drawCanvas;
-  ASSERT_TRUE(level.RunUntil([&] { return game->state == StencilGame::Game::State::DRAW && stencil_test::PaintedShare(canvas) > 0.5; }, 600));
+  ASSERT_TRUE(level.RunUntil(
+      [&] { return game->state == StencilGame::Game::State::DRAW && stencil_test::PaintedShare(canvas) > 0.5; }, 600));
 
   std::vector<uint8_t> drawn;
   ASSERT_TRUE(engine::Graphics::ReadPixels(*canvas.canvasCamera->targetTexture(), drawn));
   const engine::Texture2D& stencil = *game->paintLayers[0].mask;
   const auto counted = [&](int x, int y) {
-    return (canvas.brushCanvas.canvasMap[static_cast<size_t>(x / 8 + canvas.brushCanvas.canvasGroupCol * (y / 8))] >> ((x % 8) + 8 * (y % 8))) & 1u;
+    return (canvas.brushCanvas.canvasMap[static_cast<size_t>(x / 8 + canvas.brushCanvas.canvasGroupCol * (y / 8))] >>
+            ((x % 8) + 8 * (y % 8))) &
+           1u;
   };
   const auto open = [&](int x, int y) { return stencil.GetPixel32(x, y).r == 255; };
-  const auto shown = [&](int x, int y) { return drawn[(static_cast<size_t>(y) * static_cast<size_t>(canvas.brushCanvas.canvasCol) + static_cast<size_t>(x)) * 4 + 3] > 0; };
+  const auto shown = [&](int x, int y) {
+    return drawn[(static_cast<size_t>(y) * static_cast<size_t>(canvas.brushCanvas.canvasCol) + static_cast<size_t>(x)) *
+                     4 +
+                 3] > 0;
+  };
   long disagreeing = 0, paintedOpen = 0;
   for (int y = 0; y < canvas.brushCanvas.canvasRow; ++y)
     for (int x = 0; x < canvas.brushCanvas.canvasCol; ++x) {
@@ -73,7 +85,8 @@ TEST(StencilScreenshot, ThePaintedPictureAgreesWithThePaintCount) {
   ASSERT_TRUE(engine::GraphicsDevice::Current().ReadScreen(width, height, screen));
   const engine::Camera& eye = *engine::Camera::main();
   const auto blueOnScreen = [&](int x, int y) {
-    const glm::vec3 at = eye.WorldToScreenPoint(stencil_test::CanvasPixelToWorld(canvas, static_cast<float>(x), static_cast<float>(y)));
+    const glm::vec3 at =
+        eye.WorldToScreenPoint(stencil_test::CanvasPixelToWorld(canvas, static_cast<float>(x), static_cast<float>(y)));
     const int sx = static_cast<int>(at.x), sy = static_cast<int>(at.y);
     return screen[(static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)) * 4 + 2];
   };

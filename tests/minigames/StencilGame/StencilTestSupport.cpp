@@ -68,7 +68,9 @@ StencilGame::Game* LoadVariant(testing_support::LevelHarness& level, const testi
 
 void PaintEverything(StencilGame::DrawCanvas& canvas) {
   for (int b = 0; b <= canvas.brushCanvas.canvasRow + canvas.brushCanvas.brushRow; b += canvas.brushCanvas.brushRow / 2)
-    for (int a = 0; a <= canvas.brushCanvas.canvasCol + canvas.brushCanvas.brushCol; a += canvas.brushCanvas.brushCol / 2) canvas.brushCanvas.StampCoverage(a, b);
+    for (int a = 0; a <= canvas.brushCanvas.canvasCol + canvas.brushCanvas.brushCol;
+         a += canvas.brushCanvas.brushCol / 2)
+      canvas.brushCanvas.StampCoverage(a, b);
 }
 
 bool RunUntilState(testing_support::LevelHarness& level, const StencilGame::Game& game, int state, int maxFrames) {

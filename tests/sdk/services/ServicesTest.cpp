@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/CoreSystems.h"

@@ -30,8 +30,8 @@ TEST_F(LocalizationTableTest, TheTableHoldsWhatStandsBetweenTheFirstAndSecondBar
     const char* id;
     const char* text;
   };
-  for (const Case& c : {Case{"UI_LEVEL", "LEVEL {0}"}, Case{"A", "x"}, Case{"HELLO", "one\ntwo"},
-                        Case{"DUP", "first"}, Case{"CR", "kept\r"}, Case{"LAST", "no line feed"}})
+  for (const Case& c : {Case{"UI_LEVEL", "LEVEL {0}"}, Case{"A", "x"}, Case{"HELLO", "one\ntwo"}, Case{"DUP", "first"},
+                        Case{"CR", "kept\r"}, Case{"LAST", "no line feed"}})
     EXPECT_EQ(Localization::GetTextWithID(c.id), c.text) << c.id;
   EXPECT_TRUE(Logged(LogSeverity::Info, "[Localization]Init language done"));
 }

@@ -124,10 +124,10 @@ TEST(ResourceBundle, DamagedFilesAreRefusedWithTheReason) {
        "asset 0 needs a name, a type, an offset and a size"},
       {"past the end", withIndex(R"({"assets": [{"name": "a", "type": "Font", "offset": 2, "size": 3}]})"),
        "asset \"a\" lies outside the bundle's data"},
-      {"huge size", withIndex(R"({"assets": [{"name": "a", "type": "Font", "offset": 1, "size": 18446744073709551615}]})"),
+      {"huge size",
+       withIndex(R"({"assets": [{"name": "a", "type": "Font", "offset": 1, "size": 18446744073709551615}]})"),
        "asset \"a\" lies outside the bundle's data"},
-      {"repeated name",
-       withIndex(R"({"assets": [{"name": "a", "type": "Font", "offset": 0, "size": 1},
+      {"repeated name", withIndex(R"({"assets": [{"name": "a", "type": "Font", "offset": 0, "size": 1},
                                 {"name": "a", "type": "Font", "offset": 1, "size": 1}]})"),
        "asset 1 has an empty or repeated name \"a\""},
   };

@@ -26,8 +26,8 @@ class TextComponentsTest : public LocalizationFixture {
 
   // One object built as a scene file would make it, hooks and all.
   engine::SceneObject& Build(const std::string& components, const std::string& name = "Label") {
-    const auto node = engine::Json::parse(R"([{"id": 1, "name": ")" + name + R"(", "components": [)" + components +
-                                          "]}]");
+    const auto node =
+        engine::Json::parse(R"([{"id": 1, "name": ")" + name + R"(", "components": [)" + components + "]}]");
     return *engine::BuildObjects(world.CreateScene("Texts"), node, nullptr, "test").front();
   }
 
@@ -83,8 +83,8 @@ TEST_F(TextComponentsTest, AMissingWidgetIsReportedAndTheOneOnTheSameObjectUsed)
   EXPECT_EQ(label.GetComponent<engine::Text>()->text(), "Next");
   EXPECT_TRUE(Logged(engine::LogSeverity::Warning, "[Ostrak]Missing update text for object: Caption"));
 
-  engine::SceneObject& sign =
-      Build(R"({"type": "TextRenderer"}, {"type": "AutoLoadLocalization", "fields": {"String_ID": "UI_NEXT"}})", "Sign");
+  engine::SceneObject& sign = Build(
+      R"({"type": "TextRenderer"}, {"type": "AutoLoadLocalization", "fields": {"String_ID": "UI_NEXT"}})", "Sign");
   EXPECT_EQ(sign.GetComponent<engine::TextRenderer>()->text(), "Next");
   EXPECT_TRUE(Logged(engine::LogSeverity::Warning, "[Ostrak]Missing update text for object: Sign"));
 }
@@ -117,7 +117,8 @@ TEST_F(TextComponentsTest, ScreenTextTakesTheLanguagesFontMaterialAndSize) {
 TEST_F(TextComponentsTest, WorldTextTakesTheFontAndKeepsItsMaterialWhenTheLanguageHasNone) {
   languages->GetLanguageInfo("DE").RegularMaterial = nullptr;
   Load("DE");
-  engine::SceneObject& sign = Build(R"({"type": "TextRenderer", "id": 2}, {"type": "AutoLoadFont", "fields": {"UpdateText": 2}})");
+  engine::SceneObject& sign =
+      Build(R"({"type": "TextRenderer", "id": 2}, {"type": "AutoLoadFont", "fields": {"UpdateText": 2}})");
   auto* text = sign.GetComponent<engine::TextRenderer>();
   EXPECT_EQ(text->font(), englishFont);
   EXPECT_FALSE(text->sharedMaterial() == regular);

@@ -18,8 +18,7 @@ TEST(TextFormat, PlaceholdersTakeTheirArgumentsAndOddOnesStayAsTheyStand) {
   };
   for (const Case& c : {Case{"LEVEL {0}", "LEVEL 12"}, Case{"{1} of {0}", "b of 12"}, Case{"{0}{0}", "1212"},
                         Case{"{{0}} is {0}", "{0} is 12"}, Case{"{2} stays", "{2} stays"},
-                        Case{"{x} and {", "{x} and {"}, Case{"no placeholder", "no placeholder"},
-                        Case{"}{", "}{"}})
+                        Case{"{x} and {", "{x} and {"}, Case{"no placeholder", "no placeholder"}, Case{"}{", "}{"}})
     EXPECT_EQ(FormatText(c.format, {"12", "b"}), c.expected) << c.format;
 }
 
@@ -44,11 +43,11 @@ TEST(SystemLanguage, LocaleNamesMapToTheGamesLanguageCodes) {
     const char* locale;
     const char* code;
   };
-  for (const Case& c : {Case{"zh_CN.UTF-8", "ZH"}, Case{"zh_TW.UTF-8", "ZH"}, Case{"zh-Hant-HK", "ZH"}, Case{"zh", "ZH"},
-                        Case{"de_DE.UTF-8", "DE"}, Case{"de_CH", "DE"}, Case{"ja_JP.UTF-8", "JA"}, Case{"pt_BR", "PT"},
-                        Case{"es_MX.UTF-8@euro", "ES"}, Case{"vi_VN", "VI"}, Case{"ko_KR.UTF-8", "EN"},
-                        Case{"fr_FR.UTF-8", "EN"}, Case{"en_GB", "EN"}, Case{"C", "EN"}, Case{"POSIX", "EN"},
-                        Case{"", "EN"}})
+  for (const Case& c :
+       {Case{"zh_CN.UTF-8", "ZH"}, Case{"zh_TW.UTF-8", "ZH"}, Case{"zh-Hant-HK", "ZH"}, Case{"zh", "ZH"},
+        Case{"de_DE.UTF-8", "DE"}, Case{"de_CH", "DE"}, Case{"ja_JP.UTF-8", "JA"}, Case{"pt_BR", "PT"},
+        Case{"es_MX.UTF-8@euro", "ES"}, Case{"vi_VN", "VI"}, Case{"ko_KR.UTF-8", "EN"}, Case{"fr_FR.UTF-8", "EN"},
+        Case{"en_GB", "EN"}, Case{"C", "EN"}, Case{"POSIX", "EN"}, Case{"", "EN"}})
     EXPECT_EQ(Localization::LanguageCodeFor(SystemLanguageFromLocale(c.locale)), c.code) << c.locale;
   EXPECT_EQ(SystemLanguageFromLocale("zh_TW"), SystemLanguage::ChineseTraditional);
   EXPECT_EQ(SystemLanguageFromLocale("zh_CN"), SystemLanguage::ChineseSimplified);
@@ -66,10 +65,10 @@ TEST(LanguageInfo, EachSizeClassHasItsSizeAndUnknownOnesTheMediumSize) {
     FONT_SIZE size;
     int points;
   };
-  for (const Case& c : {Case{FONT_SIZE::SUPER_LARGE, 105}, Case{FONT_SIZE::VERY_LARGE, 85}, Case{FONT_SIZE::LARGE, 70},
-                        Case{FONT_SIZE::MEDIUM_LARGE, 60}, Case{FONT_SIZE::MEDIUM, 51},
-                        Case{FONT_SIZE::MEDIUM_SMALL, 45}, Case{FONT_SIZE::SMALL, 40}, Case{FONT_SIZE::VERY_SMALL, 35},
-                        Case{static_cast<FONT_SIZE>(42), 51}})
+  for (const Case& c :
+       {Case{FONT_SIZE::SUPER_LARGE, 105}, Case{FONT_SIZE::VERY_LARGE, 85}, Case{FONT_SIZE::LARGE, 70},
+        Case{FONT_SIZE::MEDIUM_LARGE, 60}, Case{FONT_SIZE::MEDIUM, 51}, Case{FONT_SIZE::MEDIUM_SMALL, 45},
+        Case{FONT_SIZE::SMALL, 40}, Case{FONT_SIZE::VERY_SMALL, 35}, Case{static_cast<FONT_SIZE>(42), 51}})
     EXPECT_EQ(info.GetSize(c.size), c.points) << static_cast<int>(c.size);
 }
 

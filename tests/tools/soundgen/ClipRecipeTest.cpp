@@ -32,7 +32,8 @@ double DominantFrequency(const std::vector<std::int16_t>& samples, std::size_t f
   double bestScore = -1;
   for (int lag = shortest; lag <= longest; ++lag) {
     double score = 0;
-    for (std::size_t i = from; i < from + count; ++i) score += double(samples[i]) * samples[i + static_cast<std::size_t>(lag)];
+    for (std::size_t i = from; i < from + count; ++i)
+      score += double(samples[i]) * samples[i + static_cast<std::size_t>(lag)];
     if (score > bestScore) {
       bestScore = score;
       best = lag;
@@ -52,7 +53,7 @@ constexpr const char* kFixtureRecipe = R"({
 })";
 
 TEST(SoundGenClipRecipe, PitchNamesBecomeMidiKeys) {
-  const std::pair<const char*, int> cases[] = {{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb5", 82},
+  const std::pair<const char*, int> cases[] = {{"C4", 60}, {"A4", 69},  {"F#3", 54}, {"Bb5", 82},
                                                {"C-1", 0}, {"G9", 127}, {"Cb4", 59}};
   for (const auto& [name, key] : cases) EXPECT_EQ(PitchToKey(name), key) << name;
   for (const char* bad : {"H5", "C", "c4", "C10", "G#9", "C-2", "E#", "A4x"})
@@ -157,7 +158,8 @@ TEST(SoundGenClipRecipe, TheGeneratorWritesTheClipsARecipeNamesAndTheSameBytesEv
   // A bad recipe among good ones stops the run before anything is written.
   const fs::path bad = folder.Write("recipes/bad.json", R"({"folder": "Sounds/Bad", "clips": []})");
   const fs::path otherRoot = folder.path() / "other";
-  EXPECT_NE(RunSoundGen("--clips \"" + otherRoot.string() + "\" \"" + recipe.string() + "\" \"" + bad.string() + "\""), 0);
+  EXPECT_NE(RunSoundGen("--clips \"" + otherRoot.string() + "\" \"" + recipe.string() + "\" \"" + bad.string() + "\""),
+            0);
   EXPECT_FALSE(fs::exists(otherRoot));
 }
 

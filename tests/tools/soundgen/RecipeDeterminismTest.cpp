@@ -27,8 +27,7 @@ TEST_P(SoundGenRecipe, RendersTheSameBytesTwiceAndMatchesTheGeneratedFile) {
   const auto first = SoundGen::EncodeWav(SoundGen::RenderSound(recipe));
   const auto second = SoundGen::EncodeWav(SoundGen::RenderSound(recipe));
   ASSERT_EQ(first, second);
-  const auto onDisk =
-      ReadFileBytes(std::filesystem::path(OSTRAK_ASSETS_DIR) / SoundGen::SoundAssetPath(recipe));
+  const auto onDisk = ReadFileBytes(std::filesystem::path(OSTRAK_ASSETS_DIR) / SoundGen::SoundAssetPath(recipe));
   EXPECT_TRUE(onDisk == first) << recipe.name << " on disk differs from what the recipe makes now";
 }
 
@@ -42,8 +41,7 @@ TEST(SoundGenRecipes, TheManifestIsAlsoReproducible) {
 std::string RecipeName(const ::testing::TestParamInfo<SoundRecipe>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, SoundGenRecipe,
-                         ::testing::ValuesIn(SoundGen::SoundRecipes().begin(),
-                                             SoundGen::SoundRecipes().end()),
+                         ::testing::ValuesIn(SoundGen::SoundRecipes().begin(), SoundGen::SoundRecipes().end()),
                          RecipeName);
 
 }  // namespace

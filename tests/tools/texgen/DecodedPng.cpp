@@ -14,8 +14,8 @@ DecodedPng DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error)
     return png;
   }
   int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &png.width, &png.height,
-                                          &channels, 4);
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &png.width, &png.height, &channels, 4);
   if (pixels == nullptr) {
     error = stbi_failure_reason() != nullptr ? stbi_failure_reason() : "undecodable";
     return png;

@@ -14,7 +14,9 @@
 
 namespace {
 
-TexGen::TextureRecipe BlankSprite() { return TexGen::Sprite("UI/x.png", 8, 8, [](TexGen::Image&) {}); }
+TexGen::TextureRecipe BlankSprite() {
+  return TexGen::Sprite("UI/x.png", 8, 8, [](TexGen::Image&) {});
+}
 
 struct ImportCase {
   const char* name;

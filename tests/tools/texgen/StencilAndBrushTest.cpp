@@ -129,7 +129,8 @@ std::string BrushName(const ::testing::TestParamInfo<BrushCase>& brush) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBrush, TexGenBrush,
-                         ::testing::Values(BrushCase{"brush_soft_64.png", 64, true}, BrushCase{"brush_hard_64.png", 64, false},
+                         ::testing::Values(BrushCase{"brush_soft_64.png", 64, true},
+                                           BrushCase{"brush_hard_64.png", 64, false},
                                            BrushCase{"brush_soft_128.png", 128, true},
                                            BrushCase{"brush_hard_128.png", 128, false}),
                          BrushName);

@@ -189,7 +189,8 @@ TEST_F(ResultViewTest, ThePoppedViewIsShownAgainByTheNextPushAsItWasBuilt) {
 
 TEST_F(ResultViewTest, SettingsOpensTheSettingViewOverTheResult) {
   auto stand_in = std::make_shared<engine::Template>();
-  stand_in->object = {{"name", "SettingView"}, {"components", {{{"type", "UIView"}, {"fields", {{"isFullscreen", false}}}}}}};
+  stand_in->object = {{"name", "SettingView"},
+                      {"components", {{{"type", "UIView"}, {"fields", {{"isFullscreen", false}}}}}}};
   engine::Assets::Put("Resources/UI/Views/SettingView.json", stand_in);
   ResultView& view = PushResult();
   auto* settings = view.transform().Find("Settings")->sceneObject().GetComponent<engine::Button>();

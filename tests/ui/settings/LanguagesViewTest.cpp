@@ -104,7 +104,8 @@ TEST_F(LanguagesViewTest, ChoosingTheCurrentLanguageDoesNothing) {
 TEST_F(LanguagesViewTest, AListClosedBeforeTheLanguageArrivesLeavesTheSettingsOpen) {
   Choose("ES");
   list->OnClose();
-  ASSERT_TRUE(RunUntil([&] { return Localization::Instance()->CurrentLanguage() == "ES" && !Localization::Instance()->IsLoading(); }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return Localization::Instance()->CurrentLanguage() == "ES" && !Localization::Instance()->IsLoading(); }));
   RunFrames(30);
   EXPECT_EQ(TopView(), settings) << "the language's arrival pops nothing else";
   EXPECT_EQ(notified, 1);

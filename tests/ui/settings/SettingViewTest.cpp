@@ -55,9 +55,10 @@ class SettingViewTest : public SettingsFixture {
 
   static bool IsPlayingEffect(SoundIDs id) {
     const SoundSystem& sound = *SoundSystem::Instance();
-    return std::any_of(sound.sfxPool.begin(), sound.sfxPool.end(), [&](const engine::Ref<SoundSystem::AudioSource>& player) {
-      return player && player->isPlaying() && player->clip() == sound.clips[static_cast<size_t>(id)];
-    });
+    return std::any_of(sound.sfxPool.begin(), sound.sfxPool.end(),
+                       [&](const engine::Ref<SoundSystem::AudioSource>& player) {
+                         return player && player->isPlaying() && player->clip() == sound.clips[static_cast<size_t>(id)];
+                       });
   }
 
   static float Level(const char* parameter) {
@@ -98,7 +99,8 @@ TEST_P(CodeWordTest, TheCodeWordTappedLetterByLetterOpensDebugMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, CodeWordTest,
-                         ::testing::Values(CodeWord{"ten", {"1", "0", "10"}}, CodeWord{"b4z", {"1000", "00001", "1100"}},
+                         ::testing::Values(CodeWord{"ten", {"1", "0", "10"}},
+                                           CodeWord{"b4z", {"1000", "00001", "1100"}},
                                            CodeWord{"q0", {"1101", "11111"}}));
 
 TEST_F(SettingViewTest, EveryLetterOfATableWordDecodes) {
@@ -108,7 +110,8 @@ TEST_F(SettingViewTest, EveryLetterOfATableWordDecodes) {
   ASSERT_EQ(table.size(), 36u);
   std::string typed;
   for (char letter : Game().GetDebugCode()) {
-    const auto signal = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.second == letter; });
+    const auto signal =
+        std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.second == letter; });
     ASSERT_NE(signal, table.end()) << letter;
     TapLetter(signal->first);
     typed += letter;

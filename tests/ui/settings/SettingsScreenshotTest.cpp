@@ -78,7 +78,8 @@ TEST_F(SettingsScreenshotTest, TheSettingsViewOverTheLevel) {
   PushSettings();
   RunFrames(10);
   const auto image = Screenshot("settings-view.png");
-  EXPECT_GT(testing_support::DistinctColours(image), 40u) << "panel, ribbon, rows, switches, icons, texts and the promotion";
+  EXPECT_GT(testing_support::DistinctColours(image), 40u)
+      << "panel, ribbon, rows, switches, icons, texts and the promotion";
   EXPECT_TRUE(IsLight(At(image, 0.5f, 0.45f))) << "the panel stands in the middle";
   EXPECT_FALSE(IsLight(At(image, 0.5f, 0.02f))) << "the level above it is dimmed";
 }

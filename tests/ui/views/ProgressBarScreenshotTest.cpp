@@ -62,7 +62,8 @@ TEST_F(ProgressBarScreenshot, TheShippedProgressBarsShowTheirProgressThroughReal
     // The UI bar likewise, through its filled mask.
     const auto [low, high] = ScreenBox(canvas, RectTransform::Of(uiBar.sceneObject()));
     for (float share : {0.1f, 0.3f, 0.45f, 0.6f, 0.9f}) {
-      const Rgb p = PixelAt(image, low.x + static_cast<int>(share * static_cast<float>(high.x - low.x)), (low.y + high.y) / 2);
+      const Rgb p =
+          PixelAt(image, low.x + static_cast<int>(share * static_cast<float>(high.x - low.x)), (low.y + high.y) / 2);
       if (std::abs(share - c.progress) < 0.03f) continue;
       EXPECT_EQ(p.g > 150 && p.g > p.b, share < c.progress) << "UI bar at " << c.progress << ", share " << share;
     }

@@ -17,8 +17,8 @@
 namespace views_test {
 namespace {
 
-const engine::Json kStretched = {
-    {"type", "RectTransform"}, {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}};
+const engine::Json kStretched = {{"type", "RectTransform"},
+                                 {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}};
 
 class UIEventRoutingTest : public ViewStackFixture {
  protected:

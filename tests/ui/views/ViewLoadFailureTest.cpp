@@ -15,10 +15,11 @@ class ViewLoadFailureTest : public ViewStackFixture {
     engine::Assets::SetRoot(assets.path());
     assets.Write("Animations/UI/Broken.controller.json", "{\"type\": \"AnimatorController\", \"fields\": ");
     auto view = std::make_shared<engine::Template>();
-    view->object = {{"name", name},
-                    {"components", engine::Json::array({{{"type", "ViewsTest.RecordingView"}},
-                                                        {{"type", "Animator"},
-                                                         {"fields", {{"controller", "Animations/UI/Broken.controller.json"}}}}})}};
+    view->object = {
+        {"name", name},
+        {"components", engine::Json::array({{{"type", "ViewsTest.RecordingView"}},
+                                            {{"type", "Animator"},
+                                             {"fields", {{"controller", "Animations/UI/Broken.controller.json"}}}}})}};
     engine::Assets::Put("Resources/UI/Test/" + name + ".json", view);
   }
 

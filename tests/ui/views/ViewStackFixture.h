@@ -64,8 +64,9 @@ class ViewStackFixture : public ::testing::Test {
   static void PutView(const std::string& name, bool fullscreen, bool animated = false,
                       const std::string& type = "ViewsTest.RecordingView") {
     auto view = std::make_shared<engine::Template>();
-    view->object = {{"name", name},
-                    {"components", engine::Json::array({{{"type", type}, {"fields", {{"isFullscreen", fullscreen}}}}})}};
+    view->object = {
+        {"name", name},
+        {"components", engine::Json::array({{{"type", type}, {"fields", {{"isFullscreen", fullscreen}}}}})}};
     if (animated)
       view->object["components"].push_back({{"type", "Animator"}, {"fields", {{"controller", kShowHideController}}}});
     engine::Assets::Put("Resources/UI/Test/" + name + ".json", view);

@@ -39,8 +39,8 @@ TEST_F(ViewStackTest, TwoPushesWithoutAnimatorInOneFrameBothRunAtOnce) {
   manager->PushView(Path("A"), UILayer::FOREGROUND);
   manager->PushView(Path("Panel"), UILayer::FOREGROUND);
   EXPECT_TRUE(manager->IsReady());
-  EXPECT_EQ(TakeJournal(), (Strings{"A:OnLoaded", "A:OnActivated", "Panel:OnLoaded", "Panel:OnActivated",
-                                    "A:OnDeactivated"}));
+  EXPECT_EQ(TakeJournal(),
+            (Strings{"A:OnLoaded", "A:OnActivated", "Panel:OnLoaded", "Panel:OnActivated", "A:OnDeactivated"}));
 }
 
 TEST_F(ViewStackTest, APushDuringAnAnimatedPushWaitsAndStartsTheFrameAfterItEnds) {
@@ -53,8 +53,8 @@ TEST_F(ViewStackTest, APushDuringAnAnimatedPushWaitsAndStartsTheFrameAfterItEnds
   ASSERT_TRUE(RunUntil([&] { return secondLoaded != 0; }));
   EXPECT_GT(firstDone, 10u) << "the show clip lasts a quarter of a second";
   EXPECT_EQ(secondLoaded, firstDone + 1);
-  EXPECT_EQ(TakeJournal(), (Strings{"Animated:OnActivated", "Panel:OnLoaded", "Panel:OnActivated",
-                                    "Animated:OnDeactivated"}));
+  EXPECT_EQ(TakeJournal(),
+            (Strings{"Animated:OnActivated", "Panel:OnLoaded", "Panel:OnActivated", "Animated:OnDeactivated"}));
 }
 
 TEST_F(ViewStackTest, AskingForTheTopDuringAPushAnswersWithTheNewView) {
