@@ -32,7 +32,7 @@ OSTRAK_REGISTER(SoundSystem, "SoundSystem") {
 }
 
 namespace {
-constexpr const char* TAG = "[SoundSystem]";
+constexpr const char* kSoundSystemTag = "[SoundSystem]";
 }  // namespace
 
 SoundSystem::SoundSystem() : otherAudioPlaying(&Ostrak::OstrakSDK::IsOtherAudioSourcesPlaying) {}
@@ -81,12 +81,12 @@ void SoundSystem::LoadSetting() {
     const std::string text = Ostrak::OfflineData::GetString(Ostrak::SaveString::AUDIO_SETTING);
     AudioSetting stored;
     if (const auto error = engine::FromJsonText(text, stored)) {
-      Ostrak::Logger::Warning("Stored sound settings unreadable (" + *error + "), using the defaults", TAG);
+      Ostrak::Logger::Warning("Stored sound settings unreadable (" + *error + "), using the defaults", kSoundSystemTag);
       return;
     }
     setting = stored;
   } catch (const Ostrak::PreferenceStoreError& error) {
-    Ostrak::Logger::Error(std::string("Cannot read the sound settings: ") + error.what(), TAG);
+    Ostrak::Logger::Error(std::string("Cannot read the sound settings: ") + error.what(), kSoundSystemTag);
   }
 }
 
@@ -94,7 +94,7 @@ void SoundSystem::SaveSetting() const {
   try {
     Ostrak::OfflineData::SetString(Ostrak::SaveString::AUDIO_SETTING, engine::ToJsonText(setting));
   } catch (const Ostrak::PreferenceStoreError& error) {
-    Ostrak::Logger::Error(std::string("Cannot store the sound settings: ") + error.what(), TAG);
+    Ostrak::Logger::Error(std::string("Cannot store the sound settings: ") + error.what(), kSoundSystemTag);
   }
 }
 
@@ -158,12 +158,12 @@ AudioSource* SoundSystem::FreePlayer(const Pool& pool) {
     try {
       copy = engine::Instantiate(*pool.original, &transform());
     } catch (const engine::AssetError& error) {
-      Ostrak::Logger::Error(std::string(pool.name) + ": " + error.what(), TAG);
+      Ostrak::Logger::Error(std::string(pool.name) + ": " + error.what(), kSoundSystemTag);
     }
   }
   AudioSource* player = copy ? copy->GetComponent<AudioSource>() : nullptr;
   if (!player) {
-    Ostrak::Logger::Error(std::string(pool.name) + " had issue", TAG);
+    Ostrak::Logger::Error(std::string(pool.name) + " had issue", kSoundSystemTag);
     if (copy) engine::Destroy(copy);
     return nullptr;
   }
@@ -175,7 +175,7 @@ AudioSource* SoundSystem::FreePlayer(const Pool& pool) {
 
 void SoundSystem::SetLevel(const char* parameter, float volume) {
   if (!Mixer) {
-    Ostrak::Logger::Error("No mixer to set " + std::string(parameter) + " on", TAG);
+    Ostrak::Logger::Error("No mixer to set " + std::string(parameter) + " on", kSoundSystemTag);
     return;
   }
   Mixer->SetFloat(parameter, MixerLevel(volume));

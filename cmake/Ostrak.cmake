@@ -38,6 +38,28 @@ function(ostrak_warnings target)
   endif()
 endfunction()
 
+# Compiles a target's sources up to eight to a unit, never mixing folders: most of a source's compile
+# time is the headers it shares with its neighbours, and keeping units within a folder means helpers
+# at file scope (even in anonymous namespaces) need names of their own within their folder only.
+function(ostrak_unity_by_folder target)
+  set(batch_size 8)
+  set(previous_dir "")
+  set(count 0)
+  set(batch 0)
+  list(SORT ARGN)
+  foreach(source ${ARGN})
+    get_filename_component(dir ${source} DIRECTORY)
+    if(NOT dir STREQUAL previous_dir OR count EQUAL batch_size)
+      math(EXPR batch "${batch} + 1")
+      set(count 0)
+      set(previous_dir ${dir})
+    endif()
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "unit_${batch}")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # A library made of every source below the given folders; new files join on the next configure.
 function(ostrak_library target)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;LIBS" ${ARGN})
@@ -57,6 +79,7 @@ function(ostrak_library target)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  ostrak_unity_by_folder(${target} ${sources})
   # Components register themselves with the scene loader from static initialisers, so every object
   # file of our own layers must reach the executable, referenced or not.
   foreach(lib ${ARG_LIBS})

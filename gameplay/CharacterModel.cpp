@@ -9,7 +9,7 @@
 #include "sdk/Logger.h"
 
 namespace {
-constexpr const char* TAG = "[CharacterModel]";
+constexpr const char* kCharacterModelTag = "[CharacterModel]";
 }
 
 OSTRAK_REGISTER(CharacterModel, "CharacterModel") {
@@ -29,8 +29,8 @@ void CharacterModel::Awake() {
 void CharacterModel::SetFace(FaceID faceID) {
   const auto face = static_cast<size_t>(faceID);
   if (!meshRenderer || face >= faceMaterials.size() || materials.size() <= static_cast<size_t>(FACE_INDEX)) {
-    Ostrak::Logger::Error("No face " + std::to_string(static_cast<int>(faceID)) + " on " + sceneObject().name(), TAG,
-                          &sceneObject());
+    Ostrak::Logger::Error("No face " + std::to_string(static_cast<int>(faceID)) + " on " + sceneObject().name(),
+                          kCharacterModelTag, &sceneObject());
     return;
   }
   materials[FACE_INDEX] = faceMaterials[face];
@@ -61,7 +61,7 @@ void CharacterModel::AttachedToLeftHand(engine::SceneObject* obj, bool worldPosi
 void CharacterModel::Attach(engine::SceneObject* obj, engine::Transform* point, bool worldPositionStay) {
   if (!obj) return;
   if (!point) {
-    Ostrak::Logger::Error("No hand point on " + sceneObject().name(), TAG, &sceneObject());
+    Ostrak::Logger::Error("No hand point on " + sceneObject().name(), kCharacterModelTag, &sceneObject());
     return;
   }
   obj->transform().SetParent(point, worldPositionStay);

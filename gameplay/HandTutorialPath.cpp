@@ -21,7 +21,7 @@ OSTRAK_REGISTER(HandTutorialPath, "HandTutorialPath") {
 
 namespace {
 // Two path points at one place would make the segment speed infinite.
-constexpr float kShortestSegment = 1e-6f;
+constexpr float kShortestHandSegment = 1e-6f;
 
 glm::vec3 EaseOutQuad(const glm::vec3& a, const glm::vec3& b, float t) {
   return {engine::Mathf::EaseOutQuad(a.x, b.x, t), engine::Mathf::EaseOutQuad(a.y, b.y, t),
@@ -114,7 +114,7 @@ bool HandTutorialPath::MoveToNextDestination() {
   if (currentIndex >= pointCount) return false;
   startPos = points[currentIndex - 1];
   nextPos = points[currentIndex];
-  speed = baseSpeed / std::max(glm::distance(startPos, nextPos), kShortestSegment);
+  speed = baseSpeed / std::max(glm::distance(startPos, nextPos), kShortestHandSegment);
   return true;
 }
 

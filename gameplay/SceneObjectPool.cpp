@@ -9,7 +9,7 @@
 #include "sdk/Logger.h"
 
 namespace {
-constexpr const char* TAG = "[SceneObjectPool]";
+constexpr const char* kSceneObjectPoolTag = "[SceneObjectPool]";
 
 // Destruction is deferred to the end of the frame; a copy on its way out counts as gone already.
 bool IsGone(const engine::Ref<engine::SceneObject>& object) { return !object || object->IsDestroyed(); }
@@ -23,14 +23,14 @@ SceneObjectPool::SceneObjectPool(std::shared_ptr<engine::Template> original, int
 
 engine::SceneObject* SceneObjectPool::GenerateNew(const engine::Template* original, engine::Transform* parent) {
   if (!original) {
-    Ostrak::Logger::Error("No template to copy", TAG);
+    Ostrak::Logger::Error("No template to copy", kSceneObjectPoolTag);
     return nullptr;
   }
   engine::SceneObject* copy = nullptr;
   try {
     copy = engine::Instantiate(*original, glm::vec3(0), glm::quat(1, 0, 0, 0));
   } catch (const engine::AssetError& error) {
-    Ostrak::Logger::Error(std::string("Cannot copy the template: ") + error.what(), TAG);
+    Ostrak::Logger::Error(std::string("Cannot copy the template: ") + error.what(), kSceneObjectPoolTag);
     return nullptr;
   }
   copy->transform().SetParent(parent, false);

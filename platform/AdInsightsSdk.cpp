@@ -7,14 +7,14 @@
 namespace Platform {
 namespace {
 
-struct SdkState {
+struct AdInsightsState {
   bool initialized = false;
   AdInsightsOptions options;
   std::vector<std::string> extraUserIds;
 };
 
-SdkState& State() {
-  static SdkState state;
+AdInsightsState& SharedAdInsightsState() {
+  static AdInsightsState state;
   return state;
 }
 
@@ -37,30 +37,30 @@ bool AdInsightsSdk::Initialize(const AdInsightsOptions& options) {
     engine::LogSink::Write(engine::LogSeverity::Error, "[AdInsightsSdk] refused app key: it must be a UUID");
     return false;
   }
-  State().initialized = true;
-  State().options = options;
+  SharedAdInsightsState().initialized = true;
+  SharedAdInsightsState().options = options;
   Note("initialised");
   return true;
 }
 
-bool AdInsightsSdk::IsInitialized() { return State().initialized; }
+bool AdInsightsSdk::IsInitialized() { return SharedAdInsightsState().initialized; }
 
-const AdInsightsOptions& AdInsightsSdk::Options() { return State().options; }
+const AdInsightsOptions& AdInsightsSdk::Options() { return SharedAdInsightsState().options; }
 
 void AdInsightsSdk::AddExtraUserId(const std::string& userId) {
-  State().extraUserIds.push_back(userId);
+  SharedAdInsightsState().extraUserIds.push_back(userId);
   Note("extra user id " + userId);
 }
 
 void AdInsightsSdk::ChangeUserId(const std::string& userId) {
-  State().options.userId = userId;
+  SharedAdInsightsState().options.userId = userId;
   Note("user id " + userId);
 }
 
-const std::vector<std::string>& AdInsightsSdk::ExtraUserIds() { return State().extraUserIds; }
+const std::vector<std::string>& AdInsightsSdk::ExtraUserIds() { return SharedAdInsightsState().extraUserIds; }
 
-const std::string& AdInsightsSdk::UserId() { return State().options.userId; }
+const std::string& AdInsightsSdk::UserId() { return SharedAdInsightsState().options.userId; }
 
-void AdInsightsSdk::Reset() { State() = SdkState{}; }
+void AdInsightsSdk::Reset() { SharedAdInsightsState() = AdInsightsState{}; }
 
 }  // namespace Platform

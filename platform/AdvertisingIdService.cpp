@@ -16,7 +16,7 @@ struct ServiceState {
   std::string answerError;
 };
 
-ServiceState& State() {
+ServiceState& SharedServiceState() {
   static ServiceState state;
   return state;
 }
@@ -40,11 +40,12 @@ std::string DeviceAdvertisingId() {
 }  // namespace
 
 bool AdvertisingIdService::RequestAdvertisingIdentifierAsync(Answer answer) {
-  if (!State().available || !answer) return false;
+  if (!SharedServiceState().available || !answer) return false;
   const bool limited = LimitAdTracking();
   const std::string id = limited ? std::string(LIMITED_ID) : DeviceAdvertisingId();
-  MainThreadQueue::Post(
-      [answer = std::move(answer), id, limited, error = State().answerError] { answer(id, !limited, error); });
+  MainThreadQueue::Post([answer = std::move(answer), id, limited, error = SharedServiceState().answerError] {
+    answer(id, !limited, error);
+  });
   return true;
 }
 
@@ -52,10 +53,12 @@ bool AdvertisingIdService::LimitAdTracking() { return DeviceStorage::Read(LIMIT_
 
 void AdvertisingIdService::SetLimitAdTracking(bool limit) { Keep(LIMIT_SETTING_FILE, limit ? "1" : "0"); }
 
-void AdvertisingIdService::SetServiceAvailable(bool available) { State().available = available; }
+void AdvertisingIdService::SetServiceAvailable(bool available) { SharedServiceState().available = available; }
 
-void AdvertisingIdService::SetAnswerError(std::string errorMessage) { State().answerError = std::move(errorMessage); }
+void AdvertisingIdService::SetAnswerError(std::string errorMessage) {
+  SharedServiceState().answerError = std::move(errorMessage);
+}
 
-void AdvertisingIdService::Reset() { State() = ServiceState{}; }
+void AdvertisingIdService::Reset() { SharedServiceState() = ServiceState{}; }
 
 }  // namespace Platform

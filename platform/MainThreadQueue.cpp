@@ -15,7 +15,7 @@ struct QueueState {
   std::vector<std::function<void()>> tasks;
 };
 
-QueueState& State() {
+QueueState& SharedQueueState() {
   static QueueState state;
   return state;
 }
@@ -29,15 +29,15 @@ class MainThreadQueuePump final : public engine::EngineSystem {
 
 void MainThreadQueue::Post(std::function<void()> task) {
   if (!task) return;
-  const std::lock_guard lock(State().mutex);
-  State().tasks.push_back(std::move(task));
+  const std::lock_guard lock(SharedQueueState().mutex);
+  SharedQueueState().tasks.push_back(std::move(task));
 }
 
 void MainThreadQueue::RunPending() {
   std::vector<std::function<void()>> due;
   {
-    const std::lock_guard lock(State().mutex);
-    due.swap(State().tasks);
+    const std::lock_guard lock(SharedQueueState().mutex);
+    due.swap(SharedQueueState().tasks);
   }
   for (auto& task : due) {
     // A notification handler that fails must not take the frame, or the other notifications, with it.
@@ -51,8 +51,8 @@ void MainThreadQueue::RunPending() {
 }
 
 void MainThreadQueue::DropPending() {
-  const std::lock_guard lock(State().mutex);
-  State().tasks.clear();
+  const std::lock_guard lock(SharedQueueState().mutex);
+  SharedQueueState().tasks.clear();
 }
 
 std::unique_ptr<engine::EngineSystem> StartMainThreadQueue(engine::World& world) {

@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-struct SdkState {
+struct PushMessagingState {
   PushDependencyStatus status = PushDependencyStatus::Available;
   std::string token;
   PushMessagingSdk::Subscription nextSubscription = 1;
@@ -15,8 +15,8 @@ struct SdkState {
   std::map<PushMessagingSdk::Subscription, PushMessagingSdk::MessageHandler> messageHandlers;
 };
 
-SdkState& State() {
-  static SdkState state;
+PushMessagingState& SharedPushMessagingState() {
+  static PushMessagingState state;
   return state;
 }
 
@@ -53,50 +53,50 @@ std::string ToString(PushDependencyStatus status) {
 
 void PushMessagingSdk::CheckAndFixDependenciesAsync(std::function<void(PushDependencyStatus)> answer) {
   if (!answer) return;
-  MainThreadQueue::Post([answer = std::move(answer), status = State().status] { answer(status); });
+  MainThreadQueue::Post([answer = std::move(answer), status = SharedPushMessagingState().status] { answer(status); });
 }
 
 PushMessagingSdk::Subscription PushMessagingSdk::SubscribeTokenReceived(TokenHandler handler) {
-  const Subscription subscription = State().nextSubscription++;
-  State().tokenHandlers[subscription] = std::move(handler);
+  const Subscription subscription = SharedPushMessagingState().nextSubscription++;
+  SharedPushMessagingState().tokenHandlers[subscription] = std::move(handler);
   MainThreadQueue::Post([subscription] {
     // The subscriber may have gone before its turn came.
-    auto found = State().tokenHandlers.find(subscription);
-    if (found == State().tokenHandlers.end() || !found->second) return;
-    if (State().token.empty()) {
-      State().token = NewToken();
+    auto found = SharedPushMessagingState().tokenHandlers.find(subscription);
+    if (found == SharedPushMessagingState().tokenHandlers.end() || !found->second) return;
+    if (SharedPushMessagingState().token.empty()) {
+      SharedPushMessagingState().token = NewToken();
       engine::LogSink::Write(engine::LogSeverity::Info, "[PushMessagingSdk] token issued");
     }
     const TokenHandler deliver = found->second;
-    deliver(State().token);
+    deliver(SharedPushMessagingState().token);
   });
   return subscription;
 }
 
 PushMessagingSdk::Subscription PushMessagingSdk::SubscribeMessageReceived(MessageHandler handler) {
-  const Subscription subscription = State().nextSubscription++;
-  State().messageHandlers[subscription] = std::move(handler);
+  const Subscription subscription = SharedPushMessagingState().nextSubscription++;
+  SharedPushMessagingState().messageHandlers[subscription] = std::move(handler);
   return subscription;
 }
 
 void PushMessagingSdk::Unsubscribe(Subscription subscription) {
-  State().tokenHandlers.erase(subscription);
-  State().messageHandlers.erase(subscription);
+  SharedPushMessagingState().tokenHandlers.erase(subscription);
+  SharedPushMessagingState().messageHandlers.erase(subscription);
 }
 
-void PushMessagingSdk::SetDependencyStatus(PushDependencyStatus status) { State().status = status; }
+void PushMessagingSdk::SetDependencyStatus(PushDependencyStatus status) { SharedPushMessagingState().status = status; }
 
-const std::string& PushMessagingSdk::IssuedToken() { return State().token; }
+const std::string& PushMessagingSdk::IssuedToken() { return SharedPushMessagingState().token; }
 
 void PushMessagingSdk::DeliverMessage(PushMessage message) {
   MainThreadQueue::Post([message = std::move(message)] {
     // Handlers may subscribe or unsubscribe while being told; walk a copy.
-    const auto handlers = State().messageHandlers;
+    const auto handlers = SharedPushMessagingState().messageHandlers;
     for (const auto& [subscription, handler] : handlers)
-      if (handler && State().messageHandlers.contains(subscription)) handler(message);
+      if (handler && SharedPushMessagingState().messageHandlers.contains(subscription)) handler(message);
   });
 }
 
-void PushMessagingSdk::Reset() { State() = SdkState{}; }
+void PushMessagingSdk::Reset() { SharedPushMessagingState() = PushMessagingState{}; }
 
 }  // namespace Platform

@@ -8,55 +8,55 @@
 namespace Platform {
 namespace {
 
-constexpr const char* TAG = "[SocialSdk] ";
+constexpr const char* kSocialSdkTag = "[SocialSdk] ";
 
-struct SdkState {
+struct SocialSdkState {
   bool initialized = false;
   int activations = 0;
   std::vector<SocialAppEvent> events;
 };
 
-SdkState& State() {
-  static SdkState state;
+SocialSdkState& SharedSocialSdkState() {
+  static SocialSdkState state;
   return state;
 }
 
-void Note(const std::string& text) { engine::LogSink::Write(engine::LogSeverity::Info, TAG + text); }
+void Note(const std::string& text) { engine::LogSink::Write(engine::LogSeverity::Info, kSocialSdkTag + text); }
 
 }  // namespace
 
-bool SocialSdk::IsInitialized() { return State().initialized; }
+bool SocialSdk::IsInitialized() { return SharedSocialSdkState().initialized; }
 
 void SocialSdk::Init(std::function<void()> onInitialized) {
   MainThreadQueue::Post([onInitialized = std::move(onInitialized)] {
-    if (!State().initialized) Note("initialised");
-    State().initialized = true;
+    if (!SharedSocialSdkState().initialized) Note("initialised");
+    SharedSocialSdkState().initialized = true;
     if (onInitialized) onInitialized();
   });
 }
 
 void SocialSdk::ActivateApp() {
-  if (!State().initialized) {
+  if (!SharedSocialSdkState().initialized) {
     Note("app activation ignored: not initialised");
     return;
   }
-  ++State().activations;
+  ++SharedSocialSdkState().activations;
   Note("app activated");
 }
 
 void SocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum) {
-  if (!State().initialized) {
+  if (!SharedSocialSdkState().initialized) {
     Note("app event ignored: not initialised");
     return;
   }
-  State().events.push_back({name, valueToSum});
+  SharedSocialSdkState().events.push_back({name, valueToSum});
   Note("app event " + name + (valueToSum ? " value " + std::to_string(*valueToSum) : std::string()));
 }
 
-int SocialSdk::Activations() { return State().activations; }
+int SocialSdk::Activations() { return SharedSocialSdkState().activations; }
 
-const std::vector<SocialAppEvent>& SocialSdk::LoggedEvents() { return State().events; }
+const std::vector<SocialAppEvent>& SocialSdk::LoggedEvents() { return SharedSocialSdkState().events; }
 
-void SocialSdk::Reset() { State() = SdkState{}; }
+void SocialSdk::Reset() { SharedSocialSdkState() = SocialSdkState{}; }
 
 }  // namespace Platform

@@ -16,7 +16,7 @@ struct LoggerState {
   std::optional<bool> debugOverride;
 };
 
-LoggerState& State() {
+LoggerState& SharedLoggerState() {
   static LoggerState state;
   return state;
 }
@@ -28,15 +28,15 @@ void Write(engine::LogSeverity severity, std::string_view message, std::string_v
 
 }  // namespace
 
-bool Logger::_isDebug() { return State().debugOverride.value_or(kDebugBuild); }
+bool Logger::_isDebug() { return SharedLoggerState().debugOverride.value_or(kDebugBuild); }
 
-void Logger::SetUserIdProvider(UserIdProvider provider) { State().userIdProvider = std::move(provider); }
+void Logger::SetUserIdProvider(UserIdProvider provider) { SharedLoggerState().userIdProvider = std::move(provider); }
 
-void Logger::OverrideDebugForTests(std::optional<bool> isDebug) { State().debugOverride = isDebug; }
+void Logger::OverrideDebugForTests(std::optional<bool> isDebug) { SharedLoggerState().debugOverride = isDebug; }
 
 std::string Logger::FormatLine(std::string_view message, std::string_view tag) {
   std::string line(tag);
-  if (const UserIdProvider& provider = State().userIdProvider) {
+  if (const UserIdProvider& provider = SharedLoggerState().userIdProvider) {
     const std::string id = provider();
     if (!id.empty()) line += "[" + id + "]";
   }

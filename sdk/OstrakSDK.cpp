@@ -15,7 +15,7 @@ struct BridgeState {
   std::unique_ptr<Platform::Toast> toast;
 };
 
-BridgeState& State() {
+BridgeState& SharedBridgeState() {
   static BridgeState state;
   return state;
 }
@@ -38,11 +38,11 @@ bool OstrakSDK::IsAppInstalled(const std::string& bundleID) {
 }
 
 void OstrakSDK::ShowToast(const std::string& message) {
-  State().lastToastMessage = message;
+  SharedBridgeState().lastToastMessage = message;
   // The desktop's interface thread is the main thread: the task runs at the start of the next frame.
   Platform::MainThreadQueue::Post([] {
     engine::LogSink::Write(engine::LogSeverity::Info, "Running on UI thread");
-    BridgeState& state = State();
+    BridgeState& state = SharedBridgeState();
     if (!state.toast)
       state.toast = Platform::Toast::MakeText(state.lastToastMessage);
     else
@@ -51,8 +51,8 @@ void OstrakSDK::ShowToast(const std::string& message) {
   });
 }
 
-const Platform::Toast* OstrakSDK::CurrentToast() { return State().toast.get(); }
+const Platform::Toast* OstrakSDK::CurrentToast() { return SharedBridgeState().toast.get(); }
 
-void OstrakSDK::ResetForTests() { State() = {}; }
+void OstrakSDK::ResetForTests() { SharedBridgeState() = {}; }
 
 }  // namespace Ostrak

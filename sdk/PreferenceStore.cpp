@@ -27,7 +27,7 @@ struct StoreState {
   std::unique_ptr<PreferenceStore> shared;
 };
 
-StoreState& State() {
+StoreState& SharedStoreState() {
   static StoreState state;
   return state;
 }
@@ -142,7 +142,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file)
 PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore& PreferenceStore::Shared() {
-  StoreState& state = State();
+  StoreState& state = SharedStoreState();
   if (!state.shared) {
     const std::filesystem::path folder = state.folder.value_or(engine::Application::persistentDataPath());
     if (folder.empty())
@@ -154,11 +154,11 @@ PreferenceStore& PreferenceStore::Shared() {
 }
 
 void PreferenceStore::UseFolder(const std::filesystem::path& folder) {
-  State().shared.reset();
+  SharedStoreState().shared.reset();
   if (folder.empty())
-    State().folder.reset();
+    SharedStoreState().folder.reset();
   else
-    State().folder = folder;
+    SharedStoreState().folder = folder;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {

@@ -36,7 +36,7 @@ OSTRAK_REGISTER(SettingView, "SettingView") {
 
 namespace {
 
-constexpr const char* TAG = "[SettingView]";
+constexpr const char* kSettingViewTag = "[SettingView]";
 
 void PlayAccept() {
   if (SoundSystem* sound = SoundSystem::Instance()) sound->PlaySFX(SoundIDs::UI_ACCEPT);
@@ -162,7 +162,7 @@ void SettingView::OnLanguageButtonPressed() {
 void SettingView::OnChatWithUsPressed() {
   PlayAccept();
   if (!Platform::UrlOpener::OpenURL(supportChatURL))
-    Ostrak::Logger::Error("the support chat link \"" + supportChatURL + "\" cannot be opened", TAG);
+    Ostrak::Logger::Error("the support chat link \"" + supportChatURL + "\" cannot be opened", kSettingViewTag);
 }
 
 void SettingView::AddCheatSignal(char symbol) {

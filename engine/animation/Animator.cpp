@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorParameterValues.h"
 #include "engine/animation/AnimatorPlan.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuotedText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -31,8 +32,6 @@ struct Animator::Playback {
 };
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 double ClipTime(const PlannedState& state, double time) {
   return state.loop ? std::fmod(time, static_cast<double>(state.length))

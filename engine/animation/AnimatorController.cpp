@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimatorPlan.h"
 #include "engine/animation/NamedEnumCodec.h"
+#include "engine/core/QuotedText.h"
 
 namespace engine {
 namespace {
@@ -44,8 +45,6 @@ bool ConditionModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
 }
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void CheckStates(const AnimatorLayer& layer) {
   std::set<std::string_view> names;

@@ -18,7 +18,7 @@ struct AppState {
   int exitCode = 0;
 };
 
-AppState& State() {
+AppState& SharedAppState() {
   static AppState state;
   return state;
 }
@@ -33,7 +33,7 @@ std::filesystem::path DefaultDataFolder() {
 }  // namespace
 
 std::string Application::Configure(const CommandLine& commandLine, const std::filesystem::path& defaultAssetsRoot) {
-  AppState& state = State();
+  AppState& state = SharedAppState();
   state = AppState{};
   state.commandLine = commandLine;
   state.persistentDataPath =
@@ -54,17 +54,17 @@ std::string Application::Configure(const CommandLine& commandLine, const std::fi
   return {};
 }
 
-bool Application::isHeadless() { return State().commandLine.headless; }
-const CommandLine& Application::commandLine() { return State().commandLine; }
-const std::filesystem::path& Application::persistentDataPath() { return State().persistentDataPath; }
+bool Application::isHeadless() { return SharedAppState().commandLine.headless; }
+const CommandLine& Application::commandLine() { return SharedAppState().commandLine; }
+const std::filesystem::path& Application::persistentDataPath() { return SharedAppState().persistentDataPath; }
 std::filesystem::path Application::streamingAssetsPath() { return Assets::Root() / "StreamingAssets"; }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() { return SharedAppState().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { SharedAppState().targetFrameRate = framesPerSecond; }
 void Application::Quit(int exitCode) {
-  State().quitRequested = true;
-  State().exitCode = exitCode;
+  SharedAppState().quitRequested = true;
+  SharedAppState().exitCode = exitCode;
 }
-bool Application::quitRequested() { return State().quitRequested; }
-int Application::exitCode() { return State().exitCode; }
+bool Application::quitRequested() { return SharedAppState().quitRequested; }
+int Application::exitCode() { return SharedAppState().exitCode; }
 
 }  // namespace engine

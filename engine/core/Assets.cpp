@@ -24,7 +24,7 @@ struct AssetState {
   std::vector<std::shared_ptr<Asset>>* record = nullptr;  // the innermost AssetLoadRecord's list
 };
 
-AssetState& State() {
+AssetState& SharedAssetState() {
   static AssetState state;
   return state;
 }
@@ -92,16 +92,16 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const st
 OSTRAK_REGISTER(Asset, "Asset") {}
 
 void Assets::SetRoot(std::filesystem::path root) {
-  State().root = std::move(root);
+  SharedAssetState().root = std::move(root);
   ClearCache();
 }
 
-const std::filesystem::path& Assets::Root() { return State().root; }
+const std::filesystem::path& Assets::Root() { return SharedAssetState().root; }
 
-std::filesystem::path Assets::FullPath(const std::string& assetPath) { return State().root / assetPath; }
+std::filesystem::path Assets::FullPath(const std::string& assetPath) { return SharedAssetState().root / assetPath; }
 
 bool Assets::Exists(const std::string& assetPath) {
-  return State().cache.count(assetPath) || std::filesystem::is_regular_file(FullPath(assetPath));
+  return SharedAssetState().cache.count(assetPath) || std::filesystem::is_regular_file(FullPath(assetPath));
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& assetPath) {
@@ -114,7 +114,7 @@ std::optional<std::string> Assets::ReadText(const std::string& assetPath) {
 
 Expected<std::shared_ptr<Asset>> Assets::TryLoad(const std::string& assetPath) {
   using Loaded = Expected<std::shared_ptr<Asset>>;
-  AssetState& state = State();
+  AssetState& state = SharedAssetState();
   if (auto it = state.cache.find(assetPath); it != state.cache.end()) return Loaded::Ok(it->second);
   if (assetPath.find("..") != std::string::npos)
     return Loaded::Fail(assetPath + ": asset paths stay inside the assets root");
@@ -147,11 +147,11 @@ Expected<std::shared_ptr<Asset>> Assets::TryLoad(const std::string& assetPath) {
   }
 }
 
-AssetLoadRecord::AssetLoadRecord(std::vector<std::shared_ptr<Asset>>& into) : previous_(State().record) {
-  State().record = &into;
+AssetLoadRecord::AssetLoadRecord(std::vector<std::shared_ptr<Asset>>& into) : previous_(SharedAssetState().record) {
+  SharedAssetState().record = &into;
 }
 
-AssetLoadRecord::~AssetLoadRecord() { State().record = previous_; }
+AssetLoadRecord::~AssetLoadRecord() { SharedAssetState().record = previous_; }
 
 std::shared_ptr<Asset> Assets::Load(const std::string& assetPath) {
   auto loaded = TryLoad(assetPath);
@@ -163,17 +163,17 @@ std::shared_ptr<Asset> Assets::Load(const std::string& assetPath) {
 }
 
 void Assets::RegisterLoader(const std::string& extension, Loader loader) {
-  State().loaders[extension] = std::move(loader);
+  SharedAssetState().loaders[extension] = std::move(loader);
 }
 
 void Assets::Put(const std::string& assetPath, std::shared_ptr<Asset> asset) {
   asset->SetAssetPath(assetPath);
-  State().cache[assetPath] = std::move(asset);
+  SharedAssetState().cache[assetPath] = std::move(asset);
 }
 
 int Assets::UnloadUnused() {
   int released = 0;
-  std::erase_if(State().cache, [&](const auto& entry) {
+  std::erase_if(SharedAssetState().cache, [&](const auto& entry) {
     const bool unused = entry.second.use_count() == 1;
     released += unused;
     return unused;
@@ -182,13 +182,13 @@ int Assets::UnloadUnused() {
 }
 
 void Assets::ClearCache() {
-  State().cache.clear();
-  State().absentResources.clear();
+  SharedAssetState().cache.clear();
+  SharedAssetState().absentResources.clear();
 }
 
 std::shared_ptr<Asset> Resources::Load(const std::string& path) {
   static const char* const kExtensions[] = {".json", ".png", ".wav", ".ttf", ".otf", ".bin"};
-  auto& absent = State().absentResources;
+  auto& absent = SharedAssetState().absentResources;
   if (absent.count(path)) return nullptr;
   for (const char* extension : kExtensions) {
     const std::string assetPath = "Resources/" + path + extension;

@@ -26,56 +26,56 @@ struct InputState {
   bool mouseSeen = false;  // headless runs never have a mouse hovering anywhere
 };
 
-InputState& State() {
+InputState& SharedInputState() {
   static InputState state;
   return state;
 }
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() { return static_cast<int>(SharedInputState().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().touches;
+  const auto& touches = SharedInputState().touches;
   return index >= 0 && index < touchCount() ? touches[static_cast<size_t>(index)] : Touch{};
 }
 
-const std::vector<Touch>& Input::touches() { return State().touches; }
-const std::vector<Input::PointerSample>& Input::pointers() { return State().pointers; }
-bool Input::mouseIsTouchZero() { return State().mouseTouch; }
+const std::vector<Touch>& Input::touches() { return SharedInputState().touches; }
+const std::vector<Input::PointerSample>& Input::pointers() { return SharedInputState().pointers; }
+bool Input::mouseIsTouchZero() { return SharedInputState().mouseTouch; }
 
 bool Input::GetMouseButton(int button) {
-  return button >= 0 && button < kButtons && State().held[static_cast<size_t>(button)];
+  return button >= 0 && button < kButtons && SharedInputState().held[static_cast<size_t>(button)];
 }
 bool Input::GetMouseButtonDown(int button) {
-  return button >= 0 && button < kButtons && State().down[static_cast<size_t>(button)];
+  return button >= 0 && button < kButtons && SharedInputState().down[static_cast<size_t>(button)];
 }
 bool Input::GetMouseButtonUp(int button) {
-  return button >= 0 && button < kButtons && State().up[static_cast<size_t>(button)];
+  return button >= 0 && button < kButtons && SharedInputState().up[static_cast<size_t>(button)];
 }
-glm::vec3 Input::mousePosition() { return glm::vec3(State().mouse, 0); }
-glm::vec2 Input::mouseScrollDelta() { return State().scroll; }
+glm::vec3 Input::mousePosition() { return glm::vec3(SharedInputState().mouse, 0); }
+glm::vec2 Input::mouseScrollDelta() { return SharedInputState().scroll; }
 
-bool Input::GetKey(KeyCode key) { return State().keysHeld.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyDown(KeyCode key) { return State().keysDown.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return State().keysUp.count(static_cast<int>(key)) > 0; }
+bool Input::GetKey(KeyCode key) { return SharedInputState().keysHeld.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyDown(KeyCode key) { return SharedInputState().keysDown.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return SharedInputState().keysUp.count(static_cast<int>(key)) > 0; }
 
 void Input::FeedMouseButton(int button, bool down) {
   if (button < 0 || button >= kButtons) return;
-  State().buttonChanges[static_cast<size_t>(button)].push_back(down);
-  State().mouseSeen = true;
+  SharedInputState().buttonChanges[static_cast<size_t>(button)].push_back(down);
+  SharedInputState().mouseSeen = true;
 }
 void Input::FeedMousePosition(glm::vec2 screen) {
-  State().fedMouse = screen;
-  State().mouseSeen = true;
+  SharedInputState().fedMouse = screen;
+  SharedInputState().mouseSeen = true;
 }
-void Input::FeedMouseScroll(glm::vec2 delta) { State().fedScroll += delta; }
-void Input::FeedKey(KeyCode key, bool down) { State().keyChanges.emplace_back(key, down); }
+void Input::FeedMouseScroll(glm::vec2 delta) { SharedInputState().fedScroll += delta; }
+void Input::FeedKey(KeyCode key, bool down) { SharedInputState().keyChanges.emplace_back(key, down); }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() { SharedInputState() = InputState{}; }
 
 void Input::BeginFrame(const std::vector<Touch>* scripted) {
-  InputState& s = State();
+  InputState& s = SharedInputState();
   s.previousMouse = s.mouse;
   s.mouse = s.fedMouse;
   s.scroll = s.fedScroll;

@@ -13,7 +13,7 @@ struct MatrixState {
   MatrixState() { rows.fill(~0u); }
 };
 
-MatrixState& State() {
+MatrixState& SharedMatrixState() {
   static MatrixState state;
   return state;
 }
@@ -24,16 +24,16 @@ bool Valid(int layer) { return layer >= 0 && layer < Layers::kCount; }
 
 bool LayerCollisionMatrix::Collides(int layerA, int layerB) {
   if (!Valid(layerA) || !Valid(layerB)) return false;
-  return (State().rows[static_cast<size_t>(layerA)] >> layerB) & 1u;
+  return (SharedMatrixState().rows[static_cast<size_t>(layerA)] >> layerB) & 1u;
 }
 
 uint32_t LayerCollisionMatrix::CollisionMask(int layer) {
-  return Valid(layer) ? State().rows[static_cast<size_t>(layer)] : 0u;
+  return Valid(layer) ? SharedMatrixState().rows[static_cast<size_t>(layer)] : 0u;
 }
 
 void LayerCollisionMatrix::SetIgnore(int layerA, int layerB, bool ignore) {
   if (!Valid(layerA) || !Valid(layerB)) return;
-  MatrixState& state = State();
+  MatrixState& state = SharedMatrixState();
   auto& rowA = state.rows[static_cast<size_t>(layerA)];
   auto& rowB = state.rows[static_cast<size_t>(layerB)];
   if (ignore) {
@@ -47,10 +47,10 @@ void LayerCollisionMatrix::SetIgnore(int layerA, int layerB, bool ignore) {
 }
 
 void LayerCollisionMatrix::Reset() {
-  State().rows.fill(~0u);
-  ++State().version;
+  SharedMatrixState().rows.fill(~0u);
+  ++SharedMatrixState().version;
 }
 
-uint64_t LayerCollisionMatrix::version() { return State().version; }
+uint64_t LayerCollisionMatrix::version() { return SharedMatrixState().version; }
 
 }  // namespace engine::physics

@@ -13,15 +13,15 @@ struct ScreenState {
   Screen::ResizeHandler resize;
 };
 
-ScreenState& State() {
+ScreenState& SharedScreenState() {
   static ScreenState state;
   return state;
 }
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() { return SharedScreenState().width; }
+int Screen::height() { return SharedScreenState().height; }
 
 void Screen::SetResolution(int width, int height) {
   if (width < 1 || height < 1) {
@@ -29,25 +29,25 @@ void Screen::SetResolution(int width, int height) {
                    "screen size " + std::to_string(width) + " x " + std::to_string(height) + " refused");
     return;
   }
-  if (State().resize)
-    State().resize(width, height);
+  if (SharedScreenState().resize)
+    SharedScreenState().resize(width, height);
   else
     SetSize(width, height);
 }
 
-void Screen::ResetResolution() { SetResolution(State().startWidth, State().startHeight); }
+void Screen::ResetResolution() { SetResolution(SharedScreenState().startWidth, SharedScreenState().startHeight); }
 
 void Screen::Configure(int width, int height) {
-  State().startWidth = width;
-  State().startHeight = height;
+  SharedScreenState().startWidth = width;
+  SharedScreenState().startHeight = height;
   SetSize(width, height);
 }
 
 void Screen::SetSize(int width, int height) {
-  State().width = width > 0 ? width : 1;
-  State().height = height > 0 ? height : 1;
+  SharedScreenState().width = width > 0 ? width : 1;
+  SharedScreenState().height = height > 0 ? height : 1;
 }
 
-void Screen::SetResizeHandler(ResizeHandler handler) { State().resize = std::move(handler); }
+void Screen::SetResizeHandler(ResizeHandler handler) { SharedScreenState().resize = std::move(handler); }
 
 }  // namespace engine

@@ -24,7 +24,7 @@
 namespace RoadCrossGame {
 
 namespace {
-constexpr const char* TAG = "[RoadCross]";
+constexpr const char* kGuyTag = "[RoadCross]";
 constexpr glm::vec3 UP{0, 1, 0};
 }  // namespace
 
@@ -51,7 +51,7 @@ void Guy::Awake() {
       if (Guy* guy = self.get()) guy->OnGiveItemEnd();
     };
   } else {
-    Ostrak::Logger::Error("The guy's animator has no HumanAnimationCatcher", TAG, &sceneObject());
+    Ostrak::Logger::Error("The guy's animator has no HumanAnimationCatcher", kGuyTag, &sceneObject());
   }
   characterLayer = engine::Layers::NameToLayer("Character");
   carLayer = engine::Layers::NameToLayer("Obstacle");
@@ -93,7 +93,7 @@ void Guy::TriggerGetItem() {
   try {
     hotDog = engine::Instantiate(*hotDogTemplate);
   } catch (const engine::AssetError& error) {
-    Ostrak::Logger::Error(std::string("Cannot make the hot dog: ") + error.what(), TAG, &sceneObject());
+    Ostrak::Logger::Error(std::string("Cannot make the hot dog: ") + error.what(), kGuyTag, &sceneObject());
     return;
   }
   if (characterHandler) characterHandler->AttachedToRightHand(hotDog.get(), false);

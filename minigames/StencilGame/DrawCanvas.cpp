@@ -30,22 +30,22 @@ namespace StencilGame {
 
 namespace {
 
-constexpr const char* TAG = "[StencilGame]";
+constexpr const char* kDrawCanvasTag = "[StencilGame]";
 
 }  // namespace
 
 void DrawCanvas::Awake() {
   if (const engine::Status prepared = brushCanvas.Prepare(brushObject.get(), canvasCamera); !prepared)
-    Ostrak::Logger::Error("The stencil canvas cannot paint: " + prepared.error(), TAG, &sceneObject());
+    Ostrak::Logger::Error("The stencil canvas cannot paint: " + prepared.error(), kDrawCanvasTag, &sceneObject());
   else if (brushCanvas.brushCol % 2 != 0 || brushCanvas.brushRow % 2 != 0 || brushCanvas.brushCol <= TileBitmap::TILE ||
            brushCanvas.brushRow <= TileBitmap::TILE)
-    Ostrak::Logger::Warning("The stencil brush should be of even size above 8 pixels; its edge counts roughly", TAG,
-                            &sceneObject());
+    Ostrak::Logger::Warning("The stencil brush should be of even size above 8 pixels; its edge counts roughly",
+                            kDrawCanvasTag, &sceneObject());
   canvasMaskBitCount = 0;
   if (drawCanvasRenderer)
     drawCanvasMaterial = drawCanvasRenderer->material();
   else
-    Ostrak::Logger::Error("The stencil canvas has no renderer to show the painting", TAG, &sceneObject());
+    Ostrak::Logger::Error("The stencil canvas has no renderer to show the painting", kDrawCanvasTag, &sceneObject());
 }
 
 void DrawCanvas::BeginDraw(const engine::Color& color, const std::shared_ptr<engine::Texture2D>& maskTexture,
@@ -59,7 +59,7 @@ void DrawCanvas::BeginDraw(const engine::Color& color, const std::shared_ptr<eng
   if (maskWords.size() != brushCanvas.canvasMap.size()) {
     Ostrak::Logger::Error("A stencil is not of the canvas's size (" + std::to_string(brushCanvas.canvasCol) + " x " +
                               std::to_string(brushCanvas.canvasRow) + "); it is counted as the canvas shows it",
-                          TAG, &sceneObject());
+                          kDrawCanvasTag, &sceneObject());
     closed = maskTexture ? TileBitmap::OpenPixels(*maskTexture, brushCanvas.canvasCol, brushCanvas.canvasRow)
                          : std::vector<uint64_t>{};
     closed.resize(brushCanvas.canvasMap.size(), 0);
@@ -85,14 +85,14 @@ void DrawCanvas::EndDraw() {
 
 void DrawCanvas::AddBackgroundLayer(const std::shared_ptr<engine::Texture2D>& mask, const engine::Color& color) {
   if (!finishedLayerTemplate || !backgroundLayerRoot) {
-    Ostrak::Logger::Error("The stencil canvas has no finished-layer template or root", TAG, &sceneObject());
+    Ostrak::Logger::Error("The stencil canvas has no finished-layer template or root", kDrawCanvasTag, &sceneObject());
     return;
   }
   const int below = backgroundLayerRoot->childCount();
   engine::SceneObject* layer = engine::Instantiate(*finishedLayerTemplate, backgroundLayerRoot.get());
   auto* renderer = layer ? layer->GetComponentInChildren<engine::Renderer>(true) : nullptr;
   if (!renderer) {
-    Ostrak::Logger::Error("The finished-layer template has no renderer", TAG, &sceneObject());
+    Ostrak::Logger::Error("The finished-layer template has no renderer", kDrawCanvasTag, &sceneObject());
     return;
   }
   engine::Material* material = renderer->material();

@@ -38,14 +38,14 @@ namespace StencilGame {
 
 namespace {
 
-constexpr const char* TAG = "[StencilGame]";
+constexpr const char* kGameTag = "[StencilGame]";
 
 }  // namespace
 
 void Game::Awake() {
   ::BaseGame::Game<Game, GameItem>::Awake();
   if (!drawCanvas || !stencilMask || !BrushModel)
-    Ostrak::Logger::Error("A stencil level needs its canvas, stencil card and brush", TAG, &sceneObject());
+    Ostrak::Logger::Error("A stencil level needs its canvas, stencil card and brush", kGameTag, &sceneObject());
   PrepareStencils();
 }
 
@@ -55,7 +55,7 @@ void Game::PrepareStencils() {
   const auto missing =
       std::remove_if(paintLayers.begin(), paintLayers.end(), [](const PaintLayer& layer) { return !layer.mask; });
   if (missing != paintLayers.end()) {
-    Ostrak::Logger::Error("A stencil layer has no stencil picture and is left out", TAG, &sceneObject());
+    Ostrak::Logger::Error("A stencil layer has no stencil picture and is left out", kGameTag, &sceneObject());
     paintLayers.erase(missing, paintLayers.end());
   }
   numPaintSteps = static_cast<int>(paintLayers.size());

@@ -19,7 +19,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* TAG = "[AdMediationSdk] ";
+constexpr const char* kSimulatedAdNetworkTag = "[AdMediationSdk] ";
 constexpr const char* STEP_NAME = "AdMediationSdk";
 constexpr const char* BANNER_TEMPLATE = "UI/Ads/Banner";
 constexpr const char* INTERSTITIAL_TEMPLATE = "UI/Ads/Interstitial";
@@ -27,7 +27,9 @@ constexpr const char* REWARDED_TEMPLATE = "UI/Ads/RewardedVideo";
 // Headless runs without --seed still draw the same fills and delays every time.
 constexpr std::uint32_t HEADLESS_SEED = 0x0ad5eedu;
 
-void Log(const std::string& message) { engine::LogSink::Write(engine::LogSeverity::Info, TAG + message); }
+void Log(const std::string& message) {
+  engine::LogSink::Write(engine::LogSeverity::Info, kSimulatedAdNetworkTag + message);
+}
 
 const char* GroupType(AdFormat format) {
   switch (format) {

@@ -25,7 +25,7 @@ struct OpenerState {
   std::optional<bool> recordOnly;  // unset: record only when headless
 };
 
-OpenerState& State() {
+OpenerState& SharedOpenerState() {
   static OpenerState state;
   return state;
 }
@@ -68,26 +68,26 @@ bool UrlOpener::OpenURL(const std::string& address) {
   }
   bool recordOnly = true;
   {
-    const std::lock_guard lock(State().mutex);
-    State().opened.push_back(address);
-    recordOnly = State().recordOnly.value_or(engine::Application::isHeadless());
+    const std::lock_guard lock(SharedOpenerState().mutex);
+    SharedOpenerState().opened.push_back(address);
+    recordOnly = SharedOpenerState().recordOnly.value_or(engine::Application::isHeadless());
   }
   engine::LogSink::Write(engine::LogSeverity::Info, "[UrlOpener] open " + address);
   if (!recordOnly) LaunchDesktopOpener(desktopAddress);
   return true;
 }
 
-const std::vector<std::string>& UrlOpener::OpenedAddresses() { return State().opened; }
+const std::vector<std::string>& UrlOpener::OpenedAddresses() { return SharedOpenerState().opened; }
 
 void UrlOpener::SetRecordOnly(bool recordOnly) {
-  const std::lock_guard lock(State().mutex);
-  State().recordOnly = recordOnly;
+  const std::lock_guard lock(SharedOpenerState().mutex);
+  SharedOpenerState().recordOnly = recordOnly;
 }
 
 void UrlOpener::Reset() {
-  const std::lock_guard lock(State().mutex);
-  State().opened.clear();
-  State().recordOnly = true;
+  const std::lock_guard lock(SharedOpenerState().mutex);
+  SharedOpenerState().opened.clear();
+  SharedOpenerState().recordOnly = true;
 }
 
 }  // namespace Platform

@@ -33,7 +33,7 @@ struct NetworkState {
   bool seeded = false;
 };
 
-NetworkState& State() {
+NetworkState& SharedNetworkState() {
   static NetworkState state;
   return state;
 }
@@ -51,7 +51,7 @@ void Answer(PendingLoad load, std::optional<std::string> failure) {
 }
 
 void Tick() {
-  NetworkState& state = State();
+  NetworkState& state = SharedNetworkState();
   const double now = Now();
   while (!state.scripted && !state.pending.empty() && state.pending.front().dueTime <= now) {
     PendingLoad load = std::move(state.pending.front());
@@ -67,7 +67,7 @@ void Tick() {
 }
 
 void EnsureRunning() {
-  NetworkState& state = State();
+  NetworkState& state = SharedNetworkState();
   if (!state.seeded) {
     const auto& commandLine = engine::Application::commandLine();
     if (commandLine.seed)
@@ -83,14 +83,14 @@ void EnsureRunning() {
 
 }  // namespace
 
-void NativeAdNetwork::SetScripted(bool scripted) { State().scripted = scripted; }
+void NativeAdNetwork::SetScripted(bool scripted) { SharedNetworkState().scripted = scripted; }
 
-std::size_t NativeAdNetwork::LoadRequests() { return State().loadRequests; }
+std::size_t NativeAdNetwork::LoadRequests() { return SharedNetworkState().loadRequests; }
 
-std::size_t NativeAdNetwork::PendingLoads() { return State().pending.size(); }
+std::size_t NativeAdNetwork::PendingLoads() { return SharedNetworkState().pending.size(); }
 
 bool NativeAdNetwork::AnswerLoad(std::optional<std::string> error) {
-  NetworkState& state = State();
+  NetworkState& state = SharedNetworkState();
   if (state.pending.empty()) return false;
   PendingLoad load = std::move(state.pending.front());
   state.pending.pop_front();
@@ -98,17 +98,17 @@ bool NativeAdNetwork::AnswerLoad(std::optional<std::string> error) {
   return true;
 }
 
-std::size_t NativeAdNetwork::LiveAds() { return State().liveAds; }
+std::size_t NativeAdNetwork::LiveAds() { return SharedNetworkState().liveAds; }
 
-void NativeAdNetwork::AdCreated() { ++State().liveAds; }
+void NativeAdNetwork::AdCreated() { ++SharedNetworkState().liveAds; }
 
 void NativeAdNetwork::AdReleased() {
-  if (State().liveAds > 0) --State().liveAds;
+  if (SharedNetworkState().liveAds > 0) --SharedNetworkState().liveAds;
 }
 
 void NativeAdNetwork::RequestLoad(const std::shared_ptr<NativeAd>& ad) {
   EnsureRunning();
-  NetworkState& state = State();
+  NetworkState& state = SharedNetworkState();
   ++state.loadRequests;
   const auto settings = AdSimulation::Current();
   PendingLoad load;
@@ -126,14 +126,14 @@ void NativeAdNetwork::RequestLoad(const std::shared_ptr<NativeAd>& ad) {
 
 void NativeAdNetwork::WatchImpression(const std::shared_ptr<NativeAd>& ad) {
   EnsureRunning();
-  for (const auto& watched : State().watched)
+  for (const auto& watched : SharedNetworkState().watched)
     if (watched.lock() == ad) return;
-  State().watched.push_back(ad);
+  SharedNetworkState().watched.push_back(ad);
 }
 
 void NativeAdNetwork::Reset() {
   SdkFrameHost::Stop(STEP_NAME);
-  NetworkState& state = State();
+  NetworkState& state = SharedNetworkState();
   state.scripted = false;
   state.loadRequests = 0;
   state.pending.clear();
