@@ -58,6 +58,9 @@ function(ostrak_unity_by_folder target)
     math(EXPR count "${count} + 1")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC warns of a coroutine frame holding a type of an anonymous namespace when that type comes
+  # from an included file, which every source of a unit is; compiled alone it stays silent.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # A library made of every source below the given folders; new files join on the next configure.

@@ -89,7 +89,7 @@ void GraphicsRuntime::BeginFrame() {
   tweens_->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
-void GraphicsRuntime::Render() { pipeline_->RenderFrame(); }
+void GraphicsRuntime::Render() { pipeline_->RenderFrame(screenDrawing_); }
 
 bool GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
   int width = 0, height = 0;
@@ -109,7 +109,7 @@ void GraphicsRuntime::EndFrame() {
     else
       LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
   }
-  if (!window_) return;
+  if (!window_ || !screenDrawing_) return;
   for (const auto& draw : overlays_) draw();
   window_->Present();
 }

@@ -47,6 +47,10 @@ class GraphicsRuntime final : public EngineSystem {
   // buffers swap (the debug console's window).
   void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
 
+  // Off, frames still run and cameras that draw into textures still draw, but nothing reaches the
+  // window: a test that looks at a few frames of a long run skips the cost of the others.
+  void SetScreenDrawing(bool on) { screenDrawing_ = on; }
+
   // Writes the frame drawn last to a PNG; false (with the reason) when nothing is drawn.
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
 
@@ -70,6 +74,7 @@ class GraphicsRuntime final : public EngineSystem {
   std::vector<std::function<void()>> overlays_;
   std::filesystem::path screenshotFile_;
   uint64_t screenshotFrame_ = 0;
+  bool screenDrawing_ = true;
 };
 
 // Opens the window (or the null device when headless), adds the runtime to the world's systems

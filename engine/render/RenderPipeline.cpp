@@ -157,7 +157,7 @@ void RenderPipeline::DrawCamera(const Camera& camera, const std::vector<Renderer
   last_.cameras.push_back({&camera, std::move(commands)});
 }
 
-void RenderPipeline::RenderFrame() {
+void RenderPipeline::RenderFrame(bool toScreen) {
   last_ = {};
   device_.BeginFrame(Screen::width(), Screen::height());
   immediate_ = Graphics::TakeDrawsForFrame(Time::frameCount());
@@ -169,9 +169,10 @@ void RenderPipeline::RenderFrame() {
   std::vector<Renderer*> renderers;
   for (Renderer* r : World::Current().Live<Renderer>()) renderers.push_back(r);
   const LightingState lighting = Lighting(renderers);
-  for (const Camera* camera : Camera::allCameras()) DrawCamera(*camera, renderers, lighting);
+  for (const Camera* camera : Camera::allCameras())
+    if (toScreen || camera->targetTexture()) DrawCamera(*camera, renderers, lighting);
 
-  if (canvases_) {
+  if (canvases_ && toScreen) {
     canvases_->CollectOverlayDraws(last_.overlay);
     if (!last_.overlay.empty()) {
       PassSetup setup;

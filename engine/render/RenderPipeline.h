@@ -42,7 +42,9 @@ class RenderPipeline {
   explicit RenderPipeline(GraphicsDevice& device) : device_(device) {}
 
   void SetCanvasSource(CanvasDrawSource* source) { canvases_ = source; }
-  void RenderFrame();
+  // With toScreen false only the cameras that draw into textures run: what they accumulate (a
+  // painting canvas) is part of the game's state, the screen is not.
+  void RenderFrame(bool toScreen = true);
   // What the last frame drew (tests and the debug console inspect it). The pointers inside are
   // only good until the scene changes.
   const FrameRecord& lastFrame() const { return last_; }
