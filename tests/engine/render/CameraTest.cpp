@@ -115,6 +115,18 @@ TEST_F(Cameras, RenderTextureCamerasDrawFirstThenByDepth) {
   EXPECT_EQ(device.passes[0].setup.clear, CameraClearFlags::Nothing);
 }
 
+TEST_F(Cameras, WithoutTheScreenOnlyTheCamerasIntoTexturesDraw) {
+  MakeCamera("Level", {0, 0, -10}, false);
+  Camera& canvas = MakeCamera("Canvas", {0, 0, -10}, true);
+  auto texture = std::make_shared<RenderTexture>(64, 64, false);
+  canvas.SetTargetTexture(texture);
+  pipeline.RenderFrame(false);
+  ASSERT_EQ(device.passes.size(), 1u);
+  EXPECT_EQ(device.passes[0].setup.target, texture.get());
+  pipeline.RenderFrame(true);
+  EXPECT_EQ(device.passes.size(), 2u);
+}
+
 TEST_F(Cameras, CullingMaskChoosesTheLayersDrawn) {
   Camera& main = MakeCamera("Main", {0, 0, -10}, false);
   main.SetCullingMask({~(1u << kBrushLayer)});
