@@ -11,6 +11,7 @@
 #include "core/GameView.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,9 +42,11 @@ class FlowViewsScreenshotTest : public FlowViewsFixture {
     ASSERT_TRUE(RunUntil([promo] { return promo->HasDefaultCrossPromo(); }, 120));
   }
 
-  GameView& HostFirstLevel() {
+  GameView& HostFirstLevel() { return HostLevel("PinPull_1", "PinPull_2"); }
+
+  GameView& HostLevel(const std::string& level, const std::string& next) {
     GameApplication& app = *GameApplication::Instance();
-    app.GenerateLevelList({"PinPull_1", "PinPull_2"});
+    app.GenerateLevelList({level, next});
     GameView* host = Push<GameView>("UI/Views/GameView", UILayer::FOREGROUND);
     EXPECT_NE(host, nullptr);
     host->Begin();
@@ -95,6 +98,31 @@ TEST_F(FlowViewsScreenshotTest, RequestScreenshotsShowTheRatingAndUpdateViews) {
   RunFrames(20);
   Shoot("update_view");
 }
+
+// Every shipped level won under the real host by its solution: the result view over the ending the
+// level built up to. Only the captured frame reaches the window.
+class ResultOverTheEndingScreenshot : public FlowViewsScreenshotTest,
+                                      public testing::WithParamInterface<std::string> {};
+
+TEST_P(ResultOverTheEndingScreenshot, TheResultViewLeavesTheEndingInSight) {
+  const std::string level = GetParam();
+  engine::GraphicsRuntime& graphics = *engine::GraphicsRuntime::current();
+  graphics.SetScreenDrawing(false);
+  HostLevel(level, "PinPull_1");
+  harness->PlayScript(testing_support::SolutionScriptPath(level));
+  ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->GetActiveView<ResultView>(UILayer::FOREGROUND); }, 3600))
+      << level << " is not won by its solution under the host";
+  ResultView& result = *UIManager::Instance()->GetActiveView<ResultView>(UILayer::FOREGROUND);
+  ASSERT_TRUE(RunUntil([&] { return result.nextButton->IsInteractable(); }));
+  RunFrames(59);
+  graphics.SetScreenDrawing(true);
+  RunFrames(1);
+  Shoot("result_" + level);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ResultOverTheEndingScreenshot,
+                         testing::ValuesIn(testing_support::ShippedLevels()),
+                         [](const testing::TestParamInfo<std::string>& level) { return level.param; });
 
 }  // namespace
 }  // namespace flowviews_test
