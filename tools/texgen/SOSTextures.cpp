@@ -92,7 +92,8 @@ void DrawEveningSky(Image& image) {
     if (t < 0.55f && star > 0.996f) sky = Mix(sky, WHITE, 0.85f * (1 - t));
     return sky;
   });
-  Fill(image, Circle({380, 150}, 70), RadialGradient({380, 150}, 140, WithAlpha(Hex(0xFFF6D8), 0.35f), CLEAR_WHITE));
+  Fill(image, Circle({380, 150}, 130),
+       RadialGradient({380, 150}, 130, WithAlpha(Hex(0xFFF6D8), 0.3f), WithAlpha(Hex(0xFFF6D8), 0)));
   Fill(image, Subtract(Circle({380, 150}, 46), Circle({400, 136}, 40)), Hex(0xFFF3C4));
 }
 

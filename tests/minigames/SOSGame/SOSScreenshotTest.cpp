@@ -16,7 +16,7 @@ class SOSScreenshotTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(SOSScreenshotTest, TheLevelIsDrawnWithItsGaugeAndCast) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
-  testing_support::ExpectLevelDrawn(GetParam(), 60, true);
+  testing_support::ExpectLevelDrawn(GetParam(), 80, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, SOSScreenshotTest,
