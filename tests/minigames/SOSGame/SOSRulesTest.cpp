@@ -3,9 +3,11 @@
 // presses outside the swing are ignored, and that the level is won by a full bar and only by it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/PointerEventData.h"
 #include "gameplay/HumanAnimationCatcher.h"
 #include "minigames/SOSGame/Game.h"
@@ -202,6 +204,39 @@ TEST(SOSLifecycle, EndingTheGameLetsGoOfHerEventsAndBeginningAgainTakesThemBack)
   EXPECT_EQ(game->guy->state, Guy::STATE::SLAPPED);
   catcher.OnEndSlapping();
   EXPECT_EQ(game->girl->state, Girl::STATE::IDLE);
+}
+
+// His song plays on the sound system's own players, which outlive the level: whatever ends his
+// singing must stop it, or it would loop on into the next level.
+TEST(SOSSong, HisSongLoopsWhileHeSingsAndStopsWithWhateverEndsIt) {
+  const struct Case {
+    const char* name;
+    std::function<void(testing_support::LevelHarness&, Game&)> end;
+  } cases[] = {
+      {"her slap lands", [](testing_support::LevelHarness&, Game& game) { game.girl->catcher->OnSlappingHit(); }},
+      {"the bar fills",
+       [](testing_support::LevelHarness& level, Game& game) {
+         ASSERT_TRUE(level.RunUntil([&game] { return game.state == Game::STATE::PLAYING; }, 120));
+         SOSStopAt(game, 0.5f);
+         ASSERT_TRUE(level.RunUntilEnd(120));
+       }},
+      {"the level is left", [](testing_support::LevelHarness&, Game& game) { game.EndGame(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LevelHarness level;
+    Game* game = SOSPlaying(level, "SOS_1");
+    ASSERT_NE(game, nullptr);
+    SOSStopAt(*game, 0.5f);
+    const engine::Ref<engine::audio::AudioSource> song = game->guy->singAmb;
+    ASSERT_TRUE(song);
+    EXPECT_TRUE(song->loop());
+    level.RunFrames(30);
+    EXPECT_TRUE(song->isPlaying());
+    c.end(level, *game);
+    EXPECT_FALSE(song->isPlaying());
+    EXPECT_FALSE(game->guy->singAmb);
+  }
 }
 
 }  // namespace
