@@ -36,11 +36,15 @@ void Girl::EndGame() {
 void Girl::Subscribe(bool subscribe) {
   HumanAnimationCatcher* events = catcher.get();
   if (!events) return;
-  events->EndSlapEvent = subscribe ? HumanAnimationCatcher::Callback([this] { SetState(STATE::IDLE); }) : nullptr;
-  events->SlapHitEvent = subscribe ? HumanAnimationCatcher::Callback([this] {
+  if (!subscribe) {
+    events->EndSlapEvent = nullptr;
+    events->SlapHitEvent = nullptr;
+    return;
+  }
+  events->EndSlapEvent = [this] { SetState(STATE::IDLE); };
+  events->SlapHitEvent = [this] {
     if (onSlapHit) onSlapHit();
-  })
-                                   : nullptr;
+  };
 }
 
 void Girl::SetState(STATE newState) {

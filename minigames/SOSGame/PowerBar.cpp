@@ -59,7 +59,7 @@ void PowerBar::UpdateGame(float dt) {
   GameItem::UpdateGame(dt);
   if (!isPlaying) return;
   ticker += dt;
-  // A zero or negative duration from the scene would stall the needle at an end: no faster than a frame.
+  // A scene that sets no duration would divide by zero; a millisecond already sweeps within a frame.
   const float sweep = std::max(sweepDuration, 1e-3f);
   progressDelta = engine::Mathf::EaseInOutQuad(0, 1, engine::Mathf::PingPong(ticker / sweep, 1));
   PlaceNeedle();
