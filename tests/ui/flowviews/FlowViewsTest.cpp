@@ -7,10 +7,13 @@
 #include "ads/AdMediation.h"
 #include "core/GameApplication.h"
 #include "engine/animation/Animator.h"
+#include "engine/app/GraphicsRuntime.h"
 #include "engine/core/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/flowviews/FlowViewsFixture.h"
@@ -76,6 +79,29 @@ TEST_F(ResultViewTest, ItCheersWithOneOfTheCongratulationPhrasesAndNextStartsDis
     seen.insert(view.congrateContent->text());
   }
   EXPECT_GT(seen.size(), 1u) << "a new phrase is drawn each time";
+}
+
+TEST_F(ResultViewTest, TheConfettiFallsBehindTheViewsPicturesAndTexts) {
+  PushResult();
+  RunFrames(10);
+  const engine::Camera* uiCamera = UIManager::Instance()->uiCamera.get();
+  const engine::FrameRecord& frame = engine::GraphicsRuntime::current()->pipeline().lastFrame();
+  const auto drawn = std::find_if(frame.cameras.begin(), frame.cameras.end(),
+                                  [&](const engine::CameraFrame& camera) { return camera.camera == uiCamera; });
+  ASSERT_NE(drawn, frame.cameras.end());
+  size_t lastConfetti = 0, firstOfTheView = drawn->commands.size(), confetti = 0;
+  for (size_t i = 0; i < drawn->commands.size(); ++i) {
+    const std::string& shader = drawn->commands[i].material->shaderName();
+    if (shader == "Particles") {
+      ++confetti;
+      lastConfetti = i;
+    } else {
+      firstOfTheView = std::min(firstOfTheView, i);
+    }
+  }
+  ASSERT_GT(confetti, 0u) << "the confetti is falling";
+  ASSERT_LT(firstOfTheView, drawn->commands.size());
+  EXPECT_LT(lastConfetti, firstOfTheView) << "every piece is drawn before the view";
 }
 
 TEST_F(ResultViewTest, AClosingTextShowsInItsBubbleAndAnEmptyOneLeavesTheBubbleHidden) {
