@@ -2,6 +2,7 @@
 
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "minigames/RoadCrossGame/TrafficHandler.h"
@@ -45,13 +46,25 @@ void Vehicle::TriggerCrash(const glm::vec3& crashDirection) {
 void Vehicle::UpdateGame(float dt) {
   // Idle copies stay listed in the game between their trips.
   if (!sceneObject().activeInHierarchy()) return;
-  engine::Transform& placement = transform();
-  placement.SetPosition(placement.position() + direction * dt);
-  if (!isCrashed) {
-    const float x = placement.position().x;
-    if (dir == DIRECTION::RIGHT ? x >= endPosX : x <= endPosX) ReachEnd();
+  if (isCrashed) {
+    FlyOff(dt);
     return;
   }
+  engine::Transform& placement = transform();
+  placement.SetPosition(placement.position() + direction * dt);
+  const float x = placement.position().x;
+  if (dir == DIRECTION::RIGHT ? x >= endPosX : x <= endPosX) ReachEnd();
+}
+
+void Vehicle::Update() {
+  // The level's own updates stop when it ends; a car knocked away just before would hang in the
+  // air over the result, so it finishes its flight on the engine's frame.
+  if (isCrashed && game && HasEnd() && sceneObject().activeInHierarchy()) FlyOff(engine::Time::deltaTime());
+}
+
+void Vehicle::FlyOff(float dt) {
+  engine::Transform& placement = transform();
+  placement.SetPosition(placement.position() + direction * dt);
   placement.Rotate(glm::vec3(1, 0, 0), ROTATE_RATE * dt, engine::Space::Self);
   if (HasLeftTheRoad()) {
     placement.SetLocalRotation(glm::quat(1, 0, 0, 0));

@@ -43,8 +43,10 @@ class Vehicle final : public GameItem {
   void TriggerCrash(const glm::vec3& crashDirection);
 
   void UpdateGame(float dt) override;
+  void Update() override;
 
  private:
+  void FlyOff(float dt);
   bool HasLeftTheRoad() const;
   void ReachEnd();
 };
