@@ -83,7 +83,8 @@ void Game::OnPointerExit(engine::PointerEventData& eventData) {
 }
 
 void Game::OnDrag(engine::PointerEventData& eventData) {
-  if (!pressHeld_ || !IsFirstFinger(eventData)) return;
+  // Off the input area the pointer names no point of the world.
+  if (!pressHeld_ || !IsFirstFinger(eventData) || !eventData.pointerCurrentRaycast.isValid()) return;
   const glm::vec3 point = eventData.pointerCurrentRaycast.worldPosition;
   // The tip keeps following the finger while a stroke is cut off by an obstacle, so that it can
   // leave the obstacle on the far side and start the next line there.
