@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "gameplay/HandTutorialPath.h"
 #include "minigames/DrawEscapseGame/DrawEscapeFixture.h"
 #include "minigames/DrawEscapseGame/Saw.h"
 
@@ -60,6 +61,28 @@ TEST(DrawEscapeDrawing, WhatTheFingerDrawsDecidesWhetherALineIsLaid) {
     EXPECT_EQ(level.Guy().state, c.lines > 0 ? STATE::RUN : STATE::IDLE) << "the guy sets off with the first line";
     EXPECT_EQ(game->shouldMoving, c.lines > 0);
   }
+}
+
+TEST(DrawEscapeDrawing, TheTutorialHandShowsFromTheStartUntilTheFirstPress) {
+  DrawEscapeLevel level("DrawEscape_1");
+  Game* game = level.game();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(game->tutorial);
+  const auto handIsOut = [game] {
+    using HAND = HandTutorialPath::STATE;
+    const HAND state = game->tutorial->state;
+    return state == HAND::SHOW || state == HAND::FADE_IN || state == HAND::PLAYING || state == HAND::WAIT;
+  };
+  level.RunFrames(30);
+  EXPECT_TRUE(handIsOut());
+  // A press in the first second is ignored, the hand with it.
+  level.Draw({kSkyLeft});
+  level.RunFrames(10);
+  EXPECT_TRUE(handIsOut());
+  level.SkipPrepare();
+  level.Draw({kSkyLeft});
+  level.RunFrames(5);
+  EXPECT_FALSE(handIsOut());
 }
 
 TEST(DrawEscapeDrawing, AFinishedLineIsSolidWhereItWasDrawn) {
