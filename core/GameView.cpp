@@ -18,6 +18,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/EventListener.h"
@@ -261,7 +262,10 @@ engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView)
         // A result view closed some other way counts as the player moving on.
         while (resultView && !resultView->ShouldShowNextLevel()) co_await engine::NextFrame();
       }
+      // Both worlds: for the frames the two levels stand side by side, the old level's shapes
+      // must not push the new level's bodies.
       engine::physics::Physics::SetAutoSimulation(false);
+      engine::physics2d::Physics2D::SetAutoSimulation(false);
       operation->allowSceneActivation = true;
       while (!operation->isDone()) co_await engine::NextFrame();
     }
@@ -283,6 +287,7 @@ engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView)
   co_await UnloadRoutine(operation->scene);
 
   engine::physics::Physics::SetAutoSimulation(true);
+  engine::physics2d::Physics2D::SetAutoSimulation(true);
   levelName = loadingLevelName;
   loadingLevelName.clear();
   app.SetCurrentGame(engine::World::Current().FindObjectOfType<BaseGame::BaseGame>());

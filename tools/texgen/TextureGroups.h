@@ -20,5 +20,6 @@ void AddStencilTextures(std::vector<TextureRecipe>& out);
 void AddRoadTextures(std::vector<TextureRecipe>& out);
 void AddReverseLKTextures(std::vector<TextureRecipe>& out);
 void AddSOSTextures(std::vector<TextureRecipe>& out);
+void AddDrawEscapeTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

@@ -23,6 +23,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddRoadTextures(all);
     AddReverseLKTextures(all);
     AddSOSTextures(all);
+    AddDrawEscapeTextures(all);
     return all;
   }();
   return recipes;

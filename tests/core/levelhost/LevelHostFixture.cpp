@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/ads/AdSimulation.h"
@@ -29,7 +30,8 @@ std::vector<std::string>& Journal() {
 std::string ScriptedGame::Level() const { return sceneObject().scene() ? sceneObject().scene()->name() : "?"; }
 
 void ScriptedGame::Awake() {
-  Journal().push_back(Level() + ":Awake:" + (engine::physics::Physics::autoSimulation() ? "sim-on" : "sim-off"));
+  const bool simulating = engine::physics::Physics::autoSimulation() || engine::physics2d::Physics2D::autoSimulation();
+  Journal().push_back(Level() + ":Awake:" + (simulating ? "sim-on" : "sim-off"));
 }
 
 void ScriptedGame::BeginGame(bool isRefresh) {

@@ -13,6 +13,7 @@
 #include "engine/app/RunReport.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "core/levelhost/LevelHostFixture.h"
@@ -74,6 +75,7 @@ TEST_F(LevelHostTest, AWonLevelShowsTheBadgeThenTheResultViewAndNextSwapsInTheNe
   EXPECT_EQ(TopResultView(), nullptr);
   EXPECT_EQ(LevelScenes(), (Strings{"Win_2"}));
   EXPECT_TRUE(engine::physics::Physics::autoSimulation());
+  EXPECT_TRUE(engine::physics2d::Physics2D::autoSimulation());
   EXPECT_EQ(TakeJournal(), (Strings{"Win_2:Awake:sim-off", "Win_1:End:fresh", "Win_2:Begin:fresh"}));
   EXPECT_EQ(Text(view.levelTitle), "LEVEL 2");
   EXPECT_EQ(TrackedEvents(), (Strings{"level_attempts_1=Win_1", "completed_level_1=Win_1", "level_attempts_2=Win_2"}));

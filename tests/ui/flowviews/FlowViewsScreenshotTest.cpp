@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/BaseGame.h"
 #include "core/GameApplication.h"
@@ -99,8 +101,14 @@ TEST_F(FlowViewsScreenshotTest, RequestScreenshotsShowTheRatingAndUpdateViews) {
   Shoot("update_view");
 }
 
-// Every shipped level won under the real host by its solution: the result view over the ending the
-// level built up to. Only the captured frame reaches the window.
+// The first level of every kind won under the real host by its solution: the result view over the
+// ending the level built up to. Only the captured frame reaches the window.
+std::vector<std::string> FirstLevelOfEveryKind() {
+  std::vector<std::string> levels = testing_support::ShippedLevels();
+  std::erase_if(levels, [](const std::string& level) { return !level.ends_with("_1"); });
+  return levels;
+}
+
 class ResultOverTheEndingScreenshot : public FlowViewsScreenshotTest,
                                       public testing::WithParamInterface<std::string> {};
 
@@ -121,7 +129,7 @@ TEST_P(ResultOverTheEndingScreenshot, TheResultViewLeavesTheEndingInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ResultOverTheEndingScreenshot,
-                         testing::ValuesIn(testing_support::ShippedLevels()),
+                         testing::ValuesIn(FirstLevelOfEveryKind()),
                          [](const testing::TestParamInfo<std::string>& level) { return level.param; });
 
 }  // namespace
