@@ -128,7 +128,7 @@ TEST_P(ResultOverTheEndingScreenshot, TheResultViewLeavesTheEndingInSight) {
   Shoot("result_" + level);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ResultOverTheEndingScreenshot,
+INSTANTIATE_TEST_SUITE_P(FirstLevelOfEveryKind, ResultOverTheEndingScreenshot,
                          testing::ValuesIn(FirstLevelOfEveryKind()),
                          [](const testing::TestParamInfo<std::string>& level) { return level.param; });
 
