@@ -1,0 +1,57 @@
+// The shipped hexagon drop levels played through the input system, as a finger taps on the phone:
+// every level is won by the blocks its solution taps away, whatever the seed, and every level that
+// has a trap is lost by tapping it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "support/LevelHarness.h"
+
+namespace {
+
+using LevelAndSeed = std::tuple<std::string, uint64_t>;
+
+std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info) {
+  return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param));
+}
+
+class HexDropSolutionTest : public ::testing::TestWithParam<LevelAndSeed> {};
+
+TEST_P(HexDropSolutionTest, TheTappedBlocksLandTheHexagonOnTheTarget) {
+  const auto& [name, seed] = GetParam();
+  testing_support::LevelHarness level({.seed = seed});
+  ASSERT_NE(level.Load(name), nullptr);
+  level.Begin();
+  level.PlayScript(testing_support::SolutionScriptPath(name));
+  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  EXPECT_TRUE(level.game()->HasWon());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropSolutionTest,
+                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("HexDrop")),
+                                            ::testing::Values(1u, 7u, 42u)),
+                         LevelAndSeedName);
+
+class HexDropLosingTest : public ::testing::TestWithParam<LevelAndSeed> {};
+
+TEST_P(HexDropLosingTest, TheTrapBlockDropsTheHexagonIntoTheDeadZone) {
+  const auto& [name, seed] = GetParam();
+  if (!std::filesystem::exists(testing_support::LosingScriptPath(name)))
+    GTEST_SKIP() << name << " has no trap: every block leads down to the target";
+  testing_support::LevelHarness level({.seed = seed});
+  ASSERT_NE(level.Load(name), nullptr);
+  level.Begin();
+  level.PlayScript(testing_support::LosingScriptPath(name));
+  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  EXPECT_TRUE(level.game()->HasLost());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropLosingTest,
+                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("HexDrop")),
+                                            ::testing::Values(1u, 7u, 42u)),
+                         LevelAndSeedName);
+
+}  // namespace
