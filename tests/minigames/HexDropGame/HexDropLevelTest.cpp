@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "support/LevelHarness.h"
 
@@ -35,12 +36,24 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropSolutionTest,
                                             ::testing::Values(1u, 7u, 42u)),
                          LevelAndSeedName);
 
+// The first level has no trap: every block leads down to the pad.
+std::vector<std::string> HexDropLevelsWithATrap() {
+  std::vector<std::string> levels;
+  for (const std::string& level : testing_support::ShippedLevelsOfKind("HexDrop"))
+    if (std::filesystem::exists(testing_support::LosingScriptPath(level))) levels.push_back(level);
+  return levels;
+}
+
+TEST(HexDropLevels, EveryLevelButTheFirstHasATrap) {
+  const std::vector<std::string> all = testing_support::ShippedLevelsOfKind("HexDrop");
+  ASSERT_GE(all.size(), 3u);
+  EXPECT_EQ(HexDropLevelsWithATrap(), std::vector<std::string>(all.begin() + 1, all.end()));
+}
+
 class HexDropLosingTest : public ::testing::TestWithParam<LevelAndSeed> {};
 
 TEST_P(HexDropLosingTest, TheTrapBlockDropsTheHexagonIntoTheDeadZone) {
   const auto& [name, seed] = GetParam();
-  if (!std::filesystem::exists(testing_support::LosingScriptPath(name)))
-    GTEST_SKIP() << name << " has no trap: every block leads down to the target";
   testing_support::LevelHarness level({.seed = seed});
   ASSERT_NE(level.Load(name), nullptr);
   level.Begin();
@@ -50,7 +63,7 @@ TEST_P(HexDropLosingTest, TheTrapBlockDropsTheHexagonIntoTheDeadZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropLosingTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("HexDrop")),
+                         ::testing::Combine(::testing::ValuesIn(HexDropLevelsWithATrap()),
                                             ::testing::Values(1u, 7u, 42u)),
                          LevelAndSeedName);
 
