@@ -25,7 +25,8 @@ void ItemBlock::SetCOLORID(std::int32_t value) {
   colorID = count > 0 ? value % count : value;
   if (colorID >= 0 && colorID < count)
     if (auto* renderer = sceneObject().GetComponent<engine::Renderer>())
-      if (engine::Material* material = renderer->material()) material->SetColor(listColor[static_cast<size_t>(colorID)]);
+      if (engine::Material* material = renderer->material())
+        material->SetColor(listColor[static_cast<size_t>(colorID)]);
   isSetup = true;
 }
 

@@ -86,8 +86,9 @@ void DrawSky(Image& image) {
   FillImage(image, VerticalGradient(0, Hex(0x7EC8F2), height, Hex(0xE4F5FF)));
   const Rgba cloud = WithAlpha(WHITE, 0.85f);
   for (const Vec2 at : {Vec2{width * 0.25f, height * 0.2f}, Vec2{width * 0.72f, height * 0.38f}}) {
-    Fill(image, Union({Circle(at, 26), Circle({at.x + 30, at.y + 6}, 20), Circle({at.x - 30, at.y + 8}, 18),
-                       RoundedRect(at.x - 44, at.y + 4, at.x + 48, at.y + 26, 11)}),
+    Fill(image,
+         Union({Circle(at, 26), Circle({at.x + 30, at.y + 6}, 20), Circle({at.x - 30, at.y + 8}, 18),
+                RoundedRect(at.x - 44, at.y + 4, at.x + 48, at.y + 26, 11)}),
          Solid(cloud));
   }
 }

@@ -1,6 +1,6 @@
 // The shipped hexagon drop levels played through the input system, as a finger taps on the phone:
-// every level is won by the blocks its solution taps away, whatever the seed, and every level that
-// has a trap is lost by tapping it.
+// every level is won by the blocks its solution taps away, and every level with a trap is lost by
+// its losing script, whatever the seed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,58 +13,48 @@
 
 namespace {
 
-using LevelAndSeed = std::tuple<std::string, uint64_t>;
+enum class Ending { WON, LOST };
+using LevelRun = std::tuple<std::string, Ending, uint64_t>;
 
-std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info) {
-  return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param));
-}
-
-class HexDropSolutionTest : public ::testing::TestWithParam<LevelAndSeed> {};
-
-TEST_P(HexDropSolutionTest, TheTappedBlocksLandTheHexagonOnTheTarget) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
-  EXPECT_TRUE(level.game()->HasWon());
-}
-
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropSolutionTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("HexDrop")),
-                                            ::testing::Values(1u, 7u, 42u)),
-                         LevelAndSeedName);
-
-// The first level has no trap: every block leads down to the pad.
-std::vector<std::string> HexDropLevelsWithATrap() {
-  std::vector<std::string> levels;
+// Each level's solution, and the losing script of each level that has a trap, under three seeds.
+std::vector<LevelRun> HexDropRuns() {
+  std::vector<LevelRun> runs;
   for (const std::string& level : testing_support::ShippedLevelsOfKind("HexDrop"))
-    if (std::filesystem::exists(testing_support::LosingScriptPath(level))) levels.push_back(level);
-  return levels;
+    for (const uint64_t seed : {1u, 7u, 42u}) {
+      runs.emplace_back(level, Ending::WON, seed);
+      if (std::filesystem::exists(testing_support::LosingScriptPath(level)))
+        runs.emplace_back(level, Ending::LOST, seed);
+    }
+  return runs;
 }
 
-TEST(HexDropLevels, EveryLevelButTheFirstHasATrap) {
-  const std::vector<std::string> all = testing_support::ShippedLevelsOfKind("HexDrop");
-  ASSERT_GE(all.size(), 3u);
-  EXPECT_EQ(HexDropLevelsWithATrap(), std::vector<std::string>(all.begin() + 1, all.end()));
-}
+class HexDropLevelTest : public ::testing::TestWithParam<LevelRun> {};
 
-class HexDropLosingTest : public ::testing::TestWithParam<LevelAndSeed> {};
-
-TEST_P(HexDropLosingTest, TheTrapBlockDropsTheHexagonIntoTheDeadZone) {
-  const auto& [name, seed] = GetParam();
+TEST_P(HexDropLevelTest, TheScriptEndsTheLevelAsItShould) {
+  const auto& [name, ending, seed] = GetParam();
   testing_support::LevelHarness level({.seed = seed});
   ASSERT_NE(level.Load(name), nullptr);
   level.Begin();
-  level.PlayScript(testing_support::LosingScriptPath(name));
+  level.PlayScript(ending == Ending::WON ? testing_support::SolutionScriptPath(name)
+                                         : testing_support::LosingScriptPath(name));
   ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
-  EXPECT_TRUE(level.game()->HasLost());
+  EXPECT_EQ(level.game()->HasWon(), ending == Ending::WON);
+  EXPECT_EQ(level.game()->HasLost(), ending == Ending::LOST);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropLosingTest,
-                         ::testing::Combine(::testing::ValuesIn(HexDropLevelsWithATrap()),
-                                            ::testing::Values(1u, 7u, 42u)),
-                         LevelAndSeedName);
+std::string HexDropRunName(const ::testing::TestParamInfo<LevelRun>& info) {
+  const auto& [level, ending, seed] = info.param;
+  return level + (ending == Ending::WON ? "_won" : "_lost") + "_seed" + std::to_string(seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, HexDropLevelTest, ::testing::ValuesIn(HexDropRuns()), HexDropRunName);
+
+// The first level teaches the taps and has no trap; every later one has a block that loses.
+TEST(HexDropLevels, EveryLevelButTheFirstHasATrap) {
+  const std::vector<std::string> levels = testing_support::ShippedLevelsOfKind("HexDrop");
+  ASSERT_GE(levels.size(), 3u);
+  for (size_t i = 0; i < levels.size(); ++i)
+    EXPECT_EQ(std::filesystem::exists(testing_support::LosingScriptPath(levels[i])), i > 0) << levels[i];
+}
 
 }  // namespace

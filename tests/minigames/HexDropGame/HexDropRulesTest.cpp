@@ -31,22 +31,26 @@
 
 namespace {
 
+using engine::physics::Rigidbody;
 using HexDropGame::Game;
 using HexDropGame::ItemBlock;
 using HexDropGame::ItemHexagon;
-using engine::physics::Rigidbody;
 namespace Constraints = engine::physics::RigidbodyConstraints;
 
 constexpr int kFramesPerSecond = 60;
 
-// The level begun; none when it does not load (the test says why).
-Game* BeginHexDrop(testing_support::LevelHarness& harness, const std::string& level) {
+// The level begun and run for settleFrames; none when it does not load (the test says why).
+Game* BeginHexDrop(testing_support::LevelHarness& harness, const std::string& level, int settleFrames = 0) {
   if (!harness.Load(level)) return nullptr;
   harness.Begin();
   Game* game = harness.world().FindObjectOfType<Game>();
   EXPECT_NE(game, nullptr);
+  harness.RunFrames(settleFrames);
   return game;
 }
+
+// Long enough for the stack and the hexagon to have their bodies and settle.
+constexpr int kSettled = 20;
 
 ItemBlock* BlockNamed(Game& game, const std::string& name) {
   for (const auto& piece : game._listObj)
@@ -129,9 +133,8 @@ TEST(HexDropStack, BlocksFallFirstAndTheHexagonJoinsATenthOfASecondLaterInItsPla
 
 TEST(HexDropTaps, ATappedBlockBurstsWithAKnockAndIsGoneAndThePartnerWaves) {
   testing_support::LevelHarness level;
-  Game* game = BeginHexDrop(level, "HexDrop_1");
+  Game* game = BeginHexDrop(level, "HexDrop_1", kSettled);
   ASSERT_NE(game, nullptr);
-  level.RunFrames(20);
   const engine::Ref<ItemBlock> block = BlockNamed(*game, "Block3");
   ASSERT_TRUE(block);
   level.PlayScriptText(R"([{"frame": 1, "id": 0, "drag": [{"object": "Stack/Block3"}], "every": 2}])");
@@ -166,9 +169,8 @@ TEST(HexDropTaps, TapsThatFindNoRunningGameOrAGoneBlockChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::LevelHarness level;
-    Game* game = BeginHexDrop(level, "HexDrop_1");
+    Game* game = BeginHexDrop(level, "HexDrop_1", kSettled);
     ASSERT_NE(game, nullptr);
-    level.RunFrames(20);
     const engine::Ref<ItemBlock> block = BlockNamed(*game, "Block1");
     ASSERT_TRUE(block);
     if (c.endTheGameFirst) game->TriggerLose();
@@ -213,9 +215,8 @@ engine::SceneObject* GroundPiece(testing_support::LevelHarness& harness, const s
 
 TEST(HexDropWin, SeveralTargetContactsStartOneCheck) {
   testing_support::LevelHarness level;
-  Game* game = BeginHexDrop(level, "HexDrop_1");
+  Game* game = BeginHexDrop(level, "HexDrop_1", kSettled);
   ASSERT_NE(game, nullptr);
-  level.RunFrames(20);
   engine::physics::Collision pad;
   pad.sceneObject = GroundPiece(level, "WinPad");
   ASSERT_NE(pad.sceneObject, nullptr);
