@@ -142,7 +142,8 @@ TEST(HexDropTaps, ATappedBlockBurstsWithAKnockAndIsGoneAndThePartnerWaves) {
   // runs in the frame of the tap.
   ASSERT_TRUE(level.RunUntil([&] { return !Bursts(level).empty(); }, 10)) << "the tap did not reach the block";
   EXPECT_FALSE(block);
-  EXPECT_EQ(Bursts(level).size(), 1u);
+  ASSERT_EQ(Bursts(level).size(), 1u);
+  EXPECT_EQ(Bursts(level)[0]->scene(), game->sceneObject().scene()) << "the burst must go with the level";
   EXPECT_EQ(SoundsPlaying(SoundIDs::SFX_IMPACT_HARD_1, SoundIDs::SFX_IMPACT_HARD_3), 1);
   EXPECT_EQ(SoundsPlaying(SoundIDs::SFX_GIRL_HAPPY_OOH_1, SoundIDs::SFX_GIRL_HAPPY_OOH_4), 1);
   EXPECT_EQ(game->_listObj.size(), 3u) << "the stack's list keeps its order; the gone block reads as none";
@@ -255,6 +256,44 @@ TEST(HexDropLose, TouchingATargetOnTheWayDownStillLosesInTheDeadZone) {
   EXPECT_TRUE(game->HasLost());
   EXPECT_EQ(game->partner->pHeart->particleCount(), 0);
   EXPECT_TRUE(PartnerIs(*game, "Lose"));
+}
+
+// The partner's voice is picked by the cast model under her or him: a woman's in the first level,
+// a man's in the second.
+TEST(HexDropPartner, VoicesFollowTheCastModel) {
+  struct Voice {
+    SoundIDs from, to;
+  };
+  const struct Case {
+    const char* level;
+    bool male;
+    Voice wave, win, lose;
+  } cases[] = {
+      {"HexDrop_1",
+       false,
+       {SoundIDs::SFX_GIRL_HAPPY_OOH_1, SoundIDs::SFX_GIRL_HAPPY_OOH_4},
+       {SoundIDs::SFX_GIRL_HAPPY_AH_1, SoundIDs::SFX_GIRL_HAPPY_AH_2},
+       {SoundIDs::SFX_GIRL_NO, SoundIDs::SFX_GIRL_NO}},
+      {"HexDrop_2",
+       true,
+       {SoundIDs::SFX_MAN_WOO, SoundIDs::SFX_MAN_WOO_HOO},
+       {SoundIDs::SFX_MAN_HAPPY_1, SoundIDs::SFX_MAN_HAPPY_1},
+       {SoundIDs::SFX_MAN_SAD_1, SoundIDs::SFX_MAN_SAD_2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    testing_support::LevelHarness level;
+    Game* game = BeginHexDrop(level, c.level, kSettled);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->partner->characterHandler) << "the model is found under the animator";
+    EXPECT_EQ(game->partner->characterHandler->IsMaleCharacter, c.male);
+    game->partner->TriggerWave();
+    EXPECT_EQ(SoundsPlaying(c.wave.from, c.wave.to), 1);
+    game->partner->TriggerWin();
+    EXPECT_EQ(SoundsPlaying(c.win.from, c.win.to), 1);
+    game->partner->TriggerLose();
+    EXPECT_EQ(SoundsPlaying(c.lose.from, c.lose.to), 1);
+  }
 }
 
 }  // namespace
