@@ -33,8 +33,6 @@ void Game::BeginGame(bool isRefresh) {
   StartRoutine(SetUpStack());
 }
 
-void Game::EndGame(bool isRefresh) { ::BaseGame::Game<Game, GameItem>::EndGame(isRefresh); }
-
 void Game::OnTapItem() {
   if (partner) partner->TriggerWave();
 }

@@ -43,7 +43,6 @@ class Game final : public ::BaseGame::Game<Game, GameItem> {
   bool isStartCountTime = false;
 
   void BeginGame(bool isRefresh) override;
-  void EndGame(bool isRefresh) override;
 
   void OnTapItem();
   void OnStartCount();

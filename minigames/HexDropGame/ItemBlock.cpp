@@ -32,7 +32,8 @@ void ItemBlock::SetCOLORID(std::int32_t value) {
 
 void ItemBlock::OnClickMe() {
   // A block answers one tap, and only while its game runs with the stack set up: a second tap before
-  // the game discards it, or a tap on a stack still waiting for its bodies, changes nothing.
+  // the game discards it, a tap on a stack still waiting for its bodies or one after the level is
+  // over changes nothing (a block blown away then would burst but stay, as the game no longer runs).
   if (!game || HasEnd() || isTapMe || !isSetup) return;
   if (SoundSystem* sound = SoundSystem::Instance())
     sound->PlayRandomSFX(SoundIDs::SFX_IMPACT_HARD_1, SoundIDs::SFX_IMPACT_HARD_3);

@@ -27,7 +27,6 @@ class ItemBlock final : public GameItem {
   bool isSetup = false;
   bool isTapMe = false;
 
-  std::int32_t COLORID() const { return colorID; }
   // Reduced to an index of listColor and shown on the block's own material.
   void SetCOLORID(std::int32_t value);
   void OnClickMe();
