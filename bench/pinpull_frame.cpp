@@ -5,27 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/LevelPlay.h"
+#include "bench/support/WholePlays.h"
 
 namespace {
 
 void PinPullFrame(benchmark::State& state) {
   bench_support::LevelPlay level("PinPull_3");
-  if (!level.error().empty() || !level.Restart()) {
-    state.SkipWithError(level.error().c_str());
-    return;
-  }
-  for (auto _ : state) {
-    if (level.Ended()) {
-      state.PauseTiming();
-      const bool restarted = level.Restart();
-      state.ResumeTiming();
-      if (!restarted) {
-        state.SkipWithError(level.error().c_str());
-        return;
-      }
-    }
-    level.Frame();
-  }
+  bench_support::TimeWholePlays(state, level);
 }
 
 }  // namespace

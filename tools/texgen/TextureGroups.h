@@ -21,5 +21,6 @@ void AddRoadTextures(std::vector<TextureRecipe>& out);
 void AddReverseLKTextures(std::vector<TextureRecipe>& out);
 void AddSOSTextures(std::vector<TextureRecipe>& out);
 void AddDrawEscapeTextures(std::vector<TextureRecipe>& out);
+void AddHexDropTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

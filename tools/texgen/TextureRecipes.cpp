@@ -24,6 +24,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddReverseLKTextures(all);
     AddSOSTextures(all);
     AddDrawEscapeTextures(all);
+    AddHexDropTextures(all);
     return all;
   }();
   return recipes;
