@@ -56,13 +56,13 @@ void DrawSpark(Image& image) {
   Fill(image, Star({64, 64}, 60, 18, 8, 2), RadialGradient({64, 64}, 60, Hex(0xFFFDE0), Hex(0xFF9A1A, 0.8f)));
 }
 
-// A wrapped sweet on a round white plate: this is where the candies go.
-void DrawCupLabel(Image& image) {
+// A wrapped sweet of the colour the cup wants, on a round white plate: this is where the candies go.
+void DrawCupLabel(Image& image, Rgba light, Rgba dark) {
   Fill(image, Circle({128, 128}, 120), Hex(0xFFFFFF));
   Fill(image, Border(Circle({128, 128}, 120), 8), Hex(0x4AB8E0));
-  Fill(image, Polygon({{40, 100}, {84, 128}, {40, 156}}), Hex(0xFF6FC8));
-  Fill(image, Polygon({{216, 100}, {172, 128}, {216, 156}}), Hex(0xFF6FC8));
-  Fill(image, Circle({128, 128}, 50), RadialGradient({112, 110}, 70, Hex(0xFFB3E2), Hex(0xE0309A)));
+  Fill(image, Polygon({{40, 100}, {84, 128}, {40, 156}}), dark);
+  Fill(image, Polygon({{216, 100}, {172, 128}, {216, 156}}), dark);
+  Fill(image, Circle({128, 128}, 50), RadialGradient({112, 110}, 70, light, dark));
 }
 
 }  // namespace
@@ -73,7 +73,10 @@ void AddPullTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Tile("Pull/cane.png", 128, 128, DrawCane));
   out.push_back(Tile("Pull/danger.png", 128, 128, DrawDanger));
   out.push_back(Sprite("Pull/spark.png", 128, 128, DrawSpark));
-  out.push_back(Sprite("Pull/cup_label.png", 256, 256, DrawCupLabel));
+  out.push_back(
+      Sprite("Pull/cup_label.png", 256, 256, [](Image& image) { DrawCupLabel(image, Hex(0xFFB3E2), Hex(0xE0309A)); }));
+  out.push_back(Sprite("Pull/cup_label_green.png", 256, 256,
+                       [](Image& image) { DrawCupLabel(image, Hex(0xC8F5B0), Hex(0x6FB85A)); }));
 }
 
 }  // namespace TexGen
