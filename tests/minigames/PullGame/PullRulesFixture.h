@@ -2,7 +2,9 @@
 // A small candy pull level built by a test inside the whole engine runtime: a side camera, the
 // game with the test's settings, a backdrop for drags to run over, and the test's own objects
 // (JSON nodes as a scene holds them, the shipped piece templates at hand).
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,7 @@ class PullRulesLevel {
   void Begin();
   void RunFrames(int count) { harness_.RunFrames(count); }
   void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60)); }
+  bool RunFramesUntil(const std::function<bool()>& done, int maxFrames) { return harness_.RunUntil(done, maxFrames); }
   void PlayScript(const nlohmann::ordered_json& script) { harness_.PlayScriptText(script.dump()); }
 
   PullGame::Game& game() const { return *game_; }
