@@ -90,7 +90,9 @@ TEST(PullBombContacts, WhatABombTouchesDecidesWhetherTheLevelIsLost) {
     auto* bomb = level.Get<BombItem>("Bomb");
     auto* other = level.Get<BombItem>("Other Bomb");
     ASSERT_TRUE(level.RunFramesUntil([&] { return bomb->willexplode; }, 120)) << "the bomb never went off";
-    if (other) EXPECT_TRUE(other->willexplode);
+    if (other) {
+      EXPECT_TRUE(other->willexplode);
+    }
     level.RunSeconds(0.5f);
     EXPECT_EQ(level.game().HasLost(), c.lost);
     EXPECT_EQ(level.Find("Bomb"), nullptr) << "an exploded bomb goes";

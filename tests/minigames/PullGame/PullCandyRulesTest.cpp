@@ -218,10 +218,11 @@ TEST(PullColourSpreading, TouchingCandiesPassOnOrMixTheirColours) {
     EXPECT_EQ(a->isColor, c.colouredA);
     EXPECT_EQ(b->isColor, c.colouredB);
     for (const auto& [candy, id, colour] : {std::tuple{a, c.idA, c.colourA}, std::tuple{b, c.idB, c.colourB}}) {
-      if (id == -9)
+      if (id == -9) {
         EXPECT_TRUE(candy->ColorID >= 0 && candy->ColorID < static_cast<int>(candy->listMat.size())) << candy->ColorID;
-      else
+      } else {
         EXPECT_EQ(candy->ColorID, id);
+      }
       if (!colour) continue;
       const engine::Color got = candy->GetColor();
       EXPECT_NEAR(got.r, colour->r, 1e-3);
