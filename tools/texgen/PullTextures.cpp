@@ -1,5 +1,6 @@
 // The candy pull: the sweet-shop wallpaper behind the level, the wafer the boxes are made of, the
-// striped sticks, the warning stripes of the dead zones, the bomb's spark and the cup's label.
+// striped sticks and the arrow on those to drag, the warning stripes of the dead zones, the bomb's
+// spark and the cup's labels.
 #include <cmath>
 
 #include "tools/texgen/Noise.h"
@@ -65,6 +66,13 @@ void DrawCupLabel(Image& image, Rgba light, Rgba dark) {
   Fill(image, Circle({128, 128}, 50), RadialGradient({112, 110}, 70, light, dark));
 }
 
+// A fat arrow pointing right, over the sticks that must be dragged out.
+void DrawDragArrow(Image& image) {
+  const Shape arrow = Union({RoundedRect(16, 44, 150, 84, 14), Polygon({{130, 14}, {240, 64}, {130, 114}})});
+  Fill(image, Grow(arrow, 8), Hex(0x8A1C3A));
+  Fill(image, arrow, VerticalGradient(14, Hex(0xFFFFFF), 114, Hex(0xFFD0E0)));
+}
+
 }  // namespace
 
 void AddPullTextures(std::vector<TextureRecipe>& out) {
@@ -73,6 +81,7 @@ void AddPullTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Tile("Pull/cane.png", 128, 128, DrawCane));
   out.push_back(Tile("Pull/danger.png", 128, 128, DrawDanger));
   out.push_back(Sprite("Pull/spark.png", 128, 128, DrawSpark));
+  out.push_back(Sprite("Pull/drag_arrow.png", 256, 128, DrawDragArrow));
   out.push_back(
       Sprite("Pull/cup_label.png", 256, 256, [](Image& image) { DrawCupLabel(image, Hex(0xFFB3E2), Hex(0xE0309A)); }));
   out.push_back(Sprite("Pull/cup_label_green.png", 256, 256,
