@@ -12,7 +12,7 @@ namespace {
 constexpr int kFilledFrames = 30;
 
 void PullFrame(benchmark::State& state) {
-  bench_support::LevelPlay level("Pull_2");
+  bench_support::LevelPlay level("Pull_3");
   const auto start = [&level] {
     if (!level.Restart(true)) return false;
     for (int frame = 0; frame < kFilledFrames; ++frame) level.Frame();

@@ -7,7 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/physics/Physics.h"
+#include "engine/core/Transform.h"
+#include "minigames/PullGame/CandyItem.h"
 #include "minigames/PullGame/Game.h"
 #include "support/LevelHarness.h"
 
@@ -46,5 +47,26 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, PullSolutionTest,
                          ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("Pull")),
                                             ::testing::Values(1u, 7u, 23u)),
                          LevelAndSeedName);
+
+// The second level teaches colouring: the grey candies dropped onto the coloured pile all take a
+// colour there, and then every one of them scores.
+TEST(PullMixingLevel, GreyCandiesTakeAColourOnTheColouredPileAndThenScore) {
+  testing_support::LevelHarness level;
+  ASSERT_NE(level.Load("Pull_2"), nullptr);
+  level.Begin();
+  level.PlayScript(testing_support::SolutionScriptPath("Pull_2"));
+  // The solution opens the coloured box at frame 150.
+  level.RunFrames(145);
+  int grey = 0, fromTheGreyBox = 0;
+  for (PullGame::CandyItem* candy : level.world().FindObjectsOfType<PullGame::CandyItem>()) {
+    if (!candy->isColor) ++grey;
+    if (candy->transform().parent()->sceneObject().name() == "Grey Box") ++fromTheGreyBox;
+  }
+  EXPECT_EQ(fromTheGreyBox, 5);
+  EXPECT_EQ(grey, 0) << "every grey candy lies on the coloured pile and has turned";
+  ASSERT_TRUE(level.RunUntilEnd());
+  EXPECT_TRUE(level.game()->HasWon());
+  EXPECT_EQ(dynamic_cast<PullGame::Game*>(level.game())->_score, 10);
+}
 
 }  // namespace
