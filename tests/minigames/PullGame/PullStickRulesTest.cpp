@@ -23,9 +23,9 @@ ordered_json StickNode(bool isAutoMove) {
 }
 
 // A box far to the side whose candies take that many frames to lay out.
-ordered_json SideBox(int numCandy) {
-  return {{"name", "Box"},
-          {"position", {-4, 6, 0}},
+ordered_json SideBox(int numCandy, const char* name = "Box", float x = -4) {
+  return {{"name", name},
+          {"position", {x, 6, 0}},
           {"components",
            {{{"type", "PullGame.CandyBoxItem"},
              {"fields", {{"candy", "Resources/Pull/Candy.json"}, {"numCandy", numCandy}, {"MinX", 0}, {"MaxX", 0}}}}}}};
@@ -43,23 +43,27 @@ TEST(PullSticks, OnlyAPullTowardsPlusXTakesAStickOut) {
     const char* name;
     bool isAutoMove;
     int boxCandies;
+    int secondBoxCandies;  // 0: no second box
     ordered_json touch;
     bool removed;
     float movedBy;  // while it stays
   } cases[] = {
-      {"a tap pulls a stick that moves by itself", true, 1, DragTo(10, {}), true, 0},
-      {"a tap leaves a stick that must be dragged", false, 1, DragTo(10, {}), false, 0},
-      {"dragging to the left moves nothing", false, 1, DragTo(10, {-0.5f, -1, -1.5f, -2}), false, 0},
+      {"a tap pulls a stick that moves by itself", true, 1, 0, DragTo(10, {}), true, 0},
+      {"a tap leaves a stick that must be dragged", false, 1, 0, DragTo(10, {}), false, 0},
+      {"dragging to the left moves nothing", false, 1, 0, DragTo(10, {-0.5f, -1, -1.5f, -2}), false, 0},
       // The finger's way back is not subtracted: 0.3 out, back, then 0.6 out again.
-      {"dragging back and forth adds up only the moves to the right", false, 1, DragTo(10, {0.3f, -0.3f, 0.3f}), false,
-       0.9f},
-      {"a unit or less to the right slides it but keeps it in", false, 1, DragTo(10, {0.4f, 0.8f}), false, 0.8f},
-      {"more than a unit to the right takes it out", false, 1, DragTo(10, {0.5f, 1, 1.5f}), true, 0},
-      {"before the boxes are full a tap does nothing", true, 40, DragTo(2, {}), false, 0},
+      {"dragging back and forth adds up only the moves to the right", false, 1, 0, DragTo(10, {0.3f, -0.3f, 0.3f}),
+       false, 0.9f},
+      {"a unit or less to the right slides it but keeps it in", false, 1, 0, DragTo(10, {0.4f, 0.8f}), false, 0.8f},
+      {"more than a unit to the right takes it out", false, 1, 0, DragTo(10, {0.5f, 1, 1.5f}), true, 0},
+      {"before the box is full a tap does nothing", true, 40, 0, DragTo(2, {}), false, 0},
+      {"one full box of two is not enough", true, 1, 40, DragTo(10, {}), false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PullRulesLevel level(ordered_json::array({SideBox(c.boxCandies), StickNode(c.isAutoMove)}));
+    ordered_json objects = ordered_json::array({SideBox(c.boxCandies), StickNode(c.isAutoMove)});
+    if (c.secondBoxCandies > 0) objects.push_back(SideBox(c.secondBoxCandies, "Second Box", 4));
+    PullRulesLevel level(objects);
     level.Begin();
     level.PlayScript(c.touch);
     level.RunSeconds(1);
