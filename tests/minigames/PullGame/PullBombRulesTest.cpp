@@ -22,7 +22,7 @@ using pull_testing::PullRulesLevel;
 using PullGame::BombItem;
 
 ordered_json BombAt(const std::string& name, float x, float y) {
-  return {{"name", name}, {"template", "Resources/Pull/Bomb.json"}, {"position", {x, y, 0}}};
+  return {{"name", name}, {"template", "Resources/Pull/Pieces/Bomb.json"}, {"position", {x, y, 0}}};
 }
 
 // A weightless ball that only the blast moves.

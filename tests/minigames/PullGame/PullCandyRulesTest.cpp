@@ -39,7 +39,7 @@ ordered_json BoxOf(int numCandy, bool isColor, float minX = -1, float maxX = 1) 
           {"components",
            {{{"type", "PullGame.CandyBoxItem"},
              {"fields",
-              {{"candy", "Resources/Pull/Candy.json"},
+              {{"candy", "Resources/Pull/Pieces/Candy.json"},
                {"numCandy", numCandy},
                {"isColor", isColor},
                {"fixedColor", "#FF8000"},

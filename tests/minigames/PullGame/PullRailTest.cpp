@@ -24,9 +24,9 @@ namespace {
 using nlohmann::ordered_json;
 using pull_testing::PullRulesLevel;
 
-constexpr const char* kStraight = "Resources/Pull/RailStraight.json";
-constexpr const char* kCurve = "Resources/Pull/RailCurve.json";
-constexpr const char* kCap = "Resources/Pull/RailCap.json";
+constexpr const char* kStraight = "Resources/Pull/Pieces/RailStraight.json";
+constexpr const char* kCurve = "Resources/Pull/Pieces/RailCurve.json";
+constexpr const char* kCap = "Resources/Pull/Pieces/RailCap.json";
 
 // Left 2, a curve to the left, down 3, a mirrored curve, left 1.
 ordered_json RailLevel() {

@@ -65,7 +65,7 @@ engine::SceneObject* PullRulesLevel::Find(const std::string& path) const {
 
 Json CandyAt(const std::string& name, float x, float y, bool isColor, int colorId, const char* material) {
   return {{"name", name},
-          {"template", "Resources/Pull/Candy.json"},
+          {"template", "Resources/Pull/Pieces/Candy.json"},
           {"position", {x, y, 0}},
           {"components",
            {{{"type", "MeshRenderer"}, {"fields", {{"materials", {material}}}}},

@@ -17,7 +17,7 @@ using pull_testing::PullRulesLevel;
 
 ordered_json StickNode(bool isAutoMove) {
   return {{"name", "Stick"},
-          {"template", "Resources/Pull/Stick.json"},
+          {"template", "Resources/Pull/Pieces/Stick.json"},
           {"position", {0, 0, 0}},
           {"components", {{{"type", "PullGame.StickItem"}, {"fields", {{"isAutoMove", isAutoMove}}}}}}};
 }
@@ -28,7 +28,7 @@ ordered_json SideBox(int numCandy, const char* name = "Box", float x = -4) {
           {"position", {x, 6, 0}},
           {"components",
            {{{"type", "PullGame.CandyBoxItem"},
-             {"fields", {{"candy", "Resources/Pull/Candy.json"}, {"numCandy", numCandy}, {"MinX", 0}, {"MaxX", 0}}}}}}};
+             {"fields", {{"candy", "Resources/Pull/Pieces/Candy.json"}, {"numCandy", numCandy}, {"MinX", 0}, {"MaxX", 0}}}}}}};
 }
 
 // A finger that goes down on the stick and moves along it to each x in turn, two frames a step.
