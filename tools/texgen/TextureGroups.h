@@ -22,5 +22,6 @@ void AddReverseLKTextures(std::vector<TextureRecipe>& out);
 void AddSOSTextures(std::vector<TextureRecipe>& out);
 void AddDrawEscapeTextures(std::vector<TextureRecipe>& out);
 void AddHexDropTextures(std::vector<TextureRecipe>& out);
+void AddPullTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

@@ -25,6 +25,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddSOSTextures(all);
     AddDrawEscapeTextures(all);
     AddHexDropTextures(all);
+    AddPullTextures(all);
     return all;
   }();
   return recipes;
