@@ -89,27 +89,29 @@ void Character::GenerateCollider(const std::vector<glm::vec3>& points, float rad
       sum = runSum;
     }
     const glm::vec3 centre = runSum / static_cast<float>(walked + 2);
-    const glm::vec3 span = points[end] - points[start];
-    const float degrees = engine::Mathf::SignedAngle({1, 0, 0}, span, {0, 0, 1});
-    if (leftColliderPool) PlaceCapsule(*leftColliderPool, centre, glm::length(span), radius, degrees);
-    if (rightColliderPool) PlaceCapsule(*rightColliderPool, centre, glm::length(span), radius, degrees);
+    PlaceCapsules(centre, points[end] - points[start], radius);
     start = end;
     sum = points[end];
     reference = segment;
     first = end + 1;
   }
+  // A run that stops one point short of the end leaves the last segment to nobody: without its own
+  // capsule the tip of the leg would sink through the ground.
+  if (start == n - 2) PlaceCapsules((points[n - 2] + points[n - 1]) / 2.f, points[n - 1] - points[n - 2], radius);
 }
 
-void Character::PlaceCapsule(SceneObjectPool& pool, const glm::vec3& centre, float length, float radius,
-                             float degrees) {
-  auto* collider = pool.Get<engine::physics::CapsuleCollider>();
-  if (!collider) return;
-  engine::Transform& node = collider->transform();
-  node.SetLocalPosition(centre);
-  node.SetLocalRotation(engine::AngleAxis(degrees, {0, 0, 1}));
-  collider->SetRadius(radius);
-  collider->SetHeight(length);
-  collider->sceneObject().SetActive(true);
+void Character::PlaceCapsules(const glm::vec3& centre, const glm::vec3& span, float radius) {
+  const glm::quat turn = engine::AngleAxis(engine::Mathf::SignedAngle({1, 0, 0}, span, {0, 0, 1}), {0, 0, 1});
+  for (SceneObjectPool* pool : {leftColliderPool.get(), rightColliderPool.get()}) {
+    auto* collider = pool ? pool->Get<engine::physics::CapsuleCollider>() : nullptr;
+    if (!collider) continue;
+    engine::Transform& node = collider->transform();
+    node.SetLocalPosition(centre);
+    node.SetLocalRotation(turn);
+    collider->SetRadius(radius);
+    collider->SetHeight(glm::length(span));
+    collider->sceneObject().SetActive(true);
+  }
 }
 
 void Character::TriggerWin() {

@@ -63,7 +63,8 @@ class Character final : public GameItem {
 
  private:
   void LiftClearOfGround();
-  void PlaceCapsule(SceneObjectPool& pool, const glm::vec3& centre, float length, float radius, float degrees);
+  // One capsule in each leg at centre, as long as span and turned along it about z.
+  void PlaceCapsules(const glm::vec3& centre, const glm::vec3& span, float radius);
 };
 
 }  // namespace LegDrawGame

@@ -49,7 +49,8 @@ void Game::Start() {
 void Game::BeginGame(bool isRefresh) {
   ::BaseGame::Game<Game, GameItem>::BeginGame(isRefresh);
   isGameStarted = true;
-  saveGravity = engine::physics::Physics::gravity();
+  if (!gravitySaved_) saveGravity = engine::physics::Physics::gravity();
+  gravitySaved_ = true;
   engine::physics::Physics::SetGravity({0, GRAVITY, 0});
   maxDistance = DistanceToGirl();
   TriggerTutorial();
@@ -57,7 +58,8 @@ void Game::BeginGame(bool isRefresh) {
 
 void Game::EndGame(bool isRefresh) {
   ::BaseGame::Game<Game, GameItem>::EndGame(isRefresh);
-  engine::physics::Physics::SetGravity(saveGravity);
+  if (gravitySaved_) engine::physics::Physics::SetGravity(saveGravity);
+  gravitySaved_ = false;
 }
 
 void Game::UpdateGame(float dt) {

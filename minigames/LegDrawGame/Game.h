@@ -90,6 +90,9 @@ class Game final : public ::BaseGame::Game<Game, GameItem>,
   void RestoreTimeScale();
   glm::vec3 StrokePoint(const glm::vec3& worldPoint) const;
   float DistanceToGirl() const;
+
+  // The level's gravity is only undone by a level that set it.
+  bool gravitySaved_ = false;
 };
 
 }  // namespace LegDrawGame
