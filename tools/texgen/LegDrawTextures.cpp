@@ -33,18 +33,24 @@ void DrawGround(Image& image) {
   });
 }
 
-// A bright sky fading to a pale horizon, with soft clouds high up.
+// A bright sky fading to a pale horizon, soft clouds high up and a line of far green hills low
+// down, where they show just above the level's ground.
 void DrawSky(Image& image) {
   const Noise noise(0x5C1Eu);
   const float width = static_cast<float>(image.Width());
   const float height = static_cast<float>(image.Height());
   FillImage(image, [&](Vec2 p) {
+    const float u = p.x / width;
     const float v = p.y / height;
-    Rgba sky = Mix(Hex(0x5CB2EE), Hex(0xD8F0FF), v);
-    const float cloud = noise.Fractal(p.x / width * 5, p.y / height * 9, 5, 2);
-    const float band = std::fmax(0.0f, 1 - std::fabs(v - 0.3f) * 3.2f);
-    const float amount = std::fmin(1.0f, std::fmax(0.0f, (cloud - 0.55f) * 4) * band);
-    return Mix(sky, Hex(0xFFFFFF), amount * 0.85f);
+    const float ridge =
+        0.49f - 0.035f * std::sin(u * 7 + 1) - 0.02f * std::sin(u * 17) - 0.015f * noise.Fractal(u * 6, 0.3f, 6, 2);
+    Rgba sky = Mix(Hex(0x5CB2EE), Hex(0xD8F0FF), std::fmin(1.0f, v / 0.5f));
+    const float cloud = noise.Fractal(u * 5, v * 9, 5, 2);
+    const float band = std::fmax(0.0f, 1 - std::fabs(v - 0.25f) * 3.5f);
+    sky = Mix(sky, Hex(0xFFFFFF), std::fmin(1.0f, std::fmax(0.0f, (cloud - 0.55f) * 4) * band) * 0.85f);
+    const Rgba hill = Mix(Hex(0xB5DBA2), Hex(0x96C68A), std::fmin(1.0f, std::fmax(0.0f, v - ridge) * 6));
+    // The ridge blends over one pixel, so it stays smooth when the picture is drawn large.
+    return Mix(sky, hill, std::fmin(1.0f, std::fmax(0.0f, (v - ridge) * height + 0.5f)));
   });
 }
 
@@ -59,7 +65,7 @@ void DrawFlag(Image& image) {
 
 void AddLegDrawTextures(std::vector<TextureRecipe>& out) {
   out.push_back(MaterialTexture("LegDraw/ground.png", 256, 512, DrawGround));
-  out.push_back(MaterialTexture("LegDraw/sky.png", 256, 512, DrawSky));
+  out.push_back(MaterialTexture("LegDraw/sky.png", 512, 1024, DrawSky));
   out.push_back(Sprite("LegDraw/flag.png", 128, 96, DrawFlag));
 }
 
