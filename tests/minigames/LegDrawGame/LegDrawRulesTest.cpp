@@ -16,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/HandTutorialPath.h"
 #include "minigames/LegDrawGame/Character.h"
 #include "minigames/LegDrawGame/Game.h"
 #include "minigames/LegDrawGame/Legs.h"
@@ -238,11 +240,28 @@ TEST(LegDrawWin, AfterTheWinNewStrokesChangeNothing) {
   ASSERT_TRUE(level.game->HasWon());
   EXPECT_FALSE(level.game->isGameStarted);
   EXPECT_EQ(level.hip().angularDrag(), LegDrawGame::Legs::GOAL_ANGULAR_DRAG);
+  EXPECT_TRUE(level.game->pHeart->isPlaying()) << "hearts over the girl";
   const uint64_t mesh = level.meshVersion();
   DrawStroke(*level.game, WheelStroke({2, 8}, 2.0f));
   level.climber().UpdateMesh({{0, 0, 0}, {1, 1, 0}});
   EXPECT_EQ(level.meshVersion(), mesh);
   EXPECT_EQ(level.game->progressBar->currentProgress, 1);
+}
+
+TEST(LegDrawTutorial, TheHandShowsAWheelUntilTheFirstPress) {
+  BegunLegDrawLevel level;
+  ASSERT_NE(level.game, nullptr);
+  ASSERT_TRUE(level.game->tutorial);
+  level.harness.RunFrames(10);
+  using STATE = HandTutorialPath::STATE;
+  const auto out = [&] {
+    const STATE state = level.game->tutorial->state;
+    return state == STATE::SHOW || state == STATE::FADE_IN || state == STATE::PLAYING || state == STATE::WAIT;
+  };
+  EXPECT_TRUE(out());
+  DrawStroke(*level.game, WheelStroke({2, 8}, 1.4f));
+  level.harness.RunFrames(30);
+  EXPECT_FALSE(out());
 }
 
 // What each level teaches, kept true: legs that would do elsewhere fail where they should.
