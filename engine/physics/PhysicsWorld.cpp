@@ -387,6 +387,9 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
                            ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
   }
   body.setCenterOfMassTransform(objectPose * principal);
+  // Bullet keeps a kinematic body's previous pose here and derives its velocity from the difference:
+  // a body placed where it starts, or rebuilt in place, has not moved.
+  body.setInterpolationWorldTransform(body.getWorldTransform());
   AddToWorld(state);
 }
 

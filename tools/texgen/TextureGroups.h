@@ -23,5 +23,6 @@ void AddSOSTextures(std::vector<TextureRecipe>& out);
 void AddDrawEscapeTextures(std::vector<TextureRecipe>& out);
 void AddHexDropTextures(std::vector<TextureRecipe>& out);
 void AddPullTextures(std::vector<TextureRecipe>& out);
+void AddLegDrawTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

@@ -26,6 +26,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddDrawEscapeTextures(all);
     AddHexDropTextures(all);
     AddPullTextures(all);
+    AddLegDrawTextures(all);
     return all;
   }();
   return recipes;
