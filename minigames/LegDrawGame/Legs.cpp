@@ -17,7 +17,7 @@ OSTRAK_REGISTER(Legs, "LegDrawGame.Legs") {
 
 namespace {
 
-constexpr glm::vec3 kForward{0, 0, 1};
+constexpr glm::vec3 kSpinAxis{0, 0, 1};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void Legs::ForceRotate(bool resetVelocity) {
     body->SetVelocity(glm::vec3(0));
     body->SetAngularVelocity(glm::vec3(0));
   }
-  body->AddTorque(kForward * rotationSpeed, engine::physics::ForceMode::VelocityChange);
+  body->AddTorque(kSpinAxis * rotationSpeed, engine::physics::ForceMode::VelocityChange);
 }
 
 void Legs::OnCollisionEnter(const engine::physics::Collision& collision) { KeepTurning(collision); }
@@ -45,7 +45,7 @@ void Legs::KeepTurning(const engine::physics::Collision& collision) {
   if (!body || collision.contactCount() == 0) return;
   const engine::physics::ContactPoint& contact = collision.GetContact(collision.contactCount() / 2);
   if (!contact.thisCollider || contact.thisCollider->sceneObject().layer() != characterLayer) return;
-  body->AddTorque(kForward * rotationSpeed, engine::physics::ForceMode::Acceleration);
+  body->AddTorque(kSpinAxis * rotationSpeed, engine::physics::ForceMode::Acceleration);
 }
 
 void Legs::OnTriggerEnter(engine::physics::Collider& other) {
