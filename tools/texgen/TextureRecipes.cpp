@@ -22,6 +22,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddStencilTextures(all);
     AddRoadTextures(all);
     AddReverseLKTextures(all);
+    AddPathDeliveryTextures(all);
     return all;
   }();
   return recipes;

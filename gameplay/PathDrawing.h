@@ -1,0 +1,39 @@
+#pragma once
+// The drawing phase of the path-drawing kinds: the first finger picks the walker nearest its
+// touch (within HIT_DISTANCE, first in the walkers' order), and its stroke becomes that walker's
+// path, painted on the ground canvas in the walker's colour. Redrawing a walker's path wipes the
+// whole canvas (the others keep their paths). A stroke that leaves the touch surface stops adding
+// points until the finger comes back.
+#include <span>
+
+#include <glm/glm.hpp>
+
+class GroundCanvas;
+class PathOwner;
+
+class PathDrawing {
+ public:
+  static constexpr float HIT_DISTANCE = 1.25f;
+
+  // Nothing is selected when no walker is near enough.
+  void TouchDown(const glm::vec3& point, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
+                 float maxBrushDistance);
+  void TouchDrag(const glm::vec3& point, GroundCanvas& canvas, float maxBrushDistance);
+  // Ends the stroke; true when a walker was drawn for and now every walker has a path (no walkers
+  // at all counts as every walker).
+  bool TouchUp(const glm::vec3& point, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
+               float maxBrushDistance);
+  void TouchEnter() { isTouchInside = true; }
+  void TouchExit() { isTouchInside = false; }
+
+  static PathOwner* Nearest(const glm::vec3& point, std::span<PathOwner* const> walkers);
+  static bool AllHavePaths(std::span<PathOwner* const> walkers);
+
+  PathOwner* selected = nullptr;
+  bool isDrawing = false;
+  bool isTouchInside = false;
+  glm::vec3 lastPosition{0};
+
+ private:
+  void Extend(const glm::vec3& point, GroundCanvas& canvas, float maxBrushDistance);
+};
