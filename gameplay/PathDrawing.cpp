@@ -1,5 +1,6 @@
 #include "gameplay/PathDrawing.h"
 
+#include "engine/input/PointerEventData.h"
 #include "gameplay/GroundCanvas.h"
 #include "gameplay/PathOwner.h"
 
@@ -44,4 +45,32 @@ void PathDrawing::Extend(const glm::vec3& point, GroundCanvas& canvas, float max
   canvas.Draw(lastPosition, point, maxBrushDistance);
   selected->AddPoint(point);
   lastPosition = point;
+}
+
+bool PathDrawing::IsFirstFinger(const engine::PointerEventData& eventData) { return eventData.pointerId <= 0; }
+
+void PathDrawing::PointerDown(engine::PointerEventData& eventData, std::span<PathOwner* const> walkers,
+                              GroundCanvas& canvas, float maxBrushDistance) {
+  if (!IsFirstFinger(eventData)) return;
+  // The path follows the finger from its first movement, not after a drag threshold.
+  eventData.useDragThreshold = false;
+  TouchDown(eventData.pointerPressRaycast.worldPosition, walkers, canvas, maxBrushDistance);
+}
+
+void PathDrawing::PointerDrag(const engine::PointerEventData& eventData, GroundCanvas& canvas, float maxBrushDistance) {
+  if (IsFirstFinger(eventData)) TouchDrag(eventData.pointerCurrentRaycast.worldPosition, canvas, maxBrushDistance);
+}
+
+bool PathDrawing::PointerUp(const engine::PointerEventData& eventData, std::span<PathOwner* const> walkers,
+                            GroundCanvas& canvas, float maxBrushDistance) {
+  return IsFirstFinger(eventData) &&
+         TouchUp(eventData.pointerCurrentRaycast.worldPosition, walkers, canvas, maxBrushDistance);
+}
+
+void PathDrawing::PointerEnter(const engine::PointerEventData& eventData) {
+  if (IsFirstFinger(eventData)) TouchEnter();
+}
+
+void PathDrawing::PointerExit(const engine::PointerEventData& eventData) {
+  if (IsFirstFinger(eventData)) TouchExit();
 }

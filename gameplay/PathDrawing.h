@@ -11,6 +11,10 @@
 class GroundCanvas;
 class PathOwner;
 
+namespace engine {
+struct PointerEventData;
+}
+
 class PathDrawing {
  public:
   static constexpr float HIT_DISTANCE = 1.25f;
@@ -25,6 +29,17 @@ class PathDrawing {
                float maxBrushDistance);
   void TouchEnter() { isTouchInside = true; }
   void TouchExit() { isTouchInside = false; }
+
+  // The touch surface's pointer events, taken from the first finger only (the mouse counts as it);
+  // the world point is where the pointer's ray meets the surface.
+  static bool IsFirstFinger(const engine::PointerEventData& eventData);
+  void PointerDown(engine::PointerEventData& eventData, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
+                   float maxBrushDistance);
+  void PointerDrag(const engine::PointerEventData& eventData, GroundCanvas& canvas, float maxBrushDistance);
+  bool PointerUp(const engine::PointerEventData& eventData, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
+                 float maxBrushDistance);
+  void PointerEnter(const engine::PointerEventData& eventData);
+  void PointerExit(const engine::PointerEventData& eventData);
 
   static PathOwner* Nearest(const glm::vec3& point, std::span<PathOwner* const> walkers);
   static bool AllHavePaths(std::span<PathOwner* const> walkers);

@@ -7,7 +7,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
-#include "engine/input/PointerEventData.h"
 #include "gameplay/ParticleSystemLifeCheck.h"
 #include "minigames/PathDeliveryGame/V1/Bullet.h"
 #include "minigames/PathDeliveryGame/V1/Character.h"
@@ -31,8 +30,6 @@ namespace {
 constexpr int DEAD_FX_POOL_SIZE = 2;
 // Start markers lie just above the ground and its painted paths.
 constexpr float START_LANE_HEIGHT = -0.005f;
-
-bool IsFirstFinger(const engine::PointerEventData& eventData) { return eventData.pointerId <= 0; }
 
 }  // namespace
 
@@ -151,31 +148,22 @@ std::vector<PathOwner*> Game::Walkers() const {
 float Game::BrushSpacing() const { return canvasRenderer ? canvasRenderer->maxBrushDistance : 0; }
 
 void Game::OnPointerDown(engine::PointerEventData& eventData) {
-  if (!IsFirstFinger(eventData) || gameState != GameState::DRAWING || !canvasRenderer) return;
-  // The path follows the finger from its first movement, not after a drag threshold.
-  eventData.useDragThreshold = false;
-  const std::vector<PathOwner*> walkers = Walkers();
-  drawing.TouchDown(eventData.pointerPressRaycast.worldPosition, walkers, canvasRenderer->canvas, BrushSpacing());
+  if (gameState != GameState::DRAWING || !canvasRenderer) return;
+  drawing.PointerDown(eventData, Walkers(), canvasRenderer->canvas, BrushSpacing());
 }
 
 void Game::OnDrag(engine::PointerEventData& eventData) {
-  if (!IsFirstFinger(eventData) || gameState != GameState::DRAWING || !canvasRenderer) return;
-  drawing.TouchDrag(eventData.pointerCurrentRaycast.worldPosition, canvasRenderer->canvas, BrushSpacing());
+  if (gameState != GameState::DRAWING || !canvasRenderer) return;
+  drawing.PointerDrag(eventData, canvasRenderer->canvas, BrushSpacing());
 }
 
 void Game::OnPointerUp(engine::PointerEventData& eventData) {
-  if (!IsFirstFinger(eventData) || gameState != GameState::DRAWING || !canvasRenderer) return;
-  const std::vector<PathOwner*> walkers = Walkers();
-  if (drawing.TouchUp(eventData.pointerCurrentRaycast.worldPosition, walkers, canvasRenderer->canvas, BrushSpacing()))
-    SetGameState(GameState::RUNNING);
+  if (gameState != GameState::DRAWING || !canvasRenderer) return;
+  if (drawing.PointerUp(eventData, Walkers(), canvasRenderer->canvas, BrushSpacing())) SetGameState(GameState::RUNNING);
 }
 
-void Game::OnPointerEnter(engine::PointerEventData& eventData) {
-  if (IsFirstFinger(eventData)) drawing.TouchEnter();
-}
+void Game::OnPointerEnter(engine::PointerEventData& eventData) { drawing.PointerEnter(eventData); }
 
-void Game::OnPointerExit(engine::PointerEventData& eventData) {
-  if (IsFirstFinger(eventData)) drawing.TouchExit();
-}
+void Game::OnPointerExit(engine::PointerEventData& eventData) { drawing.PointerExit(eventData); }
 
 }  // namespace PathDeliveryGame::V1

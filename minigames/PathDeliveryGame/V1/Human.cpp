@@ -1,11 +1,7 @@
 #include "minigames/PathDeliveryGame/V1/Human.h"
 
-#include <string>
-
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/ObjectTree.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -13,10 +9,10 @@
 #include "gameplay/CharacterModel.h"
 #include "gameplay/HumanAnimationCatcher.h"
 #include "gameplay/RandomSound.h"
+#include "gameplay/VariantModel.h"
 #include "minigames/PathDeliveryGame/V1/DrawCanvas.h"
 #include "minigames/PathDeliveryGame/V1/Game.h"
 #include "minigames/PathDeliveryGame/V1/Rose.h"
-#include "sdk/Logger.h"
 #include "ui/HapticFeedback.h"
 
 namespace PathDeliveryGame::V1 {
@@ -46,19 +42,10 @@ void Human::EndGame() {
 
 // Begun twice (added twice), a person still wears one model.
 void Human::SpawnModel() {
-  if (model_ || models.empty()) return;
-  const auto pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(models.size())));
-  const engine::Template* variant = models[pick].get();
-  if (!variant) return;
-  try {
-    model_ = engine::Instantiate(*variant, display ? display.get() : &transform());
-  } catch (const engine::AssetError& error) {
-    Ostrak::Logger::Error(std::string("Cannot make a person's model: ") + error.what(), DrawCanvas::TAG,
-                          &sceneObject());
-    return;
-  }
+  if (model_) return;
+  model_ = SpawnVariantModel(models, display ? *display : transform(), animatorController, DrawCanvas::TAG);
+  if (!model_) return;
   animator = model_->GetComponentInChildren<engine::Animator>();
-  if (animator && animatorController) animator->SetController(animatorController);
   animEventCatcher = model_->GetComponentInChildren<HumanAnimationCatcher>();
   characterHandler = model_->GetComponentInChildren<CharacterModel>();
 }

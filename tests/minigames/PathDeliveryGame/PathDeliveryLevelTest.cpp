@@ -44,7 +44,7 @@ TEST_P(PathLevel, EndsAsItsScriptIntends) {
 }
 
 TEST(PathLevels, EveryLevelOfBothKindsShipsAWinningAndALosingScript) {
-  for (const char* kind : {"PathDelivery"}) {
+  for (const char* kind : {"PathDelivery", "PathKiss"}) {
     const std::vector<std::string> levels = testing_support::ShippedLevelsOfKind(kind);
     EXPECT_GE(levels.size(), 3u) << kind;
     for (const std::string& level : levels) {
