@@ -6,34 +6,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "minigames/PathDeliveryGame/V1/Game.h"
-#include "sdk/Logger.h"
 
 namespace PathDeliveryGame::V1 {
 
 OSTRAK_REGISTER(DrawCanvas, "PathDeliveryGame.V1.DrawCanvas") {
   type.Base<GameItem>();
-  type.Field("canvasCamera", &DrawCanvas::canvasCamera);
-  type.Field("brushObj", &DrawCanvas::brushObj);
-  type.Field("maxBrushDistance", &DrawCanvas::maxBrushDistance);
-  type.Field("drawCanvasRenderer", &DrawCanvas::drawCanvasRenderer);
-  type.Field("clearTexture", &DrawCanvas::clearTexture);
-}
-
-void DrawCanvas::Awake() {
-  if (const engine::Status prepared =
-          canvas.Prepare(brushObj.get(), canvasCamera, drawCanvasRenderer.get(), clearTexture);
-      !prepared)
-    Ostrak::Logger::Error("The ground canvas cannot paint: " + prepared.error(), TAG, &sceneObject());
-}
-
-void DrawCanvas::BeginGame() {
-  GameItem::BeginGame();
-  canvas.Begin();
-}
-
-void DrawCanvas::EndGame() {
-  GameItem::EndGame();
-  canvas.End();
+  RegisterGroundCanvasFields<DrawCanvas>(type);
 }
 
 }  // namespace PathDeliveryGame::V1

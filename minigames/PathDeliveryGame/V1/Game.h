@@ -10,8 +10,7 @@
 
 #include "core/Game.h"
 #include "engine/core/Object.h"
-#include "engine/input/PointerHandlers.h"
-#include "gameplay/PathDrawing.h"
+#include "gameplay/PathDrawingTouch.h"
 #include "gameplay/SceneObjectPool.h"
 #include "minigames/PathDeliveryGame/V1/GameItem.h"
 
@@ -20,6 +19,7 @@ class Template;
 class Transform;
 }  // namespace engine
 
+class GroundCanvas;
 class PathOwner;
 
 namespace PathDeliveryGame::V1 {
@@ -28,12 +28,7 @@ class Bullet;
 class Character;
 class DrawCanvas;
 
-class Game final : public ::BaseGame::Game<Game, GameItem>,
-                   public engine::IPointerDownHandler,
-                   public engine::IDragHandler,
-                   public engine::IPointerUpHandler,
-                   public engine::IPointerEnterHandler,
-                   public engine::IPointerExitHandler {
+class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTouch<Game> {
   OSTRAK_OBJECT(Game)
 
  public:
@@ -53,7 +48,6 @@ class Game final : public ::BaseGame::Game<Game, GameItem>,
   // Carries a Bullet.
   std::shared_ptr<engine::Template> bulletPrefab;
 
-  PathDrawing drawing;
   std::unique_ptr<SceneObjectPool> deadFXPool;
   int targetCount = 0;
   GameState gameState = GameState::DRAWING;
@@ -72,17 +66,15 @@ class Game final : public ::BaseGame::Game<Game, GameItem>,
   void OnBulletArrived(Bullet& bullet);
   void GenerateDeadFXAt(const glm::vec3& position);
 
-  void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnDrag(engine::PointerEventData& eventData) override;
-  void OnPointerUp(engine::PointerEventData& eventData) override;
-  void OnPointerEnter(engine::PointerEventData& eventData) override;
-  void OnPointerExit(engine::PointerEventData& eventData) override;
+  // The drawing phase's hooks (see PathDrawingTouch.h).
+  GroundCanvas* StrokeCanvas();
+  float StrokeSpacing() const;
+  std::vector<PathOwner*> Walkers() const;
+  void OnEveryPathDrawn() { SetGameState(GameState::RUNNING); }
 
  private:
   void PlaceStartLanes();
   void RunStep(float dt);
-  std::vector<PathOwner*> Walkers() const;
-  float BrushSpacing() const;
 };
 
 }  // namespace PathDeliveryGame::V1

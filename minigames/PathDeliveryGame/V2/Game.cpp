@@ -133,25 +133,10 @@ std::vector<PathOwner*> Game::Walkers() const {
   return walkers;
 }
 
-float Game::BrushSpacing() const { return canvasRenderer ? canvasRenderer->maxBrushDistance : 0; }
+float Game::StrokeSpacing() const { return canvasRenderer ? canvasRenderer->maxBrushDistance : 0; }
 
-void Game::OnPointerDown(engine::PointerEventData& eventData) {
-  if (gameState != GameState::DRAWING || !canvasRenderer) return;
-  drawing.PointerDown(eventData, Walkers(), canvasRenderer->canvas, BrushSpacing());
+GroundCanvas* Game::StrokeCanvas() {
+  return gameState == GameState::DRAWING && canvasRenderer ? &canvasRenderer->canvas : nullptr;
 }
-
-void Game::OnDrag(engine::PointerEventData& eventData) {
-  if (gameState != GameState::DRAWING || !canvasRenderer) return;
-  drawing.PointerDrag(eventData, canvasRenderer->canvas, BrushSpacing());
-}
-
-void Game::OnPointerUp(engine::PointerEventData& eventData) {
-  if (gameState != GameState::DRAWING || !canvasRenderer) return;
-  if (drawing.PointerUp(eventData, Walkers(), canvasRenderer->canvas, BrushSpacing())) SetGameState(GameState::RUNNING);
-}
-
-void Game::OnPointerEnter(engine::PointerEventData& eventData) { drawing.PointerEnter(eventData); }
-
-void Game::OnPointerExit(engine::PointerEventData& eventData) { drawing.PointerExit(eventData); }
 
 }  // namespace PathDeliveryGame::V2

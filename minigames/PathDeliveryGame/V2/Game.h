@@ -8,11 +8,11 @@
 
 #include "core/Game.h"
 #include "engine/core/Object.h"
-#include "engine/input/PointerHandlers.h"
-#include "gameplay/PathDrawing.h"
+#include "gameplay/PathDrawingTouch.h"
 #include "gameplay/SceneObjectPool.h"
 #include "minigames/PathDeliveryGame/V2/GameItem.h"
 
+class GroundCanvas;
 class PathOwner;
 
 namespace engine {
@@ -25,12 +25,7 @@ namespace PathDeliveryGame::V2 {
 class Character;
 class DrawCanvas;
 
-class Game final : public ::BaseGame::Game<Game, GameItem>,
-                   public engine::IPointerDownHandler,
-                   public engine::IDragHandler,
-                   public engine::IPointerUpHandler,
-                   public engine::IPointerEnterHandler,
-                   public engine::IPointerExitHandler {
+class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTouch<Game> {
   OSTRAK_OBJECT(Game)
 
  public:
@@ -50,7 +45,6 @@ class Game final : public ::BaseGame::Game<Game, GameItem>,
 
   // The sweethearts below characterParent, found when the game is made.
   std::vector<engine::Ref<Character>> chars;
-  PathDrawing drawing;
   std::unique_ptr<SceneObjectPool> deadFXPool;
   GameState gameState = GameState::DRAWING;
   float ticker = 0;
@@ -64,17 +58,15 @@ class Game final : public ::BaseGame::Game<Game, GameItem>,
   // The burst of a won-over person or a spoiled kiss, facing up.
   void GenerateDeadFXAt(const glm::vec3& position);
 
-  void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnDrag(engine::PointerEventData& eventData) override;
-  void OnPointerUp(engine::PointerEventData& eventData) override;
-  void OnPointerEnter(engine::PointerEventData& eventData) override;
-  void OnPointerExit(engine::PointerEventData& eventData) override;
+  // The drawing phase's hooks (see PathDrawingTouch.h).
+  GroundCanvas* StrokeCanvas();
+  float StrokeSpacing() const;
+  std::vector<PathOwner*> Walkers() const;
+  void OnEveryPathDrawn() { SetGameState(GameState::RUNNING); }
 
  private:
   void PlaceStartLanes();
   void RunStep(float dt);
-  std::vector<PathOwner*> Walkers() const;
-  float BrushSpacing() const;
 };
 
 }  // namespace PathDeliveryGame::V2
