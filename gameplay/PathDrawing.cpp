@@ -18,32 +18,32 @@ bool PathDrawing::AllHavePaths(std::span<PathOwner* const> walkers) {
 
 void PathDrawing::TouchDown(const glm::vec3& point, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
                             float maxBrushDistance) {
-  selected = Nearest(point, walkers);
-  if (!selected) return;
-  if (selected->HasPath()) canvas.Clear();
-  canvas.SetPathColor(selected->PathColor());
+  selectedChar = Nearest(point, walkers);
+  if (!selectedChar) return;
+  if (selectedChar->HasPath()) canvas.Clear();
+  canvas.SetPathColor(selectedChar->PathColor());
   isDrawing = isTouchInside = true;
-  selected->ResetPath();
-  lastPosition = selected->PathStart();
+  selectedChar->ResetPath();
+  lastPosition = selectedChar->PathStart();
   canvas.Draw(lastPosition, lastPosition, maxBrushDistance);
 }
 
 void PathDrawing::TouchDrag(const glm::vec3& point, GroundCanvas& canvas, float maxBrushDistance) {
-  if (selected && isDrawing && isTouchInside) Extend(point, canvas, maxBrushDistance);
+  if (selectedChar && isDrawing && isTouchInside) Extend(point, canvas, maxBrushDistance);
 }
 
 bool PathDrawing::TouchUp(const glm::vec3& point, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
                           float maxBrushDistance) {
-  if (!selected) return false;
+  if (!selectedChar) return false;
   if (isDrawing && isTouchInside) Extend(point, canvas, maxBrushDistance);
   isDrawing = isTouchInside = false;
-  selected = nullptr;
+  selectedChar = nullptr;
   return AllHavePaths(walkers);
 }
 
 void PathDrawing::Extend(const glm::vec3& point, GroundCanvas& canvas, float maxBrushDistance) {
   canvas.Draw(lastPosition, point, maxBrushDistance);
-  selected->AddPoint(point);
+  selectedChar->AddPoint(point);
   lastPosition = point;
 }
 

@@ -19,7 +19,7 @@ class PathDrawing {
  public:
   static constexpr float HIT_DISTANCE = 1.25f;
 
-  // Nothing is selected when no walker is near enough.
+  // Nothing is selectedChar when no walker is near enough.
   void TouchDown(const glm::vec3& point, std::span<PathOwner* const> walkers, GroundCanvas& canvas,
                  float maxBrushDistance);
   void TouchDrag(const glm::vec3& point, GroundCanvas& canvas, float maxBrushDistance);
@@ -44,7 +44,7 @@ class PathDrawing {
   static PathOwner* Nearest(const glm::vec3& point, std::span<PathOwner* const> walkers);
   static bool AllHavePaths(std::span<PathOwner* const> walkers);
 
-  PathOwner* selected = nullptr;
+  PathOwner* selectedChar = nullptr;
   bool isDrawing = false;
   bool isTouchInside = false;
   glm::vec3 lastPosition{0};

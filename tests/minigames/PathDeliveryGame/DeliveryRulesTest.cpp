@@ -146,6 +146,33 @@ TEST(DeliveryDrawing, RedrawingAPathWipesTheCanvasButKeepsTheOtherCouriersPath) 
   EXPECT_EQ(level.game->gameState, Game::GameState::DRAWING);
 }
 
+// Whether the canvas pixel under a ground point is painted: the ground quad shows canvas pixel
+// (u, v) at world (-x, -z) x 5 / 3 brush heights from its centre.
+bool PaintedUnder(const BrushCanvas& canvas, const glm::vec3& ground) {
+  const glm::vec2 point = GroundCanvas::ToCanvas(ground) * GroundCanvas::WORLD_TO_CANVAS;
+  const float half = canvas.canvasSize * 0.5f;
+  const int a = static_cast<int>((point.x + half) / canvas.canvasSize * static_cast<float>(canvas.canvasCol));
+  const int b = static_cast<int>((point.y + half) / canvas.canvasSize * static_cast<float>(canvas.canvasRow));
+  const size_t tile =
+      static_cast<size_t>(a / 8) + static_cast<size_t>(canvas.canvasGroupCol) * static_cast<size_t>(b / 8);
+  return (canvas.canvasMap.at(tile) >> ((b % 8) * 8 + a % 8) & 1u) != 0;
+}
+
+TEST(DeliveryDrawing, TheLineIsPaintedUnderThePathAndNowhereElse) {
+  DeliveryLevel level;
+  ASSERT_TRUE(level.Begin("PathDelivery_1"));
+  const BrushCanvas& canvas = level.game->canvasRenderer->canvas.brush;
+  ASSERT_TRUE(canvas.Ready());
+  // Up and to the right of the courier; its mirror images across either axis stay clean.
+  level.harness.PlayScriptText(Script({GroundDrag(1, {{0, -3.3f}, {2.0f, -1.0f}, {2.5f, 1.5f}})}));
+  level.harness.RunFrames(30);
+  for (const glm::vec3 on : {glm::vec3(1.0f, 0, -2.15f), glm::vec3(2.0f, 0, -1.0f), glm::vec3(2.4f, 0, 1.0f)}) {
+    EXPECT_TRUE(PaintedUnder(canvas, on)) << on.x << ", " << on.z;
+    EXPECT_FALSE(PaintedUnder(canvas, {-on.x, 0, on.z})) << "mirrored across x: " << -on.x << ", " << on.z;
+    EXPECT_FALSE(PaintedUnder(canvas, {on.x, 0, -on.z})) << "mirrored across z: " << on.x << ", " << -on.z;
+  }
+}
+
 TEST(DeliveryRun, ACourierWalksOnePathPointAFrameThenVanishes) {
   DeliveryLevel level;
   ASSERT_TRUE(level.Begin("PathDelivery_1"));
