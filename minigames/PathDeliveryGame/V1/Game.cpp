@@ -42,8 +42,6 @@ void Game::BeginGame(bool isRefresh) {
   if (canvasRenderer) canvasRenderer->Clear();
 }
 
-void Game::EndGame(bool isRefresh) { ::BaseGame::Game<Game, GameItem>::EndGame(isRefresh); }
-
 void Game::PlaceStartLanes() {
   if (startLanes.empty() || startLanes.size() < chars.size() || chars.empty()) return;
   for (size_t i = 0; i < chars.size(); ++i) {

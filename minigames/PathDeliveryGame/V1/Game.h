@@ -55,7 +55,6 @@ class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTo
   int waitAnimCount = 0;
 
   void BeginGame(bool isRefresh) override;
-  void EndGame(bool isRefresh) override;
   void UpdateGame(float dt) override;
 
   void SetGameState(GameState newState);
