@@ -55,9 +55,9 @@ TEST(PathLevels, EveryLevelOfBothKindsShipsAWinningAndALosingScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, PathLevel, testing::ValuesIn(ScriptedPathLevels()),
-                         [](const testing::TestParamInfo<ScriptedPathLevel>& info) {
-                           return info.param.level + (info.param.solution ? "_Solution" : "_Losing") + "_seed" +
-                                  std::to_string(info.param.seed);
+                         [](const testing::TestParamInfo<ScriptedPathLevel>& played) {
+                           return played.param.level + (played.param.solution ? "_Solution" : "_Losing") + "_seed" +
+                                  std::to_string(played.param.seed);
                          });
 
 }  // namespace
