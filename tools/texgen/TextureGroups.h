@@ -24,5 +24,6 @@ void AddDrawEscapeTextures(std::vector<TextureRecipe>& out);
 void AddHexDropTextures(std::vector<TextureRecipe>& out);
 void AddPullTextures(std::vector<TextureRecipe>& out);
 void AddLegDrawTextures(std::vector<TextureRecipe>& out);
+void AddPathDeliveryTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

@@ -27,6 +27,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddHexDropTextures(all);
     AddPullTextures(all);
     AddLegDrawTextures(all);
+    AddPathDeliveryTextures(all);
     return all;
   }();
   return recipes;

@@ -1,0 +1,124 @@
+#include "minigames/PathDeliveryGame/V1/Human.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistration.h"
+#include "gameplay/CharacterModel.h"
+#include "gameplay/HumanAnimationCatcher.h"
+#include "gameplay/RandomSound.h"
+#include "gameplay/VariantModel.h"
+#include "minigames/PathDeliveryGame/V1/DrawCanvas.h"
+#include "minigames/PathDeliveryGame/V1/Game.h"
+#include "minigames/PathDeliveryGame/V1/Rose.h"
+#include "ui/HapticFeedback.h"
+
+namespace PathDeliveryGame::V1 {
+
+OSTRAK_REGISTER(Human, "PathDeliveryGame.V1.Human") {
+  type.Base<GameItem>();
+  type.Field("display", &Human::display);
+  type.Field("animatorController", &Human::animatorController);
+  type.Field("models", &Human::models);
+  type.Field("roseTemplate", &Human::roseTemplate);
+  type.Field("partner", &Human::partner);
+}
+
+void Human::BeginGame() {
+  GameItem::BeginGame();
+  SpawnModel();
+  if (CharacterModel* look = characterHandler.get()) look->SetFace(FaceID::SAD);
+  if (Human* other = partner.get()) Face(other->transform().position());
+  hadFlower = false;
+  Subscribe(true);
+}
+
+void Human::EndGame() {
+  GameItem::EndGame();
+  Subscribe(false);
+}
+
+// Begun twice (added twice), a person still wears one model.
+void Human::SpawnModel() {
+  if (model_) return;
+  model_ = SpawnVariantModel(models, display ? *display : transform(), animatorController, DrawCanvas::TAG);
+  if (!model_) return;
+  animator = model_->GetComponentInChildren<engine::Animator>();
+  animEventCatcher = model_->GetComponentInChildren<HumanAnimationCatcher>();
+  characterHandler = model_->GetComponentInChildren<CharacterModel>();
+}
+
+void Human::Subscribe(bool subscribe) {
+  HumanAnimationCatcher* events = animEventCatcher.get();
+  if (!events) return;
+  const engine::Ref<Human> self(this);
+  events->ReceivingEndEvent = subscribe ? HumanAnimationCatcher::Callback([self] {
+    if (Human* person = self.get()) person->SetState(STATE::GIVE_FLOWER);
+  })
+                                        : nullptr;
+  events->GiveItemEndEvent = subscribe ? HumanAnimationCatcher::Callback([self] {
+    if (Human* person = self.get()) person->OnGiveItemEnd();
+  })
+                                       : nullptr;
+}
+
+void Human::OnGiveItemEnd() {
+  if (Human* other = partner.get(); other && !other->hadFlower) other->SetState(STATE::GET_FLOWER);
+  SetState(STATE::FINISH);
+}
+
+void Human::SetState(STATE newState) {
+  if (state == newState) return;
+  state = newState;
+  Game* owner = game.get();
+  switch (state) {
+    case STATE::GET_FLOWER: {
+      hadFlower = true;
+      if (animator) animator->SetTrigger("receive");
+      PutRoseInHand(roseTemplate, characterHandler.get(), sceneObject());
+      const bool male = characterHandler && characterHandler->IsMaleCharacter;
+      if (characterHandler) characterHandler->SetFace(FaceID::HAPPY);
+      if (male)
+        PlayOneOf({SoundIDs::SFX_MAN_AHH_1, SoundIDs::SFX_MAN_HAPPY_1});
+      else
+        PlayOneOf({SoundIDs::SFX_GIRL_HAPPY_AH_1, SoundIDs::SFX_GIRL_HAPPY_AH_2, SoundIDs::SFX_GIRL_HAPPY_OOH_1,
+                   SoundIDs::SFX_GIRL_HAPPY_OOH_2, SoundIDs::SFX_GIRL_HAPPY_OOH_3, SoundIDs::SFX_GIRL_HAPPY_OOH_4});
+      if (owner) {
+        owner->targetCount += 1;
+        HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+        owner->waitAnimCount += 1;
+      }
+      break;
+    }
+    case STATE::GIVE_FLOWER: {
+      const Human* other = partner.get();
+      if (!other || other->hadFlower) {
+        SetState(STATE::FINISH);
+        break;
+      }
+      Face(other->transform().position());
+      if (animator) animator->SetTrigger("give");
+      break;
+    }
+    case STATE::FINISH:
+      if (animator) animator->SetTrigger("finish");
+      if (owner) {
+        owner->waitAnimCount -= 1;
+        if (owner->waitAnimCount <= 0) owner->FinishCheck();
+      }
+      break;
+    case STATE::IDLE:
+      break;
+  }
+}
+
+void Human::Face(const glm::vec3& point) {
+  engine::Transform* turned = display ? display.get() : &transform();
+  glm::vec3 target = point;
+  target.y = turned->position().y;
+  if (glm::distance(target, turned->position()) > 1e-5f) turned->LookAt(target);
+}
+
+}  // namespace PathDeliveryGame::V1
