@@ -74,8 +74,8 @@ void Game::OnNoteReachTarget() {
     if (SoundSystem* sound = SoundSystem::Instance()) sound->PlaySFX(singleNotes[static_cast<size_t>(tone - 1)], false);
   } else {
     // A melody naming a tone the level lacks still has to be finished by the player.
-    Ostrak::Logger::Error("Melody note " + std::to_string(noteIndex) + " names tone " + std::to_string(tone) +
-                              " of " + std::to_string(singleNotes.size()),
+    Ostrak::Logger::Error("Melody note " + std::to_string(noteIndex) + " names tone " + std::to_string(tone) + " of " +
+                              std::to_string(singleNotes.size()),
                           TAG, &sceneObject());
   }
   ++noteIndex;

@@ -73,7 +73,8 @@ void Note::ResetPosition() {
 
 void Note::ResetColor() {
   if (!meshRenderer || colors.empty()) return;
-  meshRenderer->SetSharedMaterial(colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))]);
+  meshRenderer->SetSharedMaterial(
+      colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))]);
 }
 
 }  // namespace WriteSong
