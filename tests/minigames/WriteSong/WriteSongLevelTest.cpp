@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
 #include "minigames/WriteSong/Game.h"
 #include "minigames/WriteSong/Guy.h"
 #include "support/LevelHarness.h"
-#include "WriteSongTaps.h"
+#include "WriteSongFixtures.h"
 
 namespace {
 
@@ -70,34 +68,6 @@ TEST(WriteSongCannotBeLost, BadTappingNeverLosesAnyLevel) {
   }
 }
 
-// One tone of the melody starting, and when.
-struct ToneHeard {
-  std::string clip;
-  uint64_t frame;
-};
-
-// Every clip that starts on any player, frame by frame, until the level ends.
-std::vector<ToneHeard> ListenUntilEnd(testing_support::LevelHarness& level, uint64_t& songStart) {
-  std::vector<ToneHeard> heard;
-  std::vector<std::pair<const engine::audio::AudioSource*, const engine::audio::AudioClip*>> playing;
-  const Game* game = level.world().FindObjectOfType<Game>();
-  for (int frame = 0; frame < 3600 && !level.game()->HasEnd(); ++frame) {
-    level.RunFrames(1);
-    decltype(playing) now;
-    for (const engine::audio::AudioSource* source : level.world().FindObjectsOfType<engine::audio::AudioSource>()) {
-      if (!source->isPlaying() || !source->clip()) continue;
-      now.emplace_back(source, source->clip().get());
-      if (std::find(playing.begin(), playing.end(), now.back()) != playing.end()) continue;
-      if (source->clip() == game->fullSong)
-        songStart = level.framesSinceBegin();
-      else
-        heard.push_back({source->clip()->name(), level.framesSinceBegin()});
-    }
-    playing = std::move(now);
-  }
-  return heard;
-}
-
 TEST(WriteSongSound, TheMelodyIsPlayedInOrderOnTheGameClockAndTheSongToItsEnd) {
   for (const std::string& name : testing_support::ShippedLevelsOfKind("WriteSong")) {
     SCOPED_TRACE(name);
@@ -108,11 +78,14 @@ TEST(WriteSongSound, TheMelodyIsPlayedInOrderOnTheGameClockAndTheSongToItsEnd) {
     const std::vector<uint64_t> taps = WriteSongTapFrames(testing_support::SolutionScriptPath(name));
     ASSERT_EQ(taps.size(), game->notesIndex.size());
     level.PlayScript(testing_support::SolutionScriptPath(name));
-    uint64_t songStart = 0;
-    std::vector<ToneHeard> heard = ListenUntilEnd(level, songStart);
+    WriteSongEar ear;
+    for (int frame = 0; frame < 3600 && !level.game()->HasEnd(); ++frame) ear.RunFrames(level, 1);
     ASSERT_TRUE(level.game()->HasWon());
-    // Pops of the bubble and the girl's delight are effects of their own; keep the melody's tones.
-    std::erase_if(heard, [](const ToneHeard& tone) { return tone.clip.rfind("Note_", 0) != 0; });
+    // The bubble's pops and the girl's delight are effects of their own: the melody is its tones.
+    const std::vector<WriteSongClipHeard> heard = ear.Heard("Note_");
+    const std::vector<WriteSongClipHeard> song = ear.Heard("Song");
+    ASSERT_EQ(song.size(), 1u);
+    const uint64_t songStart = song[0].frame;
     ASSERT_EQ(heard.size(), game->notesIndex.size());
     for (size_t k = 0; k < heard.size(); ++k) {
       EXPECT_EQ(heard[k].clip, "Note_" + std::to_string(game->notesIndex[k] - 1)) << k;
