@@ -1,5 +1,7 @@
 #include "minigames/WriteSong/Game.h"
 
+#include <string>
+
 #include "audio/SoundSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -105,9 +107,11 @@ void Game::StartFullSong() {
 
 void Game::UpdateSong(float dt, bool touched) {
   // A song that could not start has ended at once; a touch cuts it short.
-  if (!songPlayer || !fullSong || touched) return FinishSong();
-  songTicker += dt;
-  if (songTicker >= static_cast<float>(fullSong->length())) FinishSong();
+  if (songPlayer && fullSong && !touched) {
+    songTicker += dt;
+    if (songTicker < static_cast<float>(fullSong->length())) return;
+  }
+  FinishSong();
 }
 
 void Game::FinishSong() {

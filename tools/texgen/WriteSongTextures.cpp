@@ -67,18 +67,22 @@ void DrawNotepad(Image& image) {
   }
 }
 
-// Warm striped wallpaper with small music marks between the stripes.
-void DrawWallpaper(Image& image) {
+struct WallpaperColours {
+  Rgba stripe, between, mark;
+};
+
+// Striped wallpaper with small stars between the stripes, one colour scheme per room.
+void DrawWallpaper(Image& image, const WallpaperColours& colours) {
   const Noise noise(0x50A6u);
   const float size = static_cast<float>(image.Width());
   FillImage(image, [&](Vec2 p) {
     const float stripe = 0.5f + 0.5f * std::cos(p.x / size * 2 * kPi * 4);
     const float grain = noise.Fractal(p.x / 32, p.y / 32, 8, 2);
-    return Mix(Hex(0x7A5478), Hex(0x8C6489), stripe * 0.6f + grain * 0.25f);
+    return Mix(colours.stripe, colours.between, stripe * 0.6f + grain * 0.25f);
   });
   for (int mark = 0; mark < 4; ++mark) {
     const Vec2 centre{size * (0.125f + 0.25f * static_cast<float>(mark)), size * (mark % 2 ? 0.3f : 0.75f)};
-    FillWrapped(image, Star(centre, 9, 4, 5, 1), Solid(Hex(0xF3D9F0, 0.55f)));
+    FillWrapped(image, Star(centre, 9, 4, 5, 1), Solid(colours.mark));
   }
 }
 
@@ -104,7 +108,16 @@ void AddWriteSongTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Sprite("WriteSong/zone.png", 256, 128, DrawZone));
   out.push_back(Tile("WriteSong/staff.png", 128, 128, DrawStaff));
   out.push_back(Sprite("WriteSong/notepad.png", 128, 128, DrawNotepad));
-  out.push_back(Tile("WriteSong/wallpaper.png", 256, 256, DrawWallpaper));
+  const struct {
+    const char* file;
+    WallpaperColours colours;
+  } rooms[] = {
+      {"WriteSong/wallpaper_rose.png", {Hex(0x7A5478), Hex(0x8C6489), Hex(0xF3D9F0, 0.55f)}},
+      {"WriteSong/wallpaper_blue.png", {Hex(0x4A5C8A), Hex(0x5A6E9E), Hex(0xD9E4FA, 0.5f)}},
+      {"WriteSong/wallpaper_mint.png", {Hex(0x3F7468), Hex(0x4E857A), Hex(0xE0F5EC, 0.5f)}},
+  };
+  for (const auto& room : rooms)
+    out.push_back(Tile(room.file, 256, 256, [colours = room.colours](Image& image) { DrawWallpaper(image, colours); }));
   out.push_back(Tile("WriteSong/floorboards.png", 256, 256, DrawFloorboards));
 }
 

@@ -15,8 +15,9 @@ class WriteSongScreenshotTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(WriteSongScreenshotTest, TheLevelIsDrawnWithItsTrackAndCouple) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
-  // Four seconds in, the first notes are on their way down the staff.
-  testing_support::ExpectLevelDrawn(GetParam(), 240, true);
+  // Four seconds in, the first notes are on their way down the staff; in the first level, a little
+  // later, the first note waits in the zone under the tutorial hand.
+  testing_support::ExpectLevelDrawn(GetParam(), GetParam() == "WriteSong_1" ? 390 : 240, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, WriteSongScreenshotTest,
