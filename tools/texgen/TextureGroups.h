@@ -25,5 +25,6 @@ void AddHexDropTextures(std::vector<TextureRecipe>& out);
 void AddPullTextures(std::vector<TextureRecipe>& out);
 void AddLegDrawTextures(std::vector<TextureRecipe>& out);
 void AddPathDeliveryTextures(std::vector<TextureRecipe>& out);
+void AddWriteSongTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

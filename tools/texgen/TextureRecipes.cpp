@@ -28,6 +28,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddPullTextures(all);
     AddLegDrawTextures(all);
     AddPathDeliveryTextures(all);
+    AddWriteSongTextures(all);
     return all;
   }();
   return recipes;
