@@ -55,7 +55,7 @@ void DrawGoalPad(Image& image) {
 }
 
 // Steel spikes over a dark red floor: the pit that loses the hexagon.
-void DrawSpikes(Image& image) {
+void DrawHexDropSpikes(Image& image) {
   const float size = static_cast<float>(image.Width());
   FillImage(image, VerticalGradient(0, Hex(0x5A1A22), size, Hex(0x2A0A10)));
   for (float x = 0; x < size; x += 32) {
@@ -66,7 +66,7 @@ void DrawSpikes(Image& image) {
   }
 }
 
-void DrawStone(Image& image) {
+void DrawHexDropStone(Image& image) {
   const Noise noise(0x51E7u);
   const float size = static_cast<float>(image.Width());
   FillImage(image, [&](Vec2 p) {
@@ -80,7 +80,7 @@ void DrawStone(Image& image) {
 }
 
 // A soft sky, lighter towards the horizon, with a few round clouds.
-void DrawSky(Image& image) {
+void DrawHexDropSky(Image& image) {
   const float width = static_cast<float>(image.Width());
   const float height = static_cast<float>(image.Height());
   FillImage(image, VerticalGradient(0, Hex(0x7EC8F2), height, Hex(0xE4F5FF)));
@@ -99,9 +99,9 @@ void AddHexDropTextures(std::vector<TextureRecipe>& out) {
   out.push_back(MaterialTexture("HexDrop/block.png", 128, 128, DrawBlockFace));
   out.push_back(MaterialTexture("HexDrop/hexagon.png", 256, 256, DrawHexagonFace));
   out.push_back(MaterialTexture("HexDrop/goal.png", 256, 64, DrawGoalPad));
-  out.push_back(Tile("HexDrop/spikes.png", 128, 128, DrawSpikes));
-  out.push_back(Tile("HexDrop/stone.png", 256, 256, DrawStone));
-  out.push_back(MaterialTexture("HexDrop/sky.png", 256, 512, DrawSky));
+  out.push_back(Tile("HexDrop/spikes.png", 128, 128, DrawHexDropSpikes));
+  out.push_back(Tile("HexDrop/stone.png", 256, 256, DrawHexDropStone));
+  out.push_back(MaterialTexture("HexDrop/sky.png", 256, 512, DrawHexDropSky));
 }
 
 }  // namespace TexGen

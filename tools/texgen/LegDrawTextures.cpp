@@ -35,7 +35,7 @@ void DrawGround(Image& image) {
 
 // A bright sky fading to a pale horizon, soft clouds high up and a line of far green hills low
 // down, where they show just above the level's ground.
-void DrawSky(Image& image) {
+void DrawHillsSky(Image& image) {
   const Noise noise(0x5C1Eu);
   const float width = static_cast<float>(image.Width());
   const float height = static_cast<float>(image.Height());
@@ -65,7 +65,7 @@ void DrawFlag(Image& image) {
 
 void AddLegDrawTextures(std::vector<TextureRecipe>& out) {
   out.push_back(MaterialTexture("LegDraw/ground.png", 256, 512, DrawGround));
-  out.push_back(MaterialTexture("LegDraw/sky.png", 512, 1024, DrawSky));
+  out.push_back(MaterialTexture("LegDraw/sky.png", 512, 1024, DrawHillsSky));
   out.push_back(Sprite("LegDraw/flag.png", 128, 96, DrawFlag));
 }
 

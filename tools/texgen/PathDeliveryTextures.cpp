@@ -12,7 +12,7 @@ namespace TexGen {
 
 namespace {
 
-void DrawLawn(Image& image) {
+void DrawParkLawn(Image& image) {
   const Noise noise(0x1A3Bu);
   const float size = static_cast<float>(image.Width());
   FillImage(image, [&](Vec2 p) {
@@ -46,7 +46,7 @@ void DrawStartRing(Image& image) {
   Fill(image, Circle({128, 128}, 44), Rgba{1, 1, 1, 0.55f});
 }
 
-void DrawHeart(Image& image) {
+void DrawDeliveryHeart(Image& image) {
   FillImage(image, [](Vec2) { return Rgba{1, 1, 1, 0}; });
   Fill(image, Heart({128, 132}, 232), Hex(0xB0123A));
   Fill(image, Heart({128, 128}, 200), Hex(0xFF4F7B));
@@ -56,10 +56,10 @@ void DrawHeart(Image& image) {
 }  // namespace
 
 void AddPathDeliveryTextures(std::vector<TextureRecipe>& out) {
-  out.push_back(Tile("PathDelivery/lawn.png", 256, 256, DrawLawn));
+  out.push_back(Tile("PathDelivery/lawn.png", 256, 256, DrawParkLawn));
   out.push_back(Tile("PathDelivery/paving.png", 256, 256, DrawPaving));
   out.push_back(Sprite("PathDelivery/start_ring.png", 256, 256, DrawStartRing));
-  out.push_back(Sprite("PathDelivery/heart.png", 256, 256, DrawHeart));
+  out.push_back(Sprite("PathDelivery/heart.png", 256, 256, DrawDeliveryHeart));
   out.push_back(MaterialTexture("PathDelivery/canvas_clear.png", 8, 8, [](Image& image) {
     FillImage(image, [](Vec2) { return Rgba{0, 0, 0, 0}; });
   }));

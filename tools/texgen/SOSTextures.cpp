@@ -74,7 +74,7 @@ void DrawLoveFill(Image& image) {
   DrawPlate(image, RoundedRect(10, 12, 246, 52, 20), style);
 }
 
-void DrawHeart(Image& image) {
+void DrawLoveBarHeart(Image& image) {
   PlateStyle style = ButtonStyle(Tint::RED);
   style.lipHeight = 6;
   DrawPlate(image, Heart({128, 132}, 200), style);
@@ -97,7 +97,7 @@ void DrawEveningSky(Image& image) {
   Fill(image, Subtract(Circle({380, 150}, 46), Circle({400, 136}, 40)), Hex(0xFFF3C4));
 }
 
-void DrawLawn(Image& image) {
+void DrawEveningLawn(Image& image) {
   const Noise noise(0x6A55u);
   const float size = static_cast<float>(image.Width());
   FillImage(image, [&](Vec2 p) {
@@ -131,9 +131,9 @@ void AddSOSTextures(std::vector<TextureRecipe>& out) {
   out.push_back(needle);
   out.push_back(Sprite("SOS/gauge_mask.png", 512, 512, DrawHalfDiscMask));
   out.push_back(SlicedSprite("SOS/love_fill.png", 256, 64, {32, 32, 0, 0}, DrawLoveFill));
-  out.push_back(Sprite("SOS/heart.png", 256, 256, DrawHeart));
+  out.push_back(Sprite("SOS/heart.png", 256, 256, DrawLoveBarHeart));
   out.push_back(Sprite("SOS/evening_sky.png", 512, 1024, DrawEveningSky));
-  out.push_back(Tile("SOS/lawn.png", 256, 256, DrawLawn));
+  out.push_back(Tile("SOS/lawn.png", 256, 256, DrawEveningLawn));
 }
 
 }  // namespace TexGen
