@@ -1,5 +1,7 @@
 #include "ui/flowviews/FlowViewsFixture.h"
 
+#include "core/GameApplication.h"
+#include "core/GameView.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/ads/AdSimulation.h"
@@ -45,6 +47,16 @@ void FlowViewsFixture::Pop(UILayer layer) {
   bool done = false;
   UIManager::Instance()->PopView(layer, [&] { done = true; });
   EXPECT_TRUE(RunUntil([&] { return done; }, 120));
+}
+
+GameView& FlowViewsFixture::HostLevel(const std::string& level, const std::string& next) {
+  GameApplication::Instance()->GenerateLevelList({level, next});
+  GameView* host = Push<GameView>("UI/Views/GameView", UILayer::FOREGROUND);
+  EXPECT_NE(host, nullptr);
+  host->Begin();
+  host->SetReady();
+  EXPECT_TRUE(RunUntil([host] { return host->GetState() == GameView::State::RUN; }));
+  return *host;
 }
 
 }  // namespace flowviews_test

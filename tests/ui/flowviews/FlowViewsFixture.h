@@ -13,6 +13,8 @@
 #include "ui/UILayer.h"
 #include "ui/UIView.h"
 
+class GameView;
+
 namespace flowviews_test {
 
 class FlowViewsFixture : public ::testing::Test {
@@ -29,6 +31,8 @@ class FlowViewsFixture : public ::testing::Test {
   }
   UIView* PushView(const std::string& path, UILayer layer);
   void Pop(UILayer layer);
+  // Pushes the level host over a list of two levels and runs until the first one plays.
+  GameView& HostLevel(const std::string& level, const std::string& next);
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return harness->RunUntil(done, maxFrames); }
   void RunFrames(int count) { harness->RunFrames(count); }
 

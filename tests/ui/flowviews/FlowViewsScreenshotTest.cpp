@@ -46,17 +46,6 @@ class FlowViewsScreenshotTest : public FlowViewsFixture {
 
   GameView& HostFirstLevel() { return HostLevel("PinPull_1", "PinPull_2"); }
 
-  GameView& HostLevel(const std::string& level, const std::string& next) {
-    GameApplication& app = *GameApplication::Instance();
-    app.GenerateLevelList({level, next});
-    GameView* host = Push<GameView>("UI/Views/GameView", UILayer::FOREGROUND);
-    EXPECT_NE(host, nullptr);
-    host->Begin();
-    host->SetReady();
-    EXPECT_TRUE(RunUntil([host] { return host->GetState() == GameView::State::RUN; }));
-    return *host;
-  }
-
   // Saves the frame and checks it is a picture, not an empty clear colour.
   static void Shoot(const std::string& name) {
     EXPECT_GT(testing_support::DistinctColours(testing_support::CaptureScreenshot("flowviews/" + name + ".png")), 60u)

@@ -6,6 +6,8 @@
 
 #include "ads/AdMediation.h"
 #include "core/GameApplication.h"
+#include "core/GameView.h"
+#include "engine/core/AsciiCase.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/GraphicsRuntime.h"
 #include "engine/core/Assets.h"
@@ -229,6 +231,23 @@ TEST_F(ResultViewTest, SettingsOpensTheSettingViewOverTheResult) {
   EXPECT_EQ(top->sceneObject().name(), "SettingView");
   engine::Assets::ClearCache();
 }
+
+// Every shipped level, hosted as the player meets it, greets with its goal in the hint bubble: its
+// own text in the player's language, not the identifier of a missing one.
+class LevelHintTest : public FlowViewsFixture, public testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelHintTest, TheLevelStartsWithItsGoalInTheBubble) {
+  const std::string level = GetParam();
+  GameView& host = HostLevel(level, "PinPull_1");
+  RunFrames(30);
+  const std::string hintID = engine::AsciiUpper(level);
+  EXPECT_TRUE(host.IsDialogShown()) << level;
+  EXPECT_EQ(host.dialogContent->text(), Localization::GetTextWithID(hintID));
+  EXPECT_NE(host.dialogContent->text(), hintID) << "the English table has the hint";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, LevelHintTest, testing::ValuesIn(testing_support::ShippedLevels()),
+                         [](const testing::TestParamInfo<std::string>& level) { return level.param; });
 
 class StoreViewsTest : public FlowViewsFixture {};
 
