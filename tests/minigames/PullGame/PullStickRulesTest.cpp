@@ -28,7 +28,8 @@ ordered_json SideBox(int numCandy, const char* name = "Box", float x = -4) {
           {"position", {x, 6, 0}},
           {"components",
            {{{"type", "PullGame.CandyBoxItem"},
-             {"fields", {{"candy", "Resources/Pull/Pieces/Candy.json"}, {"numCandy", numCandy}, {"MinX", 0}, {"MaxX", 0}}}}}}};
+             {"fields",
+              {{"candy", "Resources/Pull/Pieces/Candy.json"}, {"numCandy", numCandy}, {"MinX", 0}, {"MaxX", 0}}}}}}};
 }
 
 // A finger that goes down on the stick and moves along it to each x in turn, two frames a step.
