@@ -1,8 +1,10 @@
 // The road-crossing levels: asphalt with lane markings, the zebra crossing, pavement, kerb and grass
-// tiles, the cars' colour palette and decals, and the hot dog the young man carries.
+// tiles, the cars' colour palette and decals, the hot dog the young man carries and the stand that
+// sells it.
 #include <algorithm>
 #include <cmath>
 
+#include "tools/texgen/Font.h"
 #include "tools/texgen/Noise.h"
 #include "tools/texgen/Painter.h"
 #include "tools/texgen/Style.h"
@@ -196,6 +198,43 @@ void DrawHotDog(Image& image) {
   Fill(image, pose(Capsule({64, 148}, {190, 148}, 5)), WithAlpha(WHITE, 0.45f));
 }
 
+// The stand's canopy seen from above: red and cream stripes running front to back, with a
+// scalloped fringe along the front edge (the bottom of the picture).
+void DrawAwningStripes(Image& image) {
+  const float width = static_cast<float>(image.Width());
+  const float height = static_cast<float>(image.Height());
+  constexpr int STRIPES = 6;
+  const float stripe = width / STRIPES;
+  FillImage(image, [&](Vec2 p) {
+    const bool red = static_cast<int>(p.x / stripe) % 2 == 0;
+    const Rgba tone = red ? Hex(0xE63946) : Hex(0xFFF3DC);
+    // Light falls from the back, so the canopy darkens slightly towards its front.
+    return Darker(tone, 0.12f * p.y / height);
+  });
+  std::vector<Shape> scallops;
+  for (int i = 0; i < STRIPES; ++i)
+    scallops.push_back(Circle({(static_cast<float>(i) + 0.5f) * stripe, height - 10}, stripe * 0.5f));
+  const Shape fringe = Union(scallops);
+  Fill(image, Intersect(fringe, RoundedRect(0, height - 10, width, height, 0)), Hex(0xB02A35));
+}
+
+// The board on the canopy: a hot dog beside its name, readable from across the road.
+void DrawHotDogSign(Image& image) {
+  PlateStyle board = ButtonStyle(Tint::YELLOW);
+  board.lipHeight = 6;
+  board.outlineWidth = 6;
+  DrawPlate(image, RoundedRect(8, 8, 504, 232, 40), board);
+  // The hot dog's own picture is drawn in a 256-pixel square: the board's left half.
+  DrawHotDog(image);
+  const Font& font = Font::Bold();
+  constexpr float CAP = 58;
+  const std::vector<Shape> hot = font.Glyphs("HOT", {262, 112}, CAP, 2);
+  const std::vector<Shape> dog = font.Glyphs("DOG", {262, 196}, CAP, 2);
+  const Shape letters = Union({Union(hot), Union(dog)});
+  Fill(image, Grow(letters, 5), Hex(0x7A1B10));
+  Fill(image, letters, VerticalGradient(60, Hex(0xFF5A3C), 200, Hex(0xD9301C)));
+}
+
 }  // namespace
 
 void AddRoadTextures(std::vector<TextureRecipe>& out) {
@@ -212,6 +251,8 @@ void AddRoadTextures(std::vector<TextureRecipe>& out) {
   out.push_back(MaterialTexture("Road/car_decal_police.png", 256, 128, DrawPoliceDecal));
   out.push_back(MaterialTexture("Road/car_decal_ambulance.png", 256, 128, DrawAmbulanceDecal));
   out.push_back(Sprite("Road/hotdog_icon.png", 256, 256, DrawHotDog));
+  out.push_back(MaterialTexture("Road/awning_stripes.png", 256, 256, DrawAwningStripes));
+  out.push_back(MaterialTexture("Road/hotdog_sign.png", 512, 256, DrawHotDogSign));
 }
 
 }  // namespace TexGen
