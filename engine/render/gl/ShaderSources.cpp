@@ -290,7 +290,7 @@ bool BuildShaderSource(std::string_view shaderName, const std::string& defines, 
   out = {};
   out.vertex.Append(kEngine, std::string(kHeader) + defines + body.vertex);
   std::string fragment = std::string(kHeader) + defines;
-  if (body.meshFragment) fragment += std::string(kFragmentCommon) + kDissolve + kShadow;
+  if (body.meshFragment) fragment.append(kFragmentCommon).append(kDissolve).append(kShadow);
   out.fragment.Append(kEngine, fragment + body.fragment);
   return true;
 }
