@@ -312,7 +312,8 @@ Bounds ParticleSystem::bounds() const {
 void ParticleSystem::CollectDraws(RenderContext& context) {
   if (particles_.empty()) return;
   const glm::mat4 toWorld = simulationSpace_ == ParticleSpace::Local ? transform().localToWorldMatrix() : glm::mat4(1);
-  const float scale = simulationSpace_ == ParticleSpace::Local ? transform().lossyScale().x : 1.f;
+  // A parent mirrored to face the other way scales the particles by -1: their size is its magnitude.
+  const float scale = simulationSpace_ == ParticleSpace::Local ? std::abs(transform().lossyScale().x) : 1.f;
   const Transform& cameraTransform = context.camera.transform();
   const glm::vec3 cameraRight = cameraTransform.right(), cameraUp = cameraTransform.up();
 

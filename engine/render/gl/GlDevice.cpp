@@ -517,6 +517,8 @@ void GlDevice::Draw(const DrawCommand& command) {
   }
 
   ApplyState(shader);
+  // A negative scale mirrors the triangles' winding, so the faces seen from the front turn with it.
+  glFrontFace(glm::determinant(glm::mat3(command.model)) < 0 ? GL_CCW : GL_CW);
   ApplyStencil(command.stencil);
   const glm::ivec4& v = pass_.viewport;
   glViewport(v.x, v.y, v.z, v.w);

@@ -6,7 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RecordingDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -122,6 +127,29 @@ TEST_F(Particles, SameSeedSameParticles) {
   Run(0.2f);
   EXPECT_EQ(first.bounds().center, second.bounds().center);
   EXPECT_EQ(first.bounds().extents, second.bounds().extents);
+}
+
+// A character walking left is mirrored by a scale of -1; its effects still show, at their size.
+TEST_F(Particles, AnEffectUnderAMirroredParentIsDrawn) {
+  Screen::Configure(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  SceneObject& camera = *SceneObject::Create("Camera");
+  camera.transform().SetPosition({0, 0, -10});
+  camera.AddComponent<Camera>()->SetOrthographic(true);
+  SceneObject& thief = *SceneObject::Create("Thief");
+  thief.transform().SetLocalScale({-1, 1, 1});
+  SceneObject& poof = *SceneObject::Create("Poof");
+  poof.transform().SetParent(&thief.transform(), false);
+  ParticleSystem& effect = Explosion(poof);
+  effect.Play();
+  Run(0.1f);
+  ASSERT_EQ(effect.particleCount(), 20);
+  testing::RecordingDevice device;
+  RenderPipeline pipeline{device};
+  pipeline.RenderFrame();
+  ASSERT_EQ(pipeline.lastFrame().cameras.size(), 1u);
+  const std::vector<DrawCommand>& draws = pipeline.lastFrame().cameras.front().commands;
+  ASSERT_EQ(draws.size(), 1u) << "the burst is drawn";
+  EXPECT_EQ(draws.front().mesh->vertices().size(), 4u * 20u) << "one quad a particle";
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST_F(WindowScreenshot, LitSceneWithShadowAndPanelIsNotBlank) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// A model turned to face the other way by a negative scale (a 2D character walking left) keeps
+// its front faces: its winding is mirrored, so the culled side is too.
+TEST_F(WindowScreenshot, MirroredModelsShowTheirFrontFaces) {
+  Camera& camera = MainCamera({0, 0, -6}, {0, 0, 0});
+  const Color red{1, 0, 0, 1};
+  Shape("Quad", {-0.6f, 0, 0}, {0.8f, 0.8f, 1}, MakeMaterial("Unlit", red));
+  Shape("Quad", {0.6f, 0, 0}, {-0.8f, 0.8f, 1}, MakeMaterial("Unlit", red));
+  const DecodedImage image = Capture("mirrored-models.png");
+  for (const float x : {-0.6f, 0.6f}) {
+    const glm::vec3 at = camera.WorldToScreenPoint({x, 0, 0});
+    const size_t row = static_cast<size_t>(image.height - 1 - static_cast<int>(at.y));
+    const size_t pixel = (row * static_cast<size_t>(image.width) + static_cast<size_t>(at.x)) * 4;
+    ASSERT_LT(pixel + 2, image.rgba.size());
+    EXPECT_GT(image.rgba[pixel], 200) << "the quad at x " << x << " is drawn";
+    EXPECT_LT(image.rgba[pixel + 1], 60) << "the quad at x " << x << " is drawn";
+  }
+}
+
 TEST_F(WindowScreenshot, EveryBuiltinShaderAndTheStencilShadersDraw) {
   const std::string stencilShaders = "Resources/Stencil/Shaders";
   std::filesystem::create_directories(assets.path() / stencilShaders);
