@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "minigames/PinPullGame/Human.h"
 #include "engine/render/Camera.h"
 #include "support/LevelHarness.h"
 
@@ -59,5 +62,23 @@ TEST_P(PinPullLevel, EndsAsItsScriptIntendsWhenTheCameraHasMovedAndZoomed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, PinPullLevel, testing::ValuesIn(ScriptedPinPullLevels()), NameOf);
+
+// Where a level holds several girls, each one looks like herself, whatever the seed: the hint
+// speaks of one of them.
+TEST(PinPullGirls, EachGirlOfALevelWearsALookOfHerOwn) {
+  for (const std::string& name : testing_support::ShippedLevelsOfKind("PinPull")) {
+    testing_support::LevelHarness level;
+    ASSERT_TRUE(level.Load(name));
+    const std::vector<PinPullGame::V2::Human*> girls =
+        engine::World::Current().FindObjectsOfType<PinPullGame::V2::Human>();
+    if (girls.size() < 2) continue;
+    std::set<const engine::Template*> looks;
+    for (const PinPullGame::V2::Human* girl : girls) {
+      ASSERT_EQ(girl->models.size(), 1u) << name << ": one look, not a random one";
+      looks.insert(girl->models.front().get());
+    }
+    EXPECT_EQ(looks.size(), girls.size()) << name;
+  }
+}
 
 }  // namespace
