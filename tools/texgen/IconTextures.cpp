@@ -120,6 +120,18 @@ Shape Home() {
   return Subtract(Union({roof, body}), RoundedRect(54, 74, 74, 106, 5));
 }
 
+// Eight dots round a ring, growing towards the head, so that the picture turning reads as a spinner.
+Shape Loading() {
+  constexpr int DOTS = 8;
+  std::vector<Shape> dots;
+  for (int i = 0; i < DOTS; ++i) {
+    const float angle = Radians(45.f * static_cast<float>(i));
+    const Vec2 at{MIDDLE.x + 40 * std::cos(angle), MIDDLE.y + 40 * std::sin(angle)};
+    dots.push_back(Circle(at, 4.f + static_cast<float>(i)));
+  }
+  return Union(dots);
+}
+
 void Register(std::vector<TextureRecipe>& out, const std::string& name, std::function<Shape()> make) {
   out.push_back(Sprite("UI/icon_" + name + ".png", 128, 128, [make = std::move(make)](Image& image) {
     GlyphStyle style;
@@ -147,6 +159,7 @@ void AddIconTextures(std::vector<TextureRecipe>& out) {
   Register(out, "update", Download);
   Register(out, "check", Check);
   Register(out, "home", Home);
+  Register(out, "loading", Loading);
 }
 
 }  // namespace TexGen

@@ -18,6 +18,8 @@
 #include "ui/ProgressBar.h"
 #include "ui/ProgressBarCircular.h"
 #include "ui/ProgressBarHorizontal.h"
+#include "ui/LoadingSpinner.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -208,6 +210,28 @@ TEST_F(SmallViewsTest, TheScaleWidensOnlyScreensNarrowerThanNineBySixteen) {
     RunFrames(1);
     EXPECT_NEAR(camera->orthographicSize(), c.size, 1e-4f);
   }
+}
+
+TEST_F(SmallViewsTest, TheSpinnerTurnsWhileItsButtonWaitsAndHidesOnceItCanBePressed) {
+  auto* button = Object("Skip").AddComponent<engine::Button>();
+  button->SetInteractable(false);
+  engine::SceneObject& loading = Object("Loading");
+  auto* image = loading.AddComponent<engine::Image>();
+  auto* spinner = loading.AddComponent<LoadingSpinner>();
+  spinner->watchedButton = button;
+  spinner->spinnerImage = image;
+  RunFrames(20);
+  EXPECT_TRUE(image->enabled());
+  EXPECT_NEAR(ZAngle(loading), 360 - 270 * 20 / 60.f, 0.5f) << "a quarter turn less than a full one a second";
+  button->SetInteractable(true);
+  RunFrames(1);
+  EXPECT_FALSE(image->enabled());
+  const float stopped = ZAngle(loading);
+  RunFrames(10);
+  EXPECT_EQ(ZAngle(loading), stopped);
+  button->SetInteractable(false);
+  RunFrames(1);
+  EXPECT_TRUE(image->enabled()) << "a spent video makes the button wait again";
 }
 
 }  // namespace
