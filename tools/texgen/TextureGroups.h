@@ -19,5 +19,6 @@ void AddPinPullTextures(std::vector<TextureRecipe>& out);
 void AddStencilTextures(std::vector<TextureRecipe>& out);
 void AddRoadTextures(std::vector<TextureRecipe>& out);
 void AddReverseLKTextures(std::vector<TextureRecipe>& out);
+void AddPopCornTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

@@ -22,6 +22,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddStencilTextures(all);
     AddRoadTextures(all);
     AddReverseLKTextures(all);
+    AddPopCornTextures(all);
     return all;
   }();
   return recipes;
