@@ -12,14 +12,18 @@ OSTRAK_REGISTER(HUD, "PopCornGame.HUD") {
   type.Method("OnWin", &HUD::OnWin);
 }
 
-void HUD::StartCheck() { SetTrigger("check"); }
+// A line can empty and fill again within one physics step, cancelling the check and starting it
+// anew before the display has run: the later call must win, so each drops the other's trigger.
+void HUD::StartCheck() { SetTrigger("check", "idle"); }
 
-void HUD::CancelCheck() { SetTrigger("idle"); }
+void HUD::CancelCheck() { SetTrigger("idle", "check"); }
 
-void HUD::OnWin() { SetTrigger("win"); }
+void HUD::OnWin() { SetTrigger("win", "idle"); }
 
-void HUD::SetTrigger(const char* name) {
-  if (_anim) _anim->SetTrigger(name);
+void HUD::SetTrigger(const char* name, const char* replaced) {
+  if (!_anim) return;
+  _anim->ResetTrigger(replaced);
+  _anim->SetTrigger(name);
 }
 
 }  // namespace PopCornGame

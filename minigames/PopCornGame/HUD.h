@@ -24,7 +24,7 @@ class HUD final : public UIView {
   void OnWin();
 
  private:
-  void SetTrigger(const char* name);
+  void SetTrigger(const char* name, const char* replaced);
 };
 
 }  // namespace PopCornGame
