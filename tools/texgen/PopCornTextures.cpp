@@ -38,7 +38,10 @@ void DrawDashedLine(Image& image) {
   for (int dash = 0; dash < DASHES; ++dash) {
     const float left = dash * step + step * 0.18f;
     const float right = (dash + 1) * step - step * 0.18f;
-    Fill(image, Capsule({left, height * 0.5f}, {right, height * 0.5f}, height * 0.32f), WHITE);
+    const Shape dashShape = Capsule({left, height * 0.5f}, {right, height * 0.5f}, height * 0.34f);
+    // A dark rim keeps the dash readable over both the red and the white stripes.
+    Fill(image, Grow(dashShape, height * 0.1f), INK);
+    Fill(image, dashShape, WHITE);
   }
 }
 
