@@ -19,6 +19,7 @@
 #include "minigames/PopCornGame/LineItem.h"
 #include "minigames/PopCornGame/PopCornItem.h"
 #include "support/LevelHarness.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -228,6 +229,27 @@ TEST(PopCornCheck, WithoutTheDisplayNoCheckStartsAndTheLevelIsNeverWon) {
   EXPECT_FALSE(game->StartCheck);
   level.RunFrames(5 * kFramesPerSecond);
   EXPECT_FALSE(game->HasEnd());
+}
+
+// A retry begins the same level again on the display the first attempt pushed; leaving the level
+// takes the display away with it.
+TEST(PopCornDisplay, ARetryKeepsTheDisplayAndLeavingTheLevelPopsIt) {
+  testing_support::LevelHarness level;
+  Game* game = BeginWithDisplay(level, "PopCorn_1");
+  ASSERT_NE(game, nullptr);
+  UIManager* views = UIManager::Instance();
+  ASSERT_NE(views, nullptr);
+  const engine::Ref<PopCornGame::HUD> first = game->hud;
+
+  game->EndGame(true);
+  EXPECT_FALSE(game->hud);
+  game->BeginGame(true);
+  ASSERT_TRUE(level.RunUntil([game] { return game->hud != nullptr; }, 60));
+  EXPECT_EQ(game->hud.get(), first.get());
+  EXPECT_EQ(views->GetActiveView<PopCornGame::HUD>(UILayer::FOREGROUND), first.get());
+
+  game->EndGame(false);
+  ASSERT_TRUE(level.RunUntil([views] { return !views->GetActiveView<PopCornGame::HUD>(UILayer::FOREGROUND); }, 120));
 }
 
 }  // namespace
