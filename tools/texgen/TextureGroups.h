@@ -26,5 +26,6 @@ void AddPullTextures(std::vector<TextureRecipe>& out);
 void AddLegDrawTextures(std::vector<TextureRecipe>& out);
 void AddPathDeliveryTextures(std::vector<TextureRecipe>& out);
 void AddWriteSongTextures(std::vector<TextureRecipe>& out);
+void AddPopCornTextures(std::vector<TextureRecipe>& out);
 
 }  // namespace TexGen

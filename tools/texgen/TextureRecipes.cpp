@@ -29,6 +29,7 @@ std::span<const TextureRecipe> TextureRecipes() {
     AddLegDrawTextures(all);
     AddPathDeliveryTextures(all);
     AddWriteSongTextures(all);
+    AddPopCornTextures(all);
     return all;
   }();
   return recipes;
