@@ -14,7 +14,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/app/GraphicsRuntime.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
+#include "ui/ResultIcon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/flowviews/FlowViewsFixture.h"
@@ -88,6 +90,25 @@ TEST_F(FlowViewsScreenshotTest, RequestScreenshotsShowTheRatingAndUpdateViews) {
   ASSERT_NE(Push<UIView>(GameView::UPDATE_VIEW, UILayer::FOREGROUND), nullptr);
   RunFrames(20);
   Shoot("update_view");
+}
+
+TEST_F(FlowViewsScreenshotTest, ALostLevelsBadgeSaysTryAgain) {
+  engine::GraphicsRuntime& graphics = *engine::GraphicsRuntime::current();
+  graphics.SetScreenDrawing(false);
+  GameView& host = HostLevel("PinPull_1", "PinPull_2");
+  harness->PlayScript(testing_support::LosingScriptPath("PinPull_1"));
+  engine::SceneObject& badge = host.resultIcon->sceneObject();
+  const engine::Transform* loseNode = badge.transform().Find("Lose");
+  const engine::SceneObject* lose = loseNode ? &loseNode->sceneObject() : nullptr;
+  ASSERT_NE(lose, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return lose->activeInHierarchy(); }, 3600)) << "the losing script loses";
+  RunFrames(24);
+  graphics.SetScreenDrawing(true);
+  RunFrames(1);
+  const engine::Text* label = lose->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Try again!");
+  Shoot("lose_badge");
 }
 
 // The first level of every kind won under the real host by its solution: the result view over the
