@@ -45,6 +45,21 @@ std::vector<std::string> ShippedLevelsOfKind(const std::string& kind) {
   return levels;
 }
 
+std::vector<LevelAndSeed> WithSeeds(const std::vector<std::string>& levels, const std::vector<uint64_t>& seeds) {
+  std::vector<LevelAndSeed> played;
+  for (const std::string& level : levels)
+    for (const uint64_t seed : seeds) played.emplace_back(level, seed);
+  return played;
+}
+
+std::vector<LevelAndSeed> ShippedLevelsOfKindWithSeeds(const std::string& kind, const std::vector<uint64_t>& seeds) {
+  return WithSeeds(ShippedLevelsOfKind(kind), seeds);
+}
+
+std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info) {
+  return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param));
+}
+
 LevelHarness::LevelHarness(Options harness) {
   engine::CommandLine options;
   options.headless = !harness.windowed;
@@ -104,6 +119,13 @@ void LevelHarness::PlayScriptText(std::string_view script) {
   std::string error;
   ASSERT_TRUE(engine::InputScript::Parse(script, parsed, error)) << script << ": " << error;
   engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
+}
+
+bool LevelHarness::PlayThrough(const std::filesystem::path& script, int maxFrames) {
+  Begin();
+  if (!game_) return false;
+  PlayScript(script);
+  return RunUntilEnd(maxFrames);
 }
 
 void LevelHarness::RunFrames(int count) {

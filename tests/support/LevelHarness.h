@@ -8,7 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/BaseGame.h"
 #include "engine/app/EngineRuntime.h"
@@ -25,6 +28,14 @@ std::filesystem::path LosingScriptPath(const std::string& level);
 // in the order assets/BuildSettings.json lists them.
 std::vector<std::string> ShippedLevels();
 std::vector<std::string> ShippedLevelsOfKind(const std::string& kind);
+
+// A level played under a seed, the parameter of the kinds' scripted-level tests.
+using LevelAndSeed = std::tuple<std::string, uint64_t>;
+// Every level under every seed, level by level, and the same for the shipped levels of a kind.
+std::vector<LevelAndSeed> WithSeeds(const std::vector<std::string>& levels, const std::vector<uint64_t>& seeds);
+std::vector<LevelAndSeed> ShippedLevelsOfKindWithSeeds(const std::string& kind, const std::vector<uint64_t>& seeds);
+// Names an instantiation's test "<level>_seed<N>".
+std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info);
 
 class LevelHarness {
  public:
@@ -50,6 +61,9 @@ class LevelHarness {
   void PlayScript(const std::filesystem::path& script);
   // The same for a script written by the test itself.
   void PlayScriptText(std::string_view script);
+  // Begins the loaded level, plays the script from its first frame and runs until the game ends
+  // (at most maxFrames); returns whether it ended.
+  bool PlayThrough(const std::filesystem::path& script, int maxFrames = 3600);
 
   void RunFrames(int count);
   // Runs frames until done says so or maxFrames have run; returns done().
