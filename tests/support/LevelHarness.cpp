@@ -143,4 +143,11 @@ bool LevelHarness::RunUntilEnd(int maxFrames) {
 
 uint64_t LevelHarness::framesSinceBegin() const { return engine::Time::frameCount() - beginFrame_; }
 
+bool ShippedLevelTest::PlaysThrough(const std::filesystem::path& script) {
+  if (!level.Load(levelName())) return false;
+  if (level.PlayThrough(script)) return true;
+  ADD_FAILURE() << "the level did not end within a minute";
+  return false;
+}
+
 }  // namespace testing_support

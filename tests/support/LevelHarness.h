@@ -83,4 +83,16 @@ class LevelHarness {
   uint64_t beginFrame_ = 0;
 };
 
+// A kind's test of its shipped levels, one instance per level and seed (LevelAndSeed): the harness
+// runs under the seed, and the test plays the level.
+class ShippedLevelTest : public ::testing::TestWithParam<LevelAndSeed> {
+ protected:
+  const std::string& levelName() const { return std::get<0>(GetParam()); }
+  // Loads the level and plays the script through it; false, and the test failed, when the level
+  // does not load or does not end within a minute.
+  bool PlaysThrough(const std::filesystem::path& script);
+
+  LevelHarness level{LevelHarness::Options{.seed = std::get<1>(GetParam())}};
+};
+
 }  // namespace testing_support

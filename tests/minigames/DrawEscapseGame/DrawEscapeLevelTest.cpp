@@ -14,13 +14,10 @@ namespace {
 using DrawEscapseGame::Character;
 using DrawEscapseGame::Game;
 
-class DrawEscapeSolutionTest : public ::testing::TestWithParam<testing_support::LevelAndSeed> {};
+class DrawEscapeSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(DrawEscapeSolutionTest, TheDrawnLinesTakeTheGuyToTheGirl) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  ASSERT_TRUE(level.PlayThrough(testing_support::SolutionScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   auto* game = dynamic_cast<Game*>(level.game());
   ASSERT_NE(game, nullptr);
@@ -28,13 +25,12 @@ TEST_P(DrawEscapeSolutionTest, TheDrawnLinesTakeTheGuyToTheGirl) {
 }
 
 TEST_P(DrawEscapeSolutionTest, TheLosingScriptSendsTheGuyIntoASaw) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
+  ASSERT_NE(level.Load(levelName()), nullptr);
   auto* game = dynamic_cast<Game*>(level.game());
   ASSERT_NE(game, nullptr);
   const engine::Ref<Character> guy = game->guy;
-  ASSERT_TRUE(level.PlayThrough(testing_support::LosingScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(level.PlayThrough(testing_support::LosingScriptPath(levelName())))
+      << "the level did not end within a minute";
   EXPECT_TRUE(level.game()->HasLost());
   // Marked deleted and gone at the game's next update.
   level.RunFrames(2);

@@ -11,13 +11,10 @@ namespace {
 
 using LegDrawGame::Game;
 
-class LegDrawSolutionTest : public ::testing::TestWithParam<testing_support::LevelAndSeed> {};
+class LegDrawSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(LegDrawSolutionTest, TheDrawnLegsCarryTheClimberToTheGirl) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  ASSERT_TRUE(level.PlayThrough(testing_support::SolutionScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   const Game* game = level.world().FindObjectOfType<Game>();
   ASSERT_NE(game, nullptr);

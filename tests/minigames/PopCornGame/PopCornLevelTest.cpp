@@ -14,18 +14,14 @@
 
 namespace {
 
-using testing_support::LevelAndSeed;
 using testing_support::LevelAndSeedName;
 
 const std::vector<uint64_t> kPourSeeds{1, 7, 2027};
 
-class PopCornSolutionTest : public ::testing::TestWithParam<LevelAndSeed> {};
+class PopCornSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(PopCornSolutionTest, HoldingTheButtonLongEnoughWinsTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  ASSERT_TRUE(level.PlayThrough(testing_support::SolutionScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   const auto* game = level.world().FindObjectOfType<PopCornGame::Game>();
   ASSERT_NE(game, nullptr);
@@ -44,13 +40,10 @@ std::vector<std::string> LevelsThatCanBeLost() {
   return levels;
 }
 
-class PopCornLosingTest : public ::testing::TestWithParam<LevelAndSeed> {};
+class PopCornLosingTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(PopCornLosingTest, PouringOnAndOnSpillsPopcornAndLosesTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  ASSERT_TRUE(level.PlayThrough(testing_support::LosingScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::LosingScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasLost());
 }
 

@@ -22,13 +22,10 @@ namespace {
 using ReverseLKGame::Game;
 using ReverseLKGame::Zombie;
 
-class ReverseLKSolutionTest : public ::testing::TestWithParam<testing_support::LevelAndSeed> {};
+class ReverseLKSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(ReverseLKSolutionTest, TheDrawnDigitsWinTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  ASSERT_TRUE(level.PlayThrough(testing_support::SolutionScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
 }
 

@@ -9,15 +9,13 @@
 
 namespace {
 
-class RoadCrossLevelTest : public ::testing::TestWithParam<testing_support::LevelAndSeed> {};
+class RoadCrossLevelTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(RoadCrossLevelTest, TheSolutionScriptWinsTheLevelWithoutACrash) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  BaseGame::BaseGame* game = level.Load(name);
+  BaseGame::BaseGame* game = level.Load(levelName());
   ASSERT_NE(game, nullptr);
   level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
+  level.PlayScript(testing_support::SolutionScriptPath(levelName()));
   int crashes = 0;
   ASSERT_TRUE(level.RunUntil(
       [&] {

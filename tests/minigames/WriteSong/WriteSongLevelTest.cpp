@@ -17,13 +17,10 @@ namespace {
 
 using WriteSong::Game;
 
-class WriteSongSolutionTest : public ::testing::TestWithParam<testing_support::LevelAndSeed> {};
+class WriteSongSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(WriteSongSolutionTest, TheTapsWriteTheWholeSongAndWin) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  ASSERT_TRUE(level.PlayThrough(testing_support::SolutionScriptPath(name))) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   const Game* game = level.world().FindObjectOfType<Game>();
   EXPECT_EQ(game->noteIndex, static_cast<int>(game->notesIndex.size()));
