@@ -45,6 +45,21 @@ std::vector<std::string> ShippedLevelsOfKind(const std::string& kind) {
   return levels;
 }
 
+std::vector<LevelAndSeed> WithSeeds(const std::vector<std::string>& levels, const std::vector<uint64_t>& seeds) {
+  std::vector<LevelAndSeed> played;
+  for (const std::string& level : levels)
+    for (const uint64_t seed : seeds) played.emplace_back(level, seed);
+  return played;
+}
+
+std::vector<LevelAndSeed> ShippedLevelsOfKindWithSeeds(const std::string& kind, const std::vector<uint64_t>& seeds) {
+  return WithSeeds(ShippedLevelsOfKind(kind), seeds);
+}
+
+std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info) {
+  return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param));
+}
+
 LevelHarness::LevelHarness(Options harness) {
   engine::CommandLine options;
   options.headless = !harness.windowed;
@@ -106,6 +121,13 @@ void LevelHarness::PlayScriptText(std::string_view script) {
   engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
 }
 
+bool LevelHarness::PlayThrough(const std::filesystem::path& script, int maxFrames) {
+  Begin();
+  if (!game_) return false;
+  PlayScript(script);
+  return RunUntilEnd(maxFrames);
+}
+
 void LevelHarness::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) world_.RunFrame(kFrameTime);
 }
@@ -120,5 +142,12 @@ bool LevelHarness::RunUntilEnd(int maxFrames) {
 }
 
 uint64_t LevelHarness::framesSinceBegin() const { return engine::Time::frameCount() - beginFrame_; }
+
+bool ShippedLevelTest::PlaysThrough(const std::filesystem::path& script) {
+  if (!level.Load(levelName())) return false;
+  if (level.PlayThrough(script)) return true;
+  ADD_FAILURE() << "the level did not end within a minute";
+  return false;
+}
 
 }  // namespace testing_support

@@ -8,7 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/BaseGame.h"
 #include "engine/app/EngineRuntime.h"
@@ -25,6 +28,14 @@ std::filesystem::path LosingScriptPath(const std::string& level);
 // in the order assets/BuildSettings.json lists them.
 std::vector<std::string> ShippedLevels();
 std::vector<std::string> ShippedLevelsOfKind(const std::string& kind);
+
+// A level played under a seed, the parameter of the kinds' scripted-level tests.
+using LevelAndSeed = std::tuple<std::string, uint64_t>;
+// Every level under every seed, level by level, and the same for the shipped levels of a kind.
+std::vector<LevelAndSeed> WithSeeds(const std::vector<std::string>& levels, const std::vector<uint64_t>& seeds);
+std::vector<LevelAndSeed> ShippedLevelsOfKindWithSeeds(const std::string& kind, const std::vector<uint64_t>& seeds);
+// Names an instantiation's test "<level>_seed<N>".
+std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info);
 
 class LevelHarness {
  public:
@@ -50,6 +61,9 @@ class LevelHarness {
   void PlayScript(const std::filesystem::path& script);
   // The same for a script written by the test itself.
   void PlayScriptText(std::string_view script);
+  // Begins the loaded level, plays the script from its first frame and runs until the game ends
+  // (at most maxFrames); returns whether it ended.
+  bool PlayThrough(const std::filesystem::path& script, int maxFrames = 3600);
 
   void RunFrames(int count);
   // Runs frames until done says so or maxFrames have run; returns done().
@@ -67,6 +81,18 @@ class LevelHarness {
   std::unique_ptr<engine::EngineRuntime> runtime_;
   engine::Ref<BaseGame::BaseGame> game_;
   uint64_t beginFrame_ = 0;
+};
+
+// A kind's test of its shipped levels, one instance per level and seed (LevelAndSeed): the harness
+// runs under the seed, and the test plays the level.
+class ShippedLevelTest : public ::testing::TestWithParam<LevelAndSeed> {
+ protected:
+  const std::string& levelName() const { return std::get<0>(GetParam()); }
+  // Loads the level and plays the script through it; false, and the test failed, when the level
+  // does not load or does not end within a minute.
+  bool PlaysThrough(const std::filesystem::path& script);
+
+  LevelHarness level{LevelHarness::Options{.seed = std::get<1>(GetParam())}};
 };
 
 }  // namespace testing_support

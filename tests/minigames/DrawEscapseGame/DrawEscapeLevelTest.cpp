@@ -3,9 +3,7 @@
 // into a saw.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "minigames/DrawEscapseGame/Character.h"
 #include "minigames/DrawEscapseGame/Game.h"
@@ -16,15 +14,10 @@ namespace {
 using DrawEscapseGame::Character;
 using DrawEscapseGame::Game;
 
-class DrawEscapeSolutionTest : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+class DrawEscapeSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(DrawEscapeSolutionTest, TheDrawnLinesTakeTheGuyToTheGirl) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   auto* game = dynamic_cast<Game*>(level.game());
   ASSERT_NE(game, nullptr);
@@ -32,15 +25,12 @@ TEST_P(DrawEscapeSolutionTest, TheDrawnLinesTakeTheGuyToTheGirl) {
 }
 
 TEST_P(DrawEscapeSolutionTest, TheLosingScriptSendsTheGuyIntoASaw) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
+  ASSERT_NE(level.Load(levelName()), nullptr);
   auto* game = dynamic_cast<Game*>(level.game());
   ASSERT_NE(game, nullptr);
   const engine::Ref<Character> guy = game->guy;
-  level.PlayScript(testing_support::LosingScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(level.PlayThrough(testing_support::LosingScriptPath(levelName())))
+      << "the level did not end within a minute";
   EXPECT_TRUE(level.game()->HasLost());
   // Marked deleted and gone at the game's next update.
   level.RunFrames(2);
@@ -48,10 +38,7 @@ TEST_P(DrawEscapeSolutionTest, TheLosingScriptSendsTheGuyIntoASaw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, DrawEscapeSolutionTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("DrawEscape")),
-                                            ::testing::Values(1u, 7u)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
-                           return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));
-                         });
+                         ::testing::ValuesIn(testing_support::ShippedLevelsOfKindWithSeeds("DrawEscape", {1, 7})),
+                         testing_support::LevelAndSeedName);
 
 }  // namespace

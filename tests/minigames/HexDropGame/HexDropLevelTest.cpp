@@ -34,10 +34,9 @@ TEST_P(HexDropLevelTest, TheScriptEndsTheLevelAsItShould) {
   const auto& [name, ending, seed] = GetParam();
   testing_support::LevelHarness level({.seed = seed});
   ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(ending == Ending::WON ? testing_support::SolutionScriptPath(name)
-                                         : testing_support::LosingScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(level.PlayThrough(ending == Ending::WON ? testing_support::SolutionScriptPath(name)
+                                                      : testing_support::LosingScriptPath(name)))
+      << "the level did not end within a minute";
   EXPECT_EQ(level.game()->HasWon(), ending == Ending::WON);
   EXPECT_EQ(level.game()->HasLost(), ending == Ending::LOST);
 }

@@ -36,10 +36,9 @@ TEST_P(PathLevel, EndsAsItsScriptIntends) {
   testing_support::LevelHarness level({.seed = scripted.seed});
   BaseGame::BaseGame* game = level.Load(scripted.level);
   ASSERT_TRUE(game);
-  level.Begin();
-  level.PlayScript(scripted.solution ? testing_support::SolutionScriptPath(scripted.level)
-                                     : testing_support::LosingScriptPath(scripted.level));
-  ASSERT_TRUE(level.RunUntilEnd()) << "still running after " << level.framesSinceBegin() << " frames";
+  ASSERT_TRUE(level.PlayThrough(scripted.solution ? testing_support::SolutionScriptPath(scripted.level)
+                                                  : testing_support::LosingScriptPath(scripted.level)))
+      << "still running after " << level.framesSinceBegin() << " frames";
   EXPECT_EQ(game->HasWon(), scripted.solution) << "ended after " << level.framesSinceBegin() << " frames";
 }
 

@@ -42,10 +42,9 @@ class PinPullLevel : public testing::TestWithParam<ScriptedLevel> {
     BaseGame::BaseGame* game = level.Load(scripted.level);
     ASSERT_TRUE(game);
     if (before) before();
-    level.Begin();
-    level.PlayScript(scripted.solution ? testing_support::SolutionScriptPath(scripted.level)
-                                       : testing_support::LosingScriptPath(scripted.level));
-    ASSERT_TRUE(level.RunUntilEnd()) << "still running after " << level.framesSinceBegin() << " frames";
+    ASSERT_TRUE(level.PlayThrough(scripted.solution ? testing_support::SolutionScriptPath(scripted.level)
+                                                    : testing_support::LosingScriptPath(scripted.level)))
+        << "still running after " << level.framesSinceBegin() << " frames";
     EXPECT_EQ(game->HasWon(), scripted.solution) << "ended after " << level.framesSinceBegin() << " frames";
   }
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "minigames/PopCornGame/Game.h"
@@ -15,23 +14,14 @@
 
 namespace {
 
-using LevelAndSeed = std::tuple<std::string, uint64_t>;
+using testing_support::LevelAndSeedName;
 
-std::string LevelAndSeedName(const ::testing::TestParamInfo<LevelAndSeed>& info) {
-  return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param));
-}
+const std::vector<uint64_t> kPourSeeds{1, 7, 2027};
 
-const auto kPourSeeds = ::testing::Values(1u, 7u, 2027u);
-
-class PopCornSolutionTest : public ::testing::TestWithParam<LevelAndSeed> {};
+class PopCornSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(PopCornSolutionTest, HoldingTheButtonLongEnoughWinsTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   const auto* game = level.world().FindObjectOfType<PopCornGame::Game>();
   ASSERT_NE(game, nullptr);
@@ -39,8 +29,7 @@ TEST_P(PopCornSolutionTest, HoldingTheButtonLongEnoughWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PopCornSolutionTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("PopCorn")),
-                                            kPourSeeds),
+                         ::testing::ValuesIn(testing_support::ShippedLevelsOfKindWithSeeds("PopCorn", kPourSeeds)),
                          LevelAndSeedName);
 
 // Levels whose container can be overfilled ship a losing script.
@@ -51,19 +40,15 @@ std::vector<std::string> LevelsThatCanBeLost() {
   return levels;
 }
 
-class PopCornLosingTest : public ::testing::TestWithParam<LevelAndSeed> {};
+class PopCornLosingTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(PopCornLosingTest, PouringOnAndOnSpillsPopcornAndLosesTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::LosingScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::LosingScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasLost());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PopCornLosingTest,
-                         ::testing::Combine(::testing::ValuesIn(LevelsThatCanBeLost()), kPourSeeds), LevelAndSeedName);
+                         ::testing::ValuesIn(testing_support::WithSeeds(LevelsThatCanBeLost(), kPourSeeds)),
+                         LevelAndSeedName);
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,24 +22,16 @@ namespace {
 using ReverseLKGame::Game;
 using ReverseLKGame::Zombie;
 
-class ReverseLKSolutionTest : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+class ReverseLKSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(ReverseLKSolutionTest, TheDrawnDigitsWinTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ReverseLKSolutionTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("ReverseLK")),
-                                            ::testing::Values(1u, 7u)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
-                           return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));
-                         });
+                         ::testing::ValuesIn(testing_support::ShippedLevelsOfKindWithSeeds("ReverseLK", {1, 7})),
+                         testing_support::LevelAndSeedName);
 
 // A drag through the drawing area of a digit drawn in another hand than the templates', in the
 // drawing area's own frame, as the solution scripts draw.

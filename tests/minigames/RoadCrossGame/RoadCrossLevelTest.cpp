@@ -3,25 +3,19 @@
 // scripts are timed to the traffic, so the guy crosses without running into a single car.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-#include <tuple>
-
 #include "minigames/RoadCrossGame/Game.h"
 #include "minigames/RoadCrossGame/Vehicle.h"
 #include "support/LevelHarness.h"
 
 namespace {
 
-class RoadCrossLevelTest : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+class RoadCrossLevelTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(RoadCrossLevelTest, TheSolutionScriptWinsTheLevelWithoutACrash) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  BaseGame::BaseGame* game = level.Load(name);
+  BaseGame::BaseGame* game = level.Load(levelName());
   ASSERT_NE(game, nullptr);
   level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
+  level.PlayScript(testing_support::SolutionScriptPath(levelName()));
   int crashes = 0;
   ASSERT_TRUE(level.RunUntil(
       [&] {
@@ -36,10 +30,7 @@ TEST_P(RoadCrossLevelTest, TheSolutionScriptWinsTheLevelWithoutACrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, RoadCrossLevelTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("RoadCross")),
-                                            ::testing::Values(1u, 7u)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
-                           return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));
-                         });
+                         ::testing::ValuesIn(testing_support::ShippedLevelsOfKindWithSeeds("RoadCross", {1, 7})),
+                         testing_support::LevelAndSeedName);
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,15 +26,10 @@ namespace {
 using SOSGame::Game;
 using SOSGame::PowerBar;
 
-class SOSSolutionTest : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+class SOSSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(SOSSolutionTest, TheSolutionsTapsWinTheLevel) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   const Game* game = level.world().FindObjectOfType<Game>();
   ASSERT_NE(game, nullptr);
@@ -44,11 +38,8 @@ TEST_P(SOSSolutionTest, TheSolutionsTapsWinTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SOSSolutionTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("SOS")),
-                                            ::testing::Values(1u, 7u, 23u)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
-                           return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));
-                         });
+                         ::testing::ValuesIn(testing_support::ShippedLevelsOfKindWithSeeds("SOS", {1, 7, 23})),
+                         testing_support::LevelAndSeedName);
 
 // Taps on the input area, one every `every` frames from frame `first`, for `count` taps.
 std::string SOSTapsEvery(int first, int every, int count) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -18,26 +17,18 @@ namespace {
 
 using WriteSong::Game;
 
-class WriteSongSolutionTest : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+class WriteSongSolutionTest : public testing_support::ShippedLevelTest {};
 
 TEST_P(WriteSongSolutionTest, TheTapsWriteTheWholeSongAndWin) {
-  const auto& [name, seed] = GetParam();
-  testing_support::LevelHarness level({.seed = seed});
-  ASSERT_NE(level.Load(name), nullptr);
-  level.Begin();
-  level.PlayScript(testing_support::SolutionScriptPath(name));
-  ASSERT_TRUE(level.RunUntilEnd()) << "the level did not end within a minute";
+  ASSERT_TRUE(PlaysThrough(testing_support::SolutionScriptPath(levelName())));
   EXPECT_TRUE(level.game()->HasWon());
   const Game* game = level.world().FindObjectOfType<Game>();
   EXPECT_EQ(game->noteIndex, static_cast<int>(game->notesIndex.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, WriteSongSolutionTest,
-                         ::testing::Combine(::testing::ValuesIn(testing_support::ShippedLevelsOfKind("WriteSong")),
-                                            ::testing::Values(1u, 7u, 23u)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, uint64_t>>& level) {
-                           return std::get<0>(level.param) + "_seed" + std::to_string(std::get<1>(level.param));
-                         });
+                         ::testing::ValuesIn(testing_support::ShippedLevelsOfKindWithSeeds("WriteSong", {1, 7, 23})),
+                         testing_support::LevelAndSeedName);
 
 // There is no losing script: whatever the finger does, the level is never lost.
 TEST(WriteSongCannotBeLost, BadTappingNeverLosesAnyLevel) {
