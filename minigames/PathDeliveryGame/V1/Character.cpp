@@ -11,6 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/AliveCallback.h"
 #include "gameplay/CharacterModel.h"
 #include "gameplay/ZombieAnimationCatcher.h"
 #include "minigames/PathDeliveryGame/V1/Game.h"
@@ -58,13 +59,9 @@ void Character::EndGame() {
 }
 
 void Character::Subscribe(bool subscribe) {
-  ZombieAnimationCatcher* events = catcher.get();
-  if (!events) return;
-  const engine::Ref<Character> self(this);
-  events->GiveItemEndEvent = subscribe ? ZombieAnimationCatcher::Callback([self] {
-    if (Character* courier = self.get()) courier->OnGiveItemEnd();
-  })
-                                       : nullptr;
+  if (ZombieAnimationCatcher* events = catcher.get())
+    events->GiveItemEndEvent =
+        subscribe ? WhileAlive(*this, [](Character& courier) { courier.OnGiveItemEnd(); }) : nullptr;
 }
 
 void Character::SetState(STATE newState) {

@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "gameplay/AliveCallback.h"
 #include "gameplay/ParticleSystemLifeCheck.h"
 #include "gameplay/RandomSound.h"
 #include "gameplay/ZombieAnimationCatcher.h"
@@ -74,14 +75,10 @@ void Character::EndGame() {
 }
 
 void Character::Subscribe(bool subscribe) {
-  ZombieAnimationCatcher* events = catcher.get();
-  if (!events) return;
-  const engine::Ref<Character> self(this);
   // The clip's moment the kiss leaves the hand.
-  events->ThrowEvent = subscribe ? ZombieAnimationCatcher::Callback([self] {
-    if (Character* character = self.get()) character->SetState(STATE::RUN);
-  })
-                                 : nullptr;
+  if (ZombieAnimationCatcher* events = catcher.get())
+    events->ThrowEvent =
+        subscribe ? WhileAlive(*this, [](Character& character) { character.SetState(STATE::RUN); }) : nullptr;
 }
 
 void Character::UpdateGame(float dt) {
