@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/AliveCallback.h"
 #include "gameplay/CharacterModel.h"
+#include "gameplay/FlatFacing.h"
 #include "gameplay/ZombieAnimationCatcher.h"
 #include "minigames/PathDeliveryGame/V1/Game.h"
 #include "minigames/PathDeliveryGame/V1/Human.h"
@@ -126,11 +127,7 @@ bool Character::Run(float /*dt*/) {
   return true;
 }
 
-void Character::FaceFlat(const glm::vec3& point) {
-  glm::vec3 target = point;
-  target.y = transform().position().y;
-  if (glm::distance(target, transform().position()) > 1e-5f) transform().LookAt(target);
-}
+void Character::FaceFlat(const glm::vec3& point) { TurnFlatToward(transform(), point); }
 
 glm::vec3 Character::AimPoint() const { return hitPoint ? hitPoint->position() : transform().position(); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "gameplay/AliveCallback.h"
 #include "gameplay/CharacterModel.h"
+#include "gameplay/FlatFacing.h"
 #include "gameplay/HumanAnimationCatcher.h"
 #include "gameplay/RandomSound.h"
 #include "minigames/PathDeliveryGame/V1/DrawCanvas.h"
@@ -96,11 +97,6 @@ void Human::SetState(STATE newState) {
   }
 }
 
-void Human::Face(const glm::vec3& point) {
-  engine::Transform* turned = display ? display.get() : &transform();
-  glm::vec3 target = point;
-  target.y = turned->position().y;
-  if (glm::distance(target, turned->position()) > 1e-5f) turned->LookAt(target);
-}
+void Human::Face(const glm::vec3& point) { TurnFlatToward(display ? *display : transform(), point); }
 
 }  // namespace PathDeliveryGame::V1
