@@ -13,8 +13,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "gameplay/CharacterModel.h"
 #include "gameplay/HumanAnimationCatcher.h"
+#include "gameplay/RandomSound.h"
 #include "minigames/PinPullGame/Game.h"
-#include "minigames/PinPullGame/PinPullSounds.h"
 #include "sdk/Logger.h"
 
 namespace PinPullGame::V2 {

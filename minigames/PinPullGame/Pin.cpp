@@ -11,8 +11,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/FingerPlane.h"
+#include "gameplay/RandomSound.h"
 #include "minigames/PinPullGame/Game.h"
-#include "minigames/PinPullGame/PinPullSounds.h"
 #include "ui/HapticFeedback.h"
 
 namespace PinPullGame::V2 {

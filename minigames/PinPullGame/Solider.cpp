@@ -8,9 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "gameplay/RandomSound.h"
 #include "gameplay/SoliderAnimationCatcher.h"
 #include "minigames/PinPullGame/Game.h"
-#include "minigames/PinPullGame/PinPullSounds.h"
 #include "ui/HapticFeedback.h"
 
 namespace PinPullGame::V2 {

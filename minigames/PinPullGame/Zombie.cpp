@@ -6,9 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
+#include "gameplay/RandomSound.h"
 #include "gameplay/ZombieAnimationCatcher.h"
 #include "minigames/PinPullGame/Game.h"
-#include "minigames/PinPullGame/PinPullSounds.h"
 #include "ui/HapticFeedback.h"
 
 namespace PinPullGame::V2 {

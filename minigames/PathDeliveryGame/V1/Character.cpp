@@ -11,7 +11,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/AliveCallback.h"
 #include "gameplay/CharacterModel.h"
+#include "gameplay/FlatFacing.h"
 #include "gameplay/ZombieAnimationCatcher.h"
 #include "minigames/PathDeliveryGame/V1/Game.h"
 #include "minigames/PathDeliveryGame/V1/Human.h"
@@ -58,13 +60,9 @@ void Character::EndGame() {
 }
 
 void Character::Subscribe(bool subscribe) {
-  ZombieAnimationCatcher* events = catcher.get();
-  if (!events) return;
-  const engine::Ref<Character> self(this);
-  events->GiveItemEndEvent = subscribe ? ZombieAnimationCatcher::Callback([self] {
-    if (Character* courier = self.get()) courier->OnGiveItemEnd();
-  })
-                                       : nullptr;
+  if (ZombieAnimationCatcher* events = catcher.get())
+    events->GiveItemEndEvent =
+        subscribe ? WhileAlive(*this, [](Character& courier) { courier.OnGiveItemEnd(); }) : nullptr;
 }
 
 void Character::SetState(STATE newState) {
@@ -129,11 +127,7 @@ bool Character::Run(float /*dt*/) {
   return true;
 }
 
-void Character::FaceFlat(const glm::vec3& point) {
-  glm::vec3 target = point;
-  target.y = transform().position().y;
-  if (glm::distance(target, transform().position()) > 1e-5f) transform().LookAt(target);
-}
+void Character::FaceFlat(const glm::vec3& point) { TurnFlatToward(transform(), point); }
 
 glm::vec3 Character::AimPoint() const { return hitPoint ? hitPoint->position() : transform().position(); }
 

@@ -7,7 +7,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
-#include "gameplay/ParticleSystemLifeCheck.h"
 #include "minigames/PathDeliveryGame/V1/Bullet.h"
 #include "minigames/PathDeliveryGame/V1/Character.h"
 #include "minigames/PathDeliveryGame/V1/DrawCanvas.h"
@@ -17,45 +16,31 @@ namespace PathDeliveryGame::V1 {
 
 OSTRAK_REGISTER(Game, "PathDeliveryGame.V1.Game") {
   type.Base<::BaseGame::Game<Game, GameItem>>();
-  type.Field("canvasRenderer", &Game::canvasRenderer);
-  type.Field("chars", &Game::chars);
+  type.Field<engine::Ref<DrawCanvas>>("canvasRenderer", &Game::canvasRenderer);
+  type.Field<std::vector<engine::Ref<Character>>>("chars", &Game::chars);
   type.Field("humanParent", &Game::humanParent);
   type.Field("startLanes", &Game::startLanes);
-  type.Field("deadFXPrefab", &Game::deadFXPrefab);
+  type.Field<std::shared_ptr<engine::Template>>("deadFXPrefab", &Game::deadFXPrefab);
   type.Field("bulletPrefab", &Game::bulletPrefab);
 }
 
 namespace {
 
-constexpr int DEAD_FX_POOL_SIZE = 2;
-// Start markers lie just above the ground and its painted paths.
-constexpr float START_LANE_HEIGHT = -0.005f;
+constexpr float DELIVERY_START_LANE_HEIGHT = -0.005f;
 
 }  // namespace
 
 void Game::BeginGame(bool isRefresh) {
-  ::BaseGame::Game<Game, GameItem>::BeginGame(isRefresh);
+  PathDrawingGame::BeginGame(isRefresh);
   targetCount = 0;
-  if (!deadFXPool) deadFXPool = std::make_unique<SceneObjectPool>(deadFXPrefab, DEAD_FX_POOL_SIZE, &transform());
   PlaceStartLanes();
-  // The canvas starts clean whatever state a refresh left.
-  if (canvasRenderer) canvasRenderer->Clear();
 }
 
 void Game::PlaceStartLanes() {
   if (startLanes.empty() || startLanes.size() < chars.size() || chars.empty()) return;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    const Character* courier = chars[i].get();
-    if (!courier || !startLanes[i]) continue;
-    const glm::vec3 at = courier->transform().position();
-    try {
-      engine::Instantiate(*startLanes[i], glm::vec3(at.x, START_LANE_HEIGHT, at.z), glm::quat(1, 0, 0, 0),
-                          &transform());
-    } catch (const engine::AssetError& error) {
-      Ostrak::Logger::Error(std::string("Cannot place a start marker: ") + error.what(), DrawCanvas::TAG,
-                            &sceneObject());
-    }
-  }
+  for (size_t i = 0; i < chars.size(); ++i)
+    if (const Character* courier = chars[i].get(); courier && startLanes[i])
+      PlaceStartMarker(*startLanes[i], *courier, DELIVERY_START_LANE_HEIGHT);
 }
 
 void Game::UpdateGame(float dt) {
@@ -78,10 +63,6 @@ void Game::SetGameState(GameState newState) {
     case GameState::DIE:
       break;
   }
-}
-
-void Game::Clear() {
-  if (canvasRenderer) canvasRenderer->Clear();
 }
 
 void Game::RunStep(float dt) {
@@ -129,24 +110,6 @@ void Game::OnBulletArrived(Bullet& bullet) {
   if (!courier) return;
   GenerateDeadFXAt(courier->AimPoint());
   courier->SetState(Character::STATE::DIE);
-}
-
-void Game::GenerateDeadFXAt(const glm::vec3& position) {
-  ParticleSystemLifeCheck::PlayPooledAt(deadFXPool.get(), position);
-}
-
-std::vector<PathOwner*> Game::Walkers() const {
-  std::vector<PathOwner*> walkers;
-  walkers.reserve(chars.size());
-  for (const engine::Ref<Character>& ref : chars)
-    if (Character* courier = ref.get()) walkers.push_back(courier);
-  return walkers;
-}
-
-float Game::StrokeSpacing() const { return canvasRenderer ? canvasRenderer->maxBrushDistance : 0; }
-
-GroundCanvas* Game::StrokeCanvas() {
-  return gameState == GameState::DRAWING && canvasRenderer ? &canvasRenderer->canvas : nullptr;
 }
 
 }  // namespace PathDeliveryGame::V1

@@ -8,10 +8,10 @@
 
 #include <glm/glm.hpp>
 
-#include "core/Game.h"
 #include "engine/core/Object.h"
-#include "gameplay/PathDrawingTouch.h"
-#include "gameplay/SceneObjectPool.h"
+#include "gameplay/PathDrawingGame.h"
+#include "minigames/PathDeliveryGame/V1/Character.h"
+#include "minigames/PathDeliveryGame/V1/DrawCanvas.h"
 #include "minigames/PathDeliveryGame/V1/GameItem.h"
 
 namespace engine {
@@ -19,36 +19,27 @@ class Template;
 class Transform;
 }  // namespace engine
 
-class GroundCanvas;
-class PathOwner;
-
 namespace PathDeliveryGame::V1 {
 
 class Bullet;
-class Character;
-class DrawCanvas;
 
-class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTouch<Game> {
+class Game final : public PathDrawingGame<Game, GameItem, DrawCanvas, Character> {
   OSTRAK_OBJECT(Game)
 
  public:
   enum class GameState { DRAWING = 0, RUNNING = 1, DIE = 2 };
 
-  static constexpr float hitDistance = PathDrawing::HIT_DISTANCE;
+  static constexpr const char* TAG = DrawCanvas::TAG;
 
-  // Scene.
-  engine::Ref<DrawCanvas> canvasRenderer;
-  std::vector<engine::Ref<Character>> chars;
+  // Scene, as well as canvasRenderer, chars (the couriers, in a fixed order) and deadFXPrefab.
+
   // Its number of children is the number of people to serve.
   engine::Ref<engine::Transform> humanParent;
   // One start marker per courier, in the couriers' order.
   std::vector<std::shared_ptr<engine::Template>> startLanes;
-  // Carries a ParticleSystemLifeCheck.
-  std::shared_ptr<engine::Template> deadFXPrefab;
   // Carries a Bullet.
   std::shared_ptr<engine::Template> bulletPrefab;
 
-  std::unique_ptr<SceneObjectPool> deadFXPool;
   int targetCount = 0;
   GameState gameState = GameState::DRAWING;
   bool isFinishRun = false;
@@ -58,18 +49,11 @@ class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTo
   void UpdateGame(float dt) override;
 
   void SetGameState(GameState newState);
-  void Clear();
   // Decides the level once every courier is done and no hand-over clip is still playing.
   void FinishCheck();
   void FireBullet(const glm::vec3& muzzle, Character& courier);
   void OnBulletArrived(Bullet& bullet);
-  void GenerateDeadFXAt(const glm::vec3& position);
-
-  // The drawing phase's hooks (see PathDrawingTouch.h).
-  GroundCanvas* StrokeCanvas();
-  float StrokeSpacing() const;
-  std::vector<PathOwner*> Walkers() const;
-  void OnEveryPathDrawn() { SetGameState(GameState::RUNNING); }
+  void GenerateDeadFXAt(const glm::vec3& position) { PlayDeadFXAt(position); }
 
  private:
   void PlaceStartLanes();

@@ -6,10 +6,11 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
+#include "gameplay/AliveCallback.h"
 #include "gameplay/CharacterModel.h"
+#include "gameplay/FlatFacing.h"
 #include "gameplay/HumanAnimationCatcher.h"
 #include "gameplay/RandomSound.h"
-#include "gameplay/VariantModel.h"
 #include "minigames/PathDeliveryGame/V1/DrawCanvas.h"
 #include "minigames/PathDeliveryGame/V1/Game.h"
 #include "minigames/PathDeliveryGame/V1/Rose.h"
@@ -19,16 +20,14 @@ namespace PathDeliveryGame::V1 {
 
 OSTRAK_REGISTER(Human, "PathDeliveryGame.V1.Human") {
   type.Base<GameItem>();
-  type.Field("display", &Human::display);
-  type.Field("animatorController", &Human::animatorController);
-  type.Field("models", &Human::models);
+  RegisterVariantPersonFields<Human>(type);
   type.Field("roseTemplate", &Human::roseTemplate);
   type.Field("partner", &Human::partner);
 }
 
 void Human::BeginGame() {
   GameItem::BeginGame();
-  SpawnModel();
+  WearModel(transform(), DrawCanvas::TAG);
   if (CharacterModel* look = characterHandler.get()) look->SetFace(FaceID::SAD);
   if (Human* other = partner.get()) Face(other->transform().position());
   hadFlower = false;
@@ -40,28 +39,12 @@ void Human::EndGame() {
   Subscribe(false);
 }
 
-// Begun twice (added twice), a person still wears one model.
-void Human::SpawnModel() {
-  if (model_) return;
-  model_ = SpawnVariantModel(models, display ? *display : transform(), animatorController, DrawCanvas::TAG);
-  if (!model_) return;
-  animator = model_->GetComponentInChildren<engine::Animator>();
-  animEventCatcher = model_->GetComponentInChildren<HumanAnimationCatcher>();
-  characterHandler = model_->GetComponentInChildren<CharacterModel>();
-}
-
 void Human::Subscribe(bool subscribe) {
   HumanAnimationCatcher* events = animEventCatcher.get();
   if (!events) return;
-  const engine::Ref<Human> self(this);
-  events->ReceivingEndEvent = subscribe ? HumanAnimationCatcher::Callback([self] {
-    if (Human* person = self.get()) person->SetState(STATE::GIVE_FLOWER);
-  })
-                                        : nullptr;
-  events->GiveItemEndEvent = subscribe ? HumanAnimationCatcher::Callback([self] {
-    if (Human* person = self.get()) person->OnGiveItemEnd();
-  })
-                                       : nullptr;
+  events->ReceivingEndEvent =
+      subscribe ? WhileAlive(*this, [](Human& person) { person.SetState(STATE::GIVE_FLOWER); }) : nullptr;
+  events->GiveItemEndEvent = subscribe ? WhileAlive(*this, [](Human& person) { person.OnGiveItemEnd(); }) : nullptr;
 }
 
 void Human::OnGiveItemEnd() {
@@ -114,11 +97,6 @@ void Human::SetState(STATE newState) {
   }
 }
 
-void Human::Face(const glm::vec3& point) {
-  engine::Transform* turned = display ? display.get() : &transform();
-  glm::vec3 target = point;
-  target.y = turned->position().y;
-  if (glm::distance(target, turned->position()) > 1e-5f) turned->LookAt(target);
-}
+void Human::Face(const glm::vec3& point) { TurnFlatToward(display ? *display : transform(), point); }
 
 }  // namespace PathDeliveryGame::V1

@@ -4,12 +4,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Rotation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "gameplay/AliveCallback.h"
+#include "gameplay/FlatFacing.h"
 #include "gameplay/ParticleSystemLifeCheck.h"
 #include "gameplay/RandomSound.h"
 #include "gameplay/ZombieAnimationCatcher.h"
@@ -31,16 +32,6 @@ OSTRAK_REGISTER(Character, "PathDeliveryGame.V2.Character") {
   type.Field("deadEffect", &Character::deadEffect);
 }
 
-namespace {
-
-glm::quat FlatLook(const glm::vec3& from, const glm::vec3& to, const glm::quat& otherwise) {
-  glm::vec3 direction = to - from;
-  direction.y = 0;
-  return glm::length(direction) > 1e-5f ? engine::LookRotation(direction) : otherwise;
-}
-
-}  // namespace
-
 void Character::Awake() {
   if (kissDisplay) kissDisplay->sceneObject().SetActive(false);
   if (animator) catcher = animator->sceneObject().GetComponent<ZombieAnimationCatcher>();
@@ -59,8 +50,9 @@ void Character::BeginGame() {
   for (const engine::Ref<Human>& ref : targetsHuman) {
     Human* person = ref.get();
     if (!person) continue;
-    nextRotation = FlatLook(transform().position(), person->transform().position(), nextRotation);
-    person->nextRotation = FlatLook(person->transform().position(), transform().position(), person->nextRotation);
+    nextRotation = FlatLookRotation(transform().position(), person->transform().position(), nextRotation);
+    person->nextRotation =
+        FlatLookRotation(person->transform().position(), transform().position(), person->nextRotation);
   }
   target = 0;
   obstacleLayer = engine::Layers::NameToLayer("Obstacle");
@@ -74,14 +66,10 @@ void Character::EndGame() {
 }
 
 void Character::Subscribe(bool subscribe) {
-  ZombieAnimationCatcher* events = catcher.get();
-  if (!events) return;
-  const engine::Ref<Character> self(this);
   // The clip's moment the kiss leaves the hand.
-  events->ThrowEvent = subscribe ? ZombieAnimationCatcher::Callback([self] {
-    if (Character* character = self.get()) character->SetState(STATE::RUN);
-  })
-                                 : nullptr;
+  if (ZombieAnimationCatcher* events = catcher.get())
+    events->ThrowEvent =
+        subscribe ? WhileAlive(*this, [](Character& character) { character.SetState(STATE::RUN); }) : nullptr;
 }
 
 void Character::UpdateGame(float dt) {

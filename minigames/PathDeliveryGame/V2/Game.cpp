@@ -1,8 +1,5 @@
 #include "minigames/PathDeliveryGame/V2/Game.h"
 
-#include <string>
-
-#include "engine/core/ObjectTree.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -13,23 +10,20 @@
 #include "gameplay/ParticleSystemLifeCheck.h"
 #include "minigames/PathDeliveryGame/V2/Character.h"
 #include "minigames/PathDeliveryGame/V2/DrawCanvas.h"
-#include "sdk/Logger.h"
 
 namespace PathDeliveryGame::V2 {
 
 OSTRAK_REGISTER(Game, "PathDeliveryGame.V2.Game") {
   type.Base<::BaseGame::Game<Game, GameItem>>();
-  type.Field("canvasRenderer", &Game::canvasRenderer);
+  type.Field<engine::Ref<DrawCanvas>>("canvasRenderer", &Game::canvasRenderer);
   type.Field("characterParent", &Game::characterParent);
   type.Field("startLanes", &Game::startLanes);
-  type.Field("deadFXPrefab", &Game::deadFXPrefab);
+  type.Field<std::shared_ptr<engine::Template>>("deadFXPrefab", &Game::deadFXPrefab);
 }
 
 namespace {
 
-constexpr int DEAD_FX_POOL_SIZE = 2;
-// Start markers lie just above the ground and its painted paths.
-constexpr float START_LANE_HEIGHT = -0.01f;
+constexpr float KISS_START_LANE_HEIGHT = -0.01f;
 
 }  // namespace
 
@@ -42,10 +36,8 @@ void Game::Awake() {
 }
 
 void Game::BeginGame(bool isRefresh) {
-  ::BaseGame::Game<Game, GameItem>::BeginGame(isRefresh);
-  if (!deadFXPool) deadFXPool = std::make_unique<SceneObjectPool>(deadFXPrefab, DEAD_FX_POOL_SIZE, &transform());
+  PathDrawingGame::BeginGame(isRefresh);
   PlaceStartLanes();
-  if (canvasRenderer) canvasRenderer->Clear();
 }
 
 void Game::PlaceStartLanes() {
@@ -53,15 +45,8 @@ void Game::PlaceStartLanes() {
   for (const engine::Ref<Character>& ref : chars) {
     const Character* character = ref.get();
     if (!character) continue;
-    const glm::vec3 at = character->transform().position();
-    engine::SceneObject* marker = nullptr;
-    try {
-      marker = engine::Instantiate(*startLanes, glm::vec3(at.x, START_LANE_HEIGHT, at.z), glm::quat(1, 0, 0, 0),
-                                   &transform());
-    } catch (const engine::AssetError& error) {
-      Ostrak::Logger::Error(std::string("Cannot place a start marker: ") + error.what(), TAG, &sceneObject());
-      continue;
-    }
+    engine::SceneObject* marker = PlaceStartMarker(*startLanes, *character, KISS_START_LANE_HEIGHT);
+    if (!marker) continue;
     if (auto* renderer = marker->GetComponentInChildren<engine::Renderer>())
       renderer->material()->SetColor("_Color", character->pathColor);
   }
@@ -95,10 +80,6 @@ void Game::SetGameState(GameState newState) {
   }
 }
 
-void Game::Clear() {
-  if (canvasRenderer) canvasRenderer->Clear();
-}
-
 void Game::RunStep(float dt) {
   bool allDone = true;
   bool allSuccessful = true;
@@ -121,22 +102,8 @@ void Game::RunStep(float dt) {
 }
 
 void Game::GenerateDeadFXAt(const glm::vec3& position) {
-  ParticleSystemLifeCheck* effect = ParticleSystemLifeCheck::PlayPooledAt(deadFXPool.get(), position);
-  if (effect) effect->transform().SetRotation(engine::LookRotation({0, 1, 0}, {0, 0, -1}));
-}
-
-std::vector<PathOwner*> Game::Walkers() const {
-  std::vector<PathOwner*> walkers;
-  walkers.reserve(chars.size());
-  for (const engine::Ref<Character>& ref : chars)
-    if (Character* character = ref.get()) walkers.push_back(character);
-  return walkers;
-}
-
-float Game::StrokeSpacing() const { return canvasRenderer ? canvasRenderer->maxBrushDistance : 0; }
-
-GroundCanvas* Game::StrokeCanvas() {
-  return gameState == GameState::DRAWING && canvasRenderer ? &canvasRenderer->canvas : nullptr;
+  if (ParticleSystemLifeCheck* effect = PlayDeadFXAt(position))
+    effect->transform().SetRotation(engine::LookRotation({0, 1, 0}, {0, 0, -1}));
 }
 
 }  // namespace PathDeliveryGame::V2

@@ -6,14 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/Game.h"
-#include "engine/core/Object.h"
-#include "gameplay/PathDrawingTouch.h"
-#include "gameplay/SceneObjectPool.h"
-#include "minigames/PathDeliveryGame/V2/GameItem.h"
+#include <glm/glm.hpp>
 
-class GroundCanvas;
-class PathOwner;
+#include "engine/core/Object.h"
+#include "gameplay/PathDrawingGame.h"
+#include "minigames/PathDeliveryGame/V2/Character.h"
+#include "minigames/PathDeliveryGame/V2/DrawCanvas.h"
+#include "minigames/PathDeliveryGame/V2/GameItem.h"
 
 namespace engine {
 class Template;
@@ -22,30 +21,21 @@ class Transform;
 
 namespace PathDeliveryGame::V2 {
 
-class Character;
-class DrawCanvas;
-
-class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTouch<Game> {
+class Game final : public PathDrawingGame<Game, GameItem, DrawCanvas, Character> {
   OSTRAK_OBJECT(Game)
 
  public:
   enum class GameState { DRAWING = 0, RUNNING = 1, LOSE = 2 };
 
   static constexpr const char* TAG = "[PathKiss]";
-  static constexpr float hitDistance = PathDrawing::HIT_DISTANCE;
   static constexpr float LOSE_TIMER = 1.0f;
 
-  // Scene.
-  engine::Ref<DrawCanvas> canvasRenderer;
+  // Scene, as well as canvasRenderer and deadFXPrefab. The sweethearts (chars) are the ones
+  // below characterParent, found when the game is made.
   engine::Ref<engine::Transform> characterParent;
   // One start marker template for all sweethearts, tinted in each one's path colour.
   std::shared_ptr<engine::Template> startLanes;
-  // Carries a ParticleSystemLifeCheck.
-  std::shared_ptr<engine::Template> deadFXPrefab;
 
-  // The sweethearts below characterParent, found when the game is made.
-  std::vector<engine::Ref<Character>> chars;
-  std::unique_ptr<SceneObjectPool> deadFXPool;
   GameState gameState = GameState::DRAWING;
   float ticker = 0;
 
@@ -54,15 +44,8 @@ class Game final : public ::BaseGame::Game<Game, GameItem>, public PathDrawingTo
   void UpdateGame(float dt) override;
 
   void SetGameState(GameState newState);
-  void Clear();
   // The burst of a won-over person or a spoiled kiss, facing up.
   void GenerateDeadFXAt(const glm::vec3& position);
-
-  // The drawing phase's hooks (see PathDrawingTouch.h).
-  GroundCanvas* StrokeCanvas();
-  float StrokeSpacing() const;
-  std::vector<PathOwner*> Walkers() const;
-  void OnEveryPathDrawn() { SetGameState(GameState::RUNNING); }
 
  private:
   void PlaceStartLanes();

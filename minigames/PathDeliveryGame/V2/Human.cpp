@@ -8,31 +8,19 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "gameplay/CharacterModel.h"
-#include "gameplay/HumanAnimationCatcher.h"
 #include "gameplay/RandomSound.h"
-#include "gameplay/VariantModel.h"
 #include "minigames/PathDeliveryGame/V2/Game.h"
 
 namespace PathDeliveryGame::V2 {
 
 OSTRAK_REGISTER(Human, "PathDeliveryGame.V2.Human") {
   type.Base<GameItem>();
-  type.Field("display", &Human::display);
-  type.Field("animatorController", &Human::animatorController);
-  type.Field("models", &Human::models);
+  RegisterVariantPersonFields<Human>(type);
 }
 
 void Human::BeginGame() {
   GameItem::BeginGame();
-  // Begun twice (added twice), a person still wears one model.
-  if (!model_) {
-    model_ = SpawnVariantModel(models, display ? *display : transform(), animatorController, Game::TAG);
-    if (model_) {
-      animator = model_->GetComponentInChildren<engine::Animator>();
-      animEventCatcher = model_->GetComponentInChildren<HumanAnimationCatcher>();
-      characterHandler = model_->GetComponentInChildren<CharacterModel>();
-    }
-  }
+  WearModel(transform(), Game::TAG);
   isInfected = false;
 }
 
