@@ -1,5 +1,6 @@
-// Stand-in for libFuzzer's main when building with g++: replays every file of the seed corpus, then
-// a fixed number of inputs mutated from it with a seeded generator, so a run is repeatable and short.
+// Stand-in for libFuzzer's main when building with g++: for the target named first on the command
+// line, replays every file of the seed corpus, then a fixed number of inputs mutated from it with a
+// seeded generator, so a run is repeatable and short.
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz/driver/FuzzTargets.h"
 
 namespace {
 
@@ -60,9 +61,24 @@ std::vector<uint8_t> Mutate(std::vector<uint8_t> input, std::mt19937& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string usage = "usage: fuzz_replay TARGET CORPUS_DIR [--runs N]";
+  if (argc < 2) {
+    std::fprintf(stderr, "%s\n", usage.c_str());
+    return 2;
+  }
+  const std::string targetName = argv[1];
+  const auto targets = FuzzTargets();
+  const auto target = std::find_if(targets.begin(), targets.end(),
+                                   [&](const FuzzTarget& candidate) { return targetName == candidate.name; });
+  if (target == targets.end()) {
+    std::fprintf(stderr, "no fuzz target \"%s\"; the targets are:", targetName.c_str());
+    for (const FuzzTarget& candidate : targets) std::fprintf(stderr, " %s", candidate.name);
+    std::fprintf(stderr, "\n%s\n", usage.c_str());
+    return 2;
+  }
   std::filesystem::path corpusDir;
   long runs = 10000;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--runs" && i + 1 < argc)
       runs = std::atol(argv[++i]);
@@ -71,12 +87,12 @@ int main(int argc, char** argv) {
   }
   auto corpus = ReadCorpus(corpusDir);
   if (corpus.empty()) corpus.push_back({});
-  for (const auto& input : corpus) LLVMFuzzerTestOneInput(input.data(), input.size());
+  for (const auto& input : corpus) target->testOneInput(input.data(), input.size());
   std::mt19937 rng(12345);
   for (long i = 0; i < runs; ++i) {
     const auto input = Mutate(corpus[static_cast<size_t>(i) % corpus.size()], rng);
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    target->testOneInput(input.data(), input.size());
   }
-  std::printf("replayed %zu seeds and %ld mutations\n", corpus.size(), runs);
+  std::printf("replayed %zu seeds and %ld mutations of %s\n", corpus.size(), runs, target->name);
   return 0;
 }
