@@ -1,5 +1,8 @@
-// The tall popcorn jar after 15 seconds of pouring at the game's own pace (2 pieces every 0.08 s
-// and a frame: 300 bodies), headless. PopCornFrame times a whole frame of the level as the heap
+// The busiest popcorn level, headless. PopCornSolutionFrame times its frames as its solution plays
+// it from the start to the win (the pour, the lines filling, the check), as the other kinds' frame
+// benchmarks do; the level is loaded again off the clock when it ends. The rest is the stress case:
+// the tall popcorn jar after 15 seconds of pouring at the game's own pace (2 pieces every 0.08 s
+// and a frame: 300 bodies, a losing play). PopCornFrame times a whole frame of the level as the heap
 // settles: the physics step with the line triggers' bookkeeping, the pieces' height checks and the
 // game. PopCornStepEngine and PopCornStepBareBullet time one physics step of that very heap, the
 // first through the engine's components, the second with the same bodies, shapes and settings
@@ -157,8 +160,29 @@ void PopCornStepBareBullet(benchmark::State& state) {
   state.counters["bodies"] = jar.pieces();
 }
 
+void PopCornSolutionFrame(benchmark::State& state) {
+  bench_support::LevelPlay level("PopCorn_3");
+  if (!level.error().empty() || !level.Restart(true)) {
+    state.SkipWithError(level.error().empty() ? "the level did not load" : level.error().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (level.Ended()) {
+      state.PauseTiming();
+      const bool again = level.Restart(true);
+      state.ResumeTiming();
+      if (!again) {
+        state.SkipWithError("the level did not load again");
+        return;
+      }
+    }
+    level.Frame();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(PopCornSolutionFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PopCornFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PopCornStepEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PopCornStepBareBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
