@@ -5,41 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/LevelPlay.h"
+#include "bench/support/WholePlays.h"
 #include "minigames/PathDeliveryGame/V2/Game.h"
 
 namespace {
 
 using PathDeliveryGame::V2::Game;
 
-// Plays the solution's drawing until the kisses fly; false when the level never gets there.
-bool PlayToTheFlight(bench_support::LevelPlay& level) {
-  if (!level.Restart(true)) return false;
-  for (int frame = 0; frame < 1200; ++frame) {
-    level.Frame();
-    const Game* game = level.world().FindObjectOfType<Game>();
-    if (game && game->gameState == Game::GameState::RUNNING) return true;
-  }
-  return false;
-}
-
 void PathKissFrame(benchmark::State& state) {
   bench_support::LevelPlay level("PathKiss_3");
-  if (!level.error().empty() || !PlayToTheFlight(level)) {
-    state.SkipWithError(level.error().empty() ? "the kisses never flew" : level.error().c_str());
-    return;
-  }
-  for (auto _ : state) {
-    if (level.Ended()) {
-      state.PauseTiming();
-      const bool again = PlayToTheFlight(level);
-      state.ResumeTiming();
-      if (!again) {
-        state.SkipWithError("the kisses never flew");
-        return;
-      }
-    }
-    level.Frame();
-  }
+  bench_support::TimeWholePlays(state, level, [&] {
+    const auto* game = dynamic_cast<const Game*>(level.game());
+    return game && game->gameState == Game::GameState::RUNNING;
+  });
 }
 
 }  // namespace

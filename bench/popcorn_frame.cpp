@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/LevelPlay.h"
+#include "bench/support/WholePlays.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -162,22 +163,7 @@ void PopCornStepBareBullet(benchmark::State& state) {
 
 void PopCornSolutionFrame(benchmark::State& state) {
   bench_support::LevelPlay level("PopCorn_3");
-  if (!level.error().empty() || !level.Restart(true)) {
-    state.SkipWithError(level.error().empty() ? "the level did not load" : level.error().c_str());
-    return;
-  }
-  for (auto _ : state) {
-    if (level.Ended()) {
-      state.PauseTiming();
-      const bool again = level.Restart(true);
-      state.ResumeTiming();
-      if (!again) {
-        state.SkipWithError("the level did not load again");
-        return;
-      }
-    }
-    level.Frame();
-  }
+  bench_support::TimeWholePlays(state, level);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class LevelPlay {
   engine::World& world() { return engine_.world(); }
   bool Ended() const { return !game_ || game_->HasEnd(); }
   bool Won() const { return game_ && game_->HasWon(); }
+  // The level's game since the last Restart (none before).
+  BaseGame::BaseGame* game() const { return game_.get(); }
 
  private:
   std::string level_;
