@@ -63,6 +63,12 @@ function(ostrak_unity_by_folder target)
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
+# Every target above the engine includes the engine's precompiled headers; compiling them once for
+# the engine and reusing that saves a few seconds of compile per target (twenty-odd targets).
+function(ostrak_reuse_engine_pch target)
+  target_precompile_headers(${target} REUSE_FROM ostrak_engine)
+endfunction()
+
 # A library made of every source below the given folders; new files join on the next configure.
 function(ostrak_library target)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;LIBS" ${ARGN})
@@ -83,6 +89,9 @@ function(ostrak_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   ostrak_unity_by_folder(${target} ${sources})
+  if(NOT target STREQUAL ostrak_engine)
+    ostrak_reuse_engine_pch(${target})
+  endif()
   # Components register themselves with the scene loader from static initialisers, so every object
   # file of our own layers must reach the executable, referenced or not.
   foreach(lib ${ARG_LIBS})

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -205,7 +206,11 @@ int SceneManager::ProcessLoads() {
       continue;
     }
     if (!next.document && next.parseError.empty()) {
-      if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return built;
+      // A budget without a time limit belongs to a run that must play out the same on any machine
+      // (headless, scripted): there the load is taken up on the same frame every time, waiting for
+      // the parser if need be. With a time limit the frame goes on and looks again next frame.
+      if (std::isfinite(budget_.milliseconds))
+        if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return built;
       try {
         next.document = next.parsed.get();
       } catch (const AssetError& e) {

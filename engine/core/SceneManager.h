@@ -36,7 +36,9 @@ class SceneOperation : public AsyncOperation {
 };
 
 // How much of the scene activations one frame may do; what is left goes on in the next frames.
-// Without limits (the default) a load activates in the frame it is allowed to.
+// Without limits (the default) a load activates in the frame it is allowed to. Without a time
+// limit a frame that takes up a load waits for its file to be parsed, so that the load ends on the
+// same frame however fast the machine is.
 struct ActivationBudget {
   double milliseconds = std::numeric_limits<double>::infinity();
   // Objects made from the scene file; a template instance counts every object of its own.

@@ -200,6 +200,21 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
   EXPECT_TRUE(world.FindObjectsOfType<Linked>().empty());
 }
 
+// Headless and scripted runs must replay frame for frame: without a time limit the first frame
+// after the request takes the load up, however long the loader thread takes to parse a big file.
+TEST_F(SceneLoadingTest, WithoutATimeLimitTheFirstFrameTakesUpTheLoadWhateverTheParserTakes) {
+  std::string objects;
+  for (int i = 0; i < 4000; ++i)
+    objects += (i ? "," : "") + std::string(R"({"name": "Crate", "position": [1, 2, 3], "children": [{"name": "Lid"}]})");
+  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [)" + objects + "]}");
+  world.sceneManager().SetActivationBudget({.objects = 32});
+  auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+  operation->allowSceneActivation = false;
+  world.RunFrame(1.0 / 60);
+  EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
+  EXPECT_TRUE(operation->error.empty()) << operation->error;
+}
+
 // With a budget of one object a frame the level is built over several frames, unseen and inert,
 // its loaded assets are handed to the preparer, and only then its creation hooks run, together.
 TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLevelWhole) {
