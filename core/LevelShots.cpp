@@ -7,6 +7,7 @@
 #include "engine/app/GraphicsRuntime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
 #include "sdk/Logger.h"
 
@@ -59,7 +60,7 @@ engine::Routine LevelShots::SaveAtEndOfFrame(std::filesystem::path file) {
   if (graphics->SaveScreenshot(partial, error)) {
     std::filesystem::rename(partial, file, renameError);
     if (!renameError) {
-      Ostrak::Logger::Info("level shot written to " + file.string(), TAG);
+      Ostrak::Logger::Important(file.string() + " written at frame " + std::to_string(engine::Time::frameCount()), TAG);
       co_return;
     }
     error = renameError.message();
