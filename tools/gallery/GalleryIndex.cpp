@@ -7,12 +7,23 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -42,8 +53,8 @@ std::string GalleryIndexHtml(const std::vector<GalleryLevel>& levels, const std:
   for (const GalleryLevel& level : levels) {
     const std::string id = Escaped(level.name);
     html += "<section class=\"level\" id=\"" + id + "\">\n<h2>" + id + "</h2>\n" +
-            Image(level.firstFrame, level.name + ", first frame") + Image(level.lastFrame, level.name + ", last frame") +
-            "\n</section>\n";
+            Image(level.firstFrame, level.name + ", first frame") +
+            Image(level.lastFrame, level.name + ", last frame") + "\n</section>\n";
   }
   html += "</div>\n</body>\n</html>\n";
   return html;

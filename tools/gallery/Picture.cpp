@@ -7,7 +7,8 @@
 namespace Gallery {
 
 Picture::Picture(int width, int height, Colour fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
   FillRect(0, 0, width_, height_, fill);
 }
@@ -53,7 +54,8 @@ void Picture::Blend(int x, int y, Colour colour, float coverage) {
   if (alpha <= 0) return;
   std::uint8_t* p = &rgba_[Index(x, y)];
   const auto mix = [alpha](std::uint8_t under, std::uint8_t over) {
-    return static_cast<std::uint8_t>(std::lround(static_cast<float>(under) + (static_cast<float>(over) - under) * alpha));
+    return static_cast<std::uint8_t>(
+        std::lround(static_cast<float>(under) + (static_cast<float>(over) - under) * alpha));
   };
   p[0] = mix(p[0], colour.r);
   p[1] = mix(p[1], colour.g);
@@ -91,7 +93,8 @@ Picture Picture::ScaledToFit(int maxWidth, int maxHeight) const {
           for (int channel = 0; channel < 4; ++channel) sum[channel] += rgba_[Index(sx, sy) + channel];
       const unsigned count = static_cast<unsigned>((sy1 - sy0) * (sx1 - sx0));
       std::uint8_t* p = &scaled.rgba_[scaled.Index(x, y)];
-      for (int channel = 0; channel < 4; ++channel) p[channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+      for (int channel = 0; channel < 4; ++channel)
+        p[channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
     }
   }
   return scaled;

@@ -24,11 +24,11 @@ struct SheetLayout {
   int columns = DEFAULT_COLUMNS;
   int thumbWidth = DEFAULT_THUMB_WIDTH;
   int thumbHeight = DEFAULT_THUMB_HEIGHT;
-  int margin = 24;      // around the whole sheet
-  int cellGap = 16;     // between cells
-  int padding = 12;     // inside a cell, around the pair
-  int pairGap = 8;      // between the two frames of a pair
-  int labelHeight = 40; // under the pair
+  int margin = 24;       // around the whole sheet
+  int cellGap = 16;      // between cells
+  int padding = 12;      // inside a cell, around the pair
+  int pairGap = 8;       // between the two frames of a pair
+  int labelHeight = 40;  // under the pair
 
   // Never more columns than levels, and at least one.
   int Columns() const { return std::max(1, std::min(columns, levels)); }

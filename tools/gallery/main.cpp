@@ -22,7 +22,8 @@ constexpr const char* SHEET_FILE = "contact-sheet.png";
 constexpr const char* INDEX_FILE = "index.html";
 
 int Usage(const std::string& fault) {
-  std::fprintf(stderr, "ostrak-gallery-sheet: %s\nusage: ostrak-gallery-sheet FRAMES_DIR OUT_DIR [--columns N] LEVEL...\n",
+  std::fprintf(stderr,
+               "ostrak-gallery-sheet: %s\nusage: ostrak-gallery-sheet FRAMES_DIR OUT_DIR [--columns N] LEVEL...\n",
                fault.c_str());
   return 2;
 }
@@ -64,9 +65,11 @@ int main(int argc, char** argv) {
   if (error) return Usage(outDir.string() + ": " + error.message());
 
   std::vector<std::string> problems;
-  const Gallery::Picture sheet = Gallery::ComposeContactSheet(Gallery::LevelsInFolder(framesDir, names), layout, problems);
+  const Gallery::Picture sheet =
+      Gallery::ComposeContactSheet(Gallery::LevelsInFolder(framesDir, names), layout, problems);
   std::string writeError;
-  if (!WriteSheet(sheet, outDir / SHEET_FILE, writeError)) return Usage((outDir / SHEET_FILE).string() + ": " + writeError);
+  if (!WriteSheet(sheet, outDir / SHEET_FILE, writeError))
+    return Usage((outDir / SHEET_FILE).string() + ": " + writeError);
 
   // The page links the frames where they lie, relative to itself.
   const std::filesystem::path framesFromPage = std::filesystem::relative(framesDir, outDir, error);

@@ -111,8 +111,7 @@ TEST_F(ContactSheetTest, EachLevelsFirstFrameStandsLeftOfItsLastTheRightWayUp) {
       EXPECT_TRUE(Near(sheet.At(e.box.CentreX(), e.box.top + e.box.height * 3 / 4), e.frame.bottom)) << e.what;
       // The frame fills its box to the edges: same proportions as the box.
       EXPECT_TRUE(Near(sheet.At(e.box.left, e.box.top), e.frame.top)) << e.what;
-      EXPECT_TRUE(Near(sheet.At(e.box.left + e.box.width - 1, e.box.top + e.box.height - 1), e.frame.bottom))
-          << e.what;
+      EXPECT_TRUE(Near(sheet.At(e.box.left + e.box.width - 1, e.box.top + e.box.height - 1), e.frame.bottom)) << e.what;
     }
   }
 }
