@@ -10,6 +10,7 @@
 
 #include "core/AutoPlayer.h"
 #include "core/GameApplication.h"
+#include "core/LevelShots.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/EngineRuntime.h"
@@ -125,5 +126,15 @@ int main(int argc, char** argv) {
     application.SetStartLevel(options.level);
   }
   if (options.autoplay) engine::SceneObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  if (!options.levelShotsDir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.levelShotsDir, error);
+    if (error) {
+      std::fprintf(stderr, "ostrak-puzzles: --level-shots %s: %s\n", options.levelShotsDir.c_str(),
+                   error.message().c_str());
+      return 1;
+    }
+    engine::SceneObject::Create("LevelShots")->AddComponent<LevelShots>()->folder = options.levelShotsDir;
+  }
   return engine::GameLoop(world).Run();
 }

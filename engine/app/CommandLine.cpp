@@ -90,6 +90,8 @@ const std::vector<FlagSpec>& Flags() {
          uint64_t n;
          return ParseNumber(v, n) && (c.screenshotFrame = n, true);
        }},
+      {"--level-shots", "DIR", "write <level>_first.png and <level>_last.png of every level played (window mode)",
+       [](CommandLine& c, const std::string& v) { return !(c.levelShotsDir = v).empty(); }},
       {"--help", nullptr, "list the flags and exit", [](CommandLine& c, const std::string&) { return c.help = true; }},
   };
   return flags;
@@ -113,6 +115,7 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
     if (!flag->apply(parsed, value)) return "bad value for " + arg + ": \"" + value + "\"";
   }
   if (!parsed.screenshotFile.empty() && !parsed.screenshotFrame) return "--screenshot needs --at-frame N";
+  if (!parsed.levelShotsDir.empty() && parsed.headless) return "--level-shots needs a window, not --headless";
   out = std::move(parsed);
   return std::nullopt;
 }

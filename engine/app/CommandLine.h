@@ -24,6 +24,7 @@ struct CommandLine {
   std::string frameLogFile;
   std::string screenshotFile;
   std::optional<uint64_t> screenshotFrame;
+  std::string levelShotsDir;
 
   // Fills the options from argv; on a bad command line returns the reason.
   static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);

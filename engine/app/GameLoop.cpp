@@ -44,7 +44,9 @@ int GameLoop::Run() {
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kHeadlessFrameTime));
       continue;
     }
-    const int target = Application::targetFrameRate();
+    // Level shots are taken of an autoplay whose frames mostly never reach the window: no one
+    // watches it, so it races ahead as a headless run does.
+    const int target = Application::commandLine().levelShotsDir.empty() ? Application::targetFrameRate() : 0;
     if (target > 0) {
       const auto frameEnd = previous + std::chrono::duration<double>(1.0 / target);
       std::this_thread::sleep_until(frameEnd);

@@ -89,7 +89,12 @@ void GraphicsRuntime::BeginFrame() {
   tweens_->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
-void GraphicsRuntime::Render() { pipeline_->RenderFrame(screenDrawing_); }
+// The --screenshot frame is drawn even while screen drawing is off, or it would capture a stale one.
+bool GraphicsRuntime::DrawsThisFrame() const {
+  return screenDrawing_ || (!screenshotFile_.empty() && Time::frameCount() == screenshotFrame_);
+}
+
+void GraphicsRuntime::Render() { pipeline_->RenderFrame(DrawsThisFrame()); }
 
 bool GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
   int width = 0, height = 0;
@@ -109,7 +114,7 @@ void GraphicsRuntime::EndFrame() {
     else
       LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
   }
-  if (!window_ || !screenDrawing_) return;
+  if (!window_ || !DrawsThisFrame()) return;
   for (const auto& draw : overlays_) draw();
   window_->Present();
 }

@@ -61,6 +61,7 @@ class GraphicsRuntime final : public EngineSystem {
  private:
   friend std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
   explicit GraphicsRuntime(World& world);
+  bool DrawsThisFrame() const;
 
   World& world_;
   std::unique_ptr<PlatformWindow> window_;

@@ -65,7 +65,7 @@ TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag :
        {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline", "--seed",
-        "--level", "--autoplay", "--input-script", "--report", "--frame-log", "--screenshot"})
+        "--level", "--autoplay", "--input-script", "--report", "--frame-log", "--screenshot", "--level-shots"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.output.find("the complete assets root (default: the assets folder beside the executable)"),
             std::string::npos)
