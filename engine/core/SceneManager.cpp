@@ -205,7 +205,8 @@ int SceneManager::ProcessLoads() {
       continue;
     }
     if (!next.document && next.parseError.empty()) {
-      if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return built;
+      if (!budget_.waitForParsing && next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return built;
       try {
         next.document = next.parsed.get();
       } catch (const AssetError& e) {

@@ -41,6 +41,9 @@ struct ActivationBudget {
   double milliseconds = std::numeric_limits<double>::infinity();
   // Objects made from the scene file; a template instance counts every object of its own.
   int objects = std::numeric_limits<int>::max();
+  // Waits for a file still being parsed instead of trying again next frame, so that a load takes
+  // the same frames on any machine (runs on a fixed frame time, whose frames must replay alike).
+  bool waitForParsing = false;
 };
 
 class SceneManager {

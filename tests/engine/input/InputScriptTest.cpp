@@ -15,35 +15,30 @@ namespace {
 using testing::HeadlessScene;
 
 TEST(InputScriptParse, ArrayAndJsonLinesGiveTheSameEvents) {
-  InputScript array, lines;
-  std::string error;
-  ASSERT_TRUE(InputScript::Parse(R"([{"frame": 3, "id": 0, "phase": "began", "x": 10, "y": 20},
-                                     {"frame": 5, "id": 0, "phase": "ended"}])",
-                                 array, error))
-      << error;
-  ASSERT_TRUE(
-      InputScript::Parse("{\"frame\": 5, \"id\": 0, \"phase\": \"ended\"}\n\n"
-                         "{\"frame\": 3, \"phase\": \"began\", \"x\": 10, \"y\": 20}\n",
-                         lines, error))
-      << error;
-  ASSERT_EQ(array.events().size(), 2u);
-  ASSERT_EQ(lines.events().size(), 2u);
+  const auto array = InputScript::Parse(R"([{"frame": 3, "id": 0, "phase": "began", "x": 10, "y": 20},
+                                           {"frame": 5, "id": 0, "phase": "ended"}])");
+  ASSERT_TRUE(array) << array.error();
+  const auto lines = InputScript::Parse(
+      "{\"frame\": 5, \"id\": 0, \"phase\": \"ended\"}\n\n"
+      "{\"frame\": 3, \"phase\": \"began\", \"x\": 10, \"y\": 20}\n");
+  ASSERT_TRUE(lines) << lines.error();
+  ASSERT_EQ(array->events().size(), 2u);
+  ASSERT_EQ(lines->events().size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(array.events()[i].frame, lines.events()[i].frame);
-    EXPECT_EQ(array.events()[i].phase, lines.events()[i].phase);
+    EXPECT_EQ(array->events()[i].frame, lines->events()[i].frame);
+    EXPECT_EQ(array->events()[i].phase, lines->events()[i].phase);
   }
-  EXPECT_EQ(glm::vec2(array.events()[0].at.point), glm::vec2(10, 20));
-  EXPECT_EQ(array.lastFrame(), 5u);
+  EXPECT_EQ(glm::vec2(array->events()[0].at.point), glm::vec2(10, 20));
+  EXPECT_EQ(array->lastFrame(), 5u);
+  EXPECT_FALSE(array->seed()) << "a hand-written script carries no seed";
+  EXPECT_TRUE(array->levels().empty());
 }
 
 TEST(InputScriptParse, ADragSpellsOutItsTouchFromBeganThroughMovesToEnded) {
-  InputScript script;
-  std::string error;
-  ASSERT_TRUE(InputScript::Parse(R"([{"frame": 10, "id": 1, "every": 2, "object": "Pins/Pin A",
+  const auto script = InputScript::Parse(R"([{"frame": 10, "id": 1, "every": 2, "object": "Pins/Pin A",
                                       "drag": [[0, 0], [1, 0, 0.5], {"world": [4, 5]}, {"x": 7, "y": 8}]},
-                                     {"frame": 30, "drag": [{"object": "Man", "local": [0, 1]}], "every": 3}])",
-                                 script, error))
-      << error;
+                                     {"frame": 30, "drag": [{"object": "Man", "local": [0, 1]}], "every": 3}])");
+  ASSERT_TRUE(script) << script.error();
   using Space = ScriptPoint::Space;
   struct Expected {
     uint64_t frame;
@@ -63,9 +58,9 @@ TEST(InputScriptParse, ADragSpellsOutItsTouchFromBeganThroughMovesToEnded) {
       {30, 0, TouchPhase::Began, Space::Object, "Man", {0, 1, 0}},
       {33, 0, TouchPhase::Ended, Space::Screen, "", {0, 0, 0}},
   };
-  ASSERT_EQ(script.events().size(), std::size(expected));
+  ASSERT_EQ(script->events().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
-    const ScriptedTouch& e = script.events()[i];
+    const ScriptedTouch& e = script->events()[i];
     SCOPED_TRACE("event " + std::to_string(i));
     EXPECT_EQ(e.frame, expected[i].frame);
     EXPECT_EQ(e.id, expected[i].id);
@@ -86,10 +81,9 @@ struct BadScript {
 class BadScripts : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(BadScripts, AreRefusedWithTheReason) {
-  InputScript script;
-  std::string error;
-  EXPECT_FALSE(InputScript::Parse(GetParam().text, script, error));
-  EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
+  const auto script = InputScript::Parse(GetParam().text);
+  ASSERT_FALSE(script);
+  EXPECT_NE(script.error().find(GetParam().problem), std::string::npos) << script.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
