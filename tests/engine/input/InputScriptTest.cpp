@@ -2,6 +2,7 @@
 // produce frame by frame (phases, positions scaled from the reference screen, removal after end).
 #include <gtest/gtest.h>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -73,6 +74,34 @@ TEST(InputScriptParse, ADragSpellsOutItsTouchFromBeganThroughMovesToEnded) {
   }
 }
 
+TEST(InputScriptParse, ARecordingsSeedAndLevelMarkersAreReadBesideItsTouches) {
+  const auto script = InputScript::Parse(R"({"seed": 18446744073709551615}
+{"frame": 40, "level": "PinPull_1"}
+{"frame": 50, "id": 0, "phase": "began", "x": 1, "y": 2}
+{"frame": 51, "id": 0, "phase": "ended", "x": 1, "y": 2}
+{"frame": 90, "level": "PinPull_1"}
+{"frame": 90, "level": "RoadCross_1"})");
+  ASSERT_TRUE(script) << script.error();
+  EXPECT_EQ(script->seed(), UINT64_MAX);
+  const std::vector<LevelMarker> levels = {{40, "PinPull_1"}, {90, "PinPull_1"}, {90, "RoadCross_1"}};
+  EXPECT_EQ(script->levels(), levels);
+  ASSERT_EQ(script->events().size(), 2u) << "the header and the markers are no touches";
+  EXPECT_EQ(script->lastFrame(), 51u);
+}
+
+// A recording of a long session is far larger than one JSON document may be; its lines are
+// measured one by one.
+TEST(InputScriptParse, JsonLinesMayRunPastTheSizeOfOneDocument) {
+  std::string lines = "{\"seed\": 1}\n";
+  for (uint64_t frame = 1; lines.size() <= JsonLimits::DEFAULT_MAX_BYTES; frame += 2)
+    lines += R"({"frame": )" + std::to_string(frame) + R"(, "id": 0, "phase": "began", "x": 540.5, "y": 1170.25})" +
+             "\n" + R"({"frame": )" + std::to_string(frame + 1) + R"(, "id": 0, "phase": "ended", "x": 540.5, "y": 1170.25})" +
+             "\n";
+  const auto script = InputScript::Parse(lines);
+  ASSERT_TRUE(script) << script.error();
+  EXPECT_GT(script->events().size(), 100000u);
+}
+
 struct BadScript {
   const char* text;
   const char* problem;
@@ -108,6 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"({"frame": 1, "drag": [[0, 0]], "every": 0})", "\"every\""},
                       BadScript{R"({"frame": 1, "drag": [[0, 0], "here"]})", "drag point 2"},
                       BadScript{R"({"frame": 1, "drag": [[0, 0]], "world": [1, 1]})", "only an \"object\""},
+                      BadScript{"{\"frame\": 1, \"level\": \"A\"}\n{\"seed\": 3}", "comes first, and once"},
+                      BadScript{R"({"seed": -3})", "the header is {\"seed\": N}"},
+                      BadScript{R"({"seed": "3"})", "the header is {\"seed\": N}"},
+                      BadScript{R"({"seed": 3, "frame": 1})", "the header is {\"seed\": N}"},
+                      BadScript{R"({"level": "A"})", "a level marker needs \"frame\""},
+                      BadScript{R"({"frame": 1, "level": ""})", "a level marker is"},
+                      BadScript{R"({"frame": 1, "level": "A", "phase": "began", "x": 1, "y": 1})", "a level marker is"},
+                      BadScript{"{\"frame\": 9, \"level\": \"A\"}\n{\"frame\": 8, \"level\": \"B\"}",
+                                "in the order of their frames"},
                       // A drag's touch is checked like any other: it may not begin on a touch that is down.
                       BadScript{"{\"frame\": 1, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n"
                                 "{\"frame\": 2, \"drag\": [[0, 0]]}",
