@@ -2,9 +2,10 @@
 // replays with --input-script to the same report lines, from a copy of the data folder the
 // recording started from, and again after that folder is restored from the same state. A replay
 // from another state is told where it leaves the recording; a recording that cannot be used, or
-// written, stops the game at once.
+// written, stops the game at once. A recording made in a window replays headless alike.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "endtoend/GameProcess.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/InputScript.h"
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
 namespace endtoend_test {
@@ -96,6 +98,29 @@ TEST_F(SessionReplay, ARecordedSessionOfThreeLevelsReplaysToTheSameReportLines) 
   ASSERT_EQ(moved.exitCode, 0) << moved.output;
   const std::string warning = "replay differs from its recording: frame " + std::to_string(script->levels()[0].frame);
   EXPECT_NE(moved.output.find(warning), std::string::npos) << moved.output;
+}
+
+// A window counts the same frames as headless once it records: its recording, made of the mouse's
+// or the autoplayer's touches on a screen of another size, replays headless to the same lines.
+TEST_F(SessionReplay, ARecordedWindowSessionReplaysHeadlessToTheSameReportLines) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run for a window";
+  const auto recording = folder.path() / "window.jsonl";
+  const auto recordedReport = folder.path() / "window-report.jsonl";
+  // Mesa and dbus leave allocations behind at exit, which a sanitizer build would count as leaks.
+  const testing_support::CommandOutcome recorded = testing_support::RunShellCommand(
+      "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + (std::filesystem::path(OSTRAK_BINARY_DIR) / "ostrak-puzzles").string() +
+      " --autoplay --offline --seconds 16 --data-dir " + (folder.path() / "window-data").string() + " --record " +
+      recording.string() + " --report " + recordedReport.string());
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  const std::vector<std::string> expected = ReplayReportLines(recordedReport);
+  ASSERT_GE(LevelLineCount(expected), 2u) << recorded.output;
+
+  const auto report = folder.path() / "replay.jsonl";
+  const GameOutcome replay =
+      Run({"--input-script", recording.string(), "--report", report.string(), "--seconds", "16"}, folder.path() / "data");
+  ASSERT_EQ(replay.exitCode, 0) << replay.output;
+  EXPECT_EQ(ReplayReportLines(report), expected) << replay.output;
+  EXPECT_EQ(replay.output.find("replay differs"), std::string::npos) << replay.output;
 }
 
 TEST_F(SessionReplay, ASeedFlagOtherThanTheRecordingsIsUsedAndTold) {
