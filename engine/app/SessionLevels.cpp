@@ -30,7 +30,9 @@ std::string DescribeMarker(const LevelMarker& marker) {
 
 }  // namespace
 
-void SessionLevels::ExpectRecorded(std::vector<LevelMarker> markers) { SharedReplayLevelCheck() = {std::move(markers), 0, false}; }
+void SessionLevels::ExpectRecorded(std::vector<LevelMarker> markers) {
+  SharedReplayLevelCheck() = {std::move(markers), 0, false};
+}
 
 void SessionLevels::Began(const std::string& level) {
   const LevelMarker met{Time::frameCount(), level};
@@ -39,13 +41,13 @@ void SessionLevels::Began(const std::string& level) {
   if (check.recorded.empty() || check.differed) return;
   if (check.next >= check.recorded.size()) {
     WarnReplayDifference("frame " + std::to_string(met.frame) + " began level " + level +
-                   ", after the last level the recording began (" + DescribeMarker(check.recorded.back()) + ")");
+                         ", after the last level the recording began (" + DescribeMarker(check.recorded.back()) + ")");
     return;
   }
   const LevelMarker& expected = check.recorded[check.next++];
   if (met != expected)
-    WarnReplayDifference("frame " + std::to_string(met.frame) + " began level " + level + " where the recording began " +
-                   DescribeMarker(expected));
+    WarnReplayDifference("frame " + std::to_string(met.frame) + " began level " + level +
+                         " where the recording began " + DescribeMarker(expected));
 }
 
 void SessionLevels::CheckFrame(uint64_t frame) {
@@ -54,7 +56,7 @@ void SessionLevels::CheckFrame(uint64_t frame) {
   const LevelMarker& expected = check.recorded[check.next];
   if (expected.frame < frame)
     WarnReplayDifference("the recording began " + DescribeMarker(expected) + ", the replay had not begun it by frame " +
-                   std::to_string(frame));
+                         std::to_string(frame));
 }
 
 }  // namespace engine

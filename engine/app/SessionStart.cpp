@@ -39,7 +39,8 @@ Status SettleSessionSeed(CommandLine& options) {
 }  // namespace
 
 Status StartSession(CommandLine& options) {
-  if (!options.recordFile.empty() && !options.inputScript.empty() && NameTheSameFile(options.recordFile, options.inputScript))
+  if (!options.recordFile.empty() && !options.inputScript.empty() &&
+      NameTheSameFile(options.recordFile, options.inputScript))
     return Status::Fail("--record " + options.recordFile + " would overwrite the --input-script it replays");
   if (const Status seeded = SettleSessionSeed(options); !seeded) return seeded;
   return SessionRecorder::Open(options.recordFile, options.seed.value_or(0));

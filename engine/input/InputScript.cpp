@@ -250,7 +250,7 @@ Expected<InputScript> InputScript::Parse(std::string_view text) {
   for (size_t i = 0; i < entries->size(); ++i) {
     const nlohmann::json& entry = (*entries)[i];
     std::string problem;
-    const bool read = !entry.is_object()          ? ReadEvent(entry, script.events_, problem)
+    const bool read = !entry.is_object()        ? ReadEvent(entry, script.events_, problem)
                       : entry.contains("seed")  ? ReadSeed(entry, i == 0, script.seed_, problem)
                       : entry.contains("level") ? ReadLevelMarker(entry, script.levels_, problem)
                                                 : ReadEvent(entry, script.events_, problem);
@@ -259,7 +259,8 @@ Expected<InputScript> InputScript::Parse(std::string_view text) {
   std::stable_sort(script.events_.begin(), script.events_.end(), [](const ScriptedTouch& a, const ScriptedTouch& b) {
     return a.frame != b.frame ? a.frame < b.frame : a.id < b.id;
   });
-  if (const Status touches = CheckTouches(script.events_); !touches) return Expected<InputScript>::Fail(touches.error());
+  if (const Status touches = CheckTouches(script.events_); !touches)
+    return Expected<InputScript>::Fail(touches.error());
   return Expected<InputScript>::Ok(std::move(script));
 }
 

@@ -63,9 +63,9 @@ TEST_F(SessionReplay, ARecordedSessionOfThreeLevelsReplaysToTheSameReportLines) 
   RestoreDataFolder(start, played);
   const auto recording = folder.path() / "session.jsonl";
   const auto recordedReport = folder.path() / "recorded.jsonl";
-  const GameOutcome recorded = Run({"--autoplay", "--record", recording.string(), "--report",
-                                    recordedReport.string(), "--seconds", kSessionSeconds},
-                                   played);
+  const GameOutcome recorded = Run(
+      {"--autoplay", "--record", recording.string(), "--report", recordedReport.string(), "--seconds", kSessionSeconds},
+      played);
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   const std::vector<std::string> expected = ReplayReportLines(recordedReport);
   ASSERT_GE(LevelLineCount(expected), 3u) << recorded.output;
@@ -76,15 +76,14 @@ TEST_F(SessionReplay, ARecordedSessionOfThreeLevelsReplaysToTheSameReportLines) 
   EXPECT_FALSE(script->events().empty()) << "the autoplayer's touches are recorded";
 
   // The seed comes from the recording, or from --seed naming the same one.
-  const std::vector<std::vector<std::string>> replays = {
-      {}, {"--seed", std::to_string(*script->seed())}};
+  const std::vector<std::vector<std::string>> replays = {{}, {"--seed", std::to_string(*script->seed())}};
   const auto replayed = folder.path() / "replayed";
   for (const std::vector<std::string>& seedFlags : replays) {
     SCOPED_TRACE(seedFlags.empty() ? "the recording's seed" : "--seed");
     RestoreDataFolder(start, replayed);
     const auto report = folder.path() / "replay.jsonl";
-    std::vector<std::string> flags = {"--input-script", recording.string(), "--report", report.string(), "--seconds",
-                                      kSessionSeconds};
+    std::vector<std::string> flags = {"--input-script", recording.string(), "--report",
+                                      report.string(),  "--seconds",        kSessionSeconds};
     flags.insert(flags.end(), seedFlags.begin(), seedFlags.end());
     const GameOutcome replay = Run(flags, replayed);
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
@@ -108,7 +107,8 @@ TEST_F(SessionReplay, ARecordedWindowSessionReplaysHeadlessToTheSameReportLines)
   const auto recordedReport = folder.path() / "window-report.jsonl";
   // Mesa and dbus leave allocations behind at exit, which a sanitizer build would count as leaks.
   const testing_support::CommandOutcome recorded = testing_support::RunShellCommand(
-      "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + (std::filesystem::path(OSTRAK_BINARY_DIR) / "ostrak-puzzles").string() +
+      "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " +
+      (std::filesystem::path(OSTRAK_BINARY_DIR) / "ostrak-puzzles").string() +
       " --autoplay --offline --seconds 16 --data-dir " + (folder.path() / "window-data").string() + " --record " +
       recording.string() + " --report " + recordedReport.string());
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
@@ -116,8 +116,8 @@ TEST_F(SessionReplay, ARecordedWindowSessionReplaysHeadlessToTheSameReportLines)
   ASSERT_GE(LevelLineCount(expected), 2u) << recorded.output;
 
   const auto report = folder.path() / "replay.jsonl";
-  const GameOutcome replay =
-      Run({"--input-script", recording.string(), "--report", report.string(), "--seconds", "16"}, folder.path() / "data");
+  const GameOutcome replay = Run({"--input-script", recording.string(), "--report", report.string(), "--seconds", "16"},
+                                 folder.path() / "data");
   ASSERT_EQ(replay.exitCode, 0) << replay.output;
   EXPECT_EQ(ReplayReportLines(report), expected) << replay.output;
   EXPECT_EQ(replay.output.find("replay differs"), std::string::npos) << replay.output;

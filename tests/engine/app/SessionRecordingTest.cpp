@@ -70,10 +70,10 @@ TEST_F(SessionRecorderTest, TheTouchesOfEveryFrameReadBackAsTheScriptThatReplays
     TouchPhase phase;
     glm::vec2 at;
   } const expected[] = {
-      {1, 0, TouchPhase::Began, {200, 400}},    {3, 0, TouchPhase::Moved, {300, 400}},
-      {3, 1, TouchPhase::Began, {20, 20}},      {4, 0, TouchPhase::Ended, {300, 420}},
-      {4, 1, TouchPhase::Canceled, {20, 20}},   {6, 2, TouchPhase::Began, {10, 10}},
-      {7, 2, TouchPhase::Moved, {14, 18}},      {8, 2, TouchPhase::Canceled, {14, 18}},
+      {1, 0, TouchPhase::Began, {200, 400}},  {3, 0, TouchPhase::Moved, {300, 400}},
+      {3, 1, TouchPhase::Began, {20, 20}},    {4, 0, TouchPhase::Ended, {300, 420}},
+      {4, 1, TouchPhase::Canceled, {20, 20}}, {6, 2, TouchPhase::Began, {10, 10}},
+      {7, 2, TouchPhase::Moved, {14, 18}},    {8, 2, TouchPhase::Canceled, {14, 18}},
   };
   ASSERT_EQ(script->events().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -123,12 +123,24 @@ TEST(SessionLevelsTest, TheFirstLevelAReplayMeetsOtherwiseThanItsRecordingIsTold
     uint64_t first, second;
   } const cases[] = {
       {"the same levels", {{1, "A"}, {3, "B"}}, {{1, "A"}, {3, "B"}}, "", 0, 0},
-      {"another level", {{1, "A"}, {3, "B"}}, {{1, "A"}, {3, "C"}, {5, "D"}},
-       "frame %1 began level C where the recording began level B at frame %2", 3, 3},
-      {"a later frame", {{1, "A"}, {3, "B"}}, {{1, "A"}, {5, "B"}},
-       "the recording began level B at frame %1, the replay had not begun it by frame %2", 3, 4},
-      {"a level past the recording", {{1, "A"}}, {{1, "A"}, {4, "B"}},
-       "frame %1 began level B, after the last level the recording began (level A at frame %2)", 4, 1},
+      {"another level",
+       {{1, "A"}, {3, "B"}},
+       {{1, "A"}, {3, "C"}, {5, "D"}},
+       "frame %1 began level C where the recording began level B at frame %2",
+       3,
+       3},
+      {"a later frame",
+       {{1, "A"}, {3, "B"}},
+       {{1, "A"}, {5, "B"}},
+       "the recording began level B at frame %1, the replay had not begun it by frame %2",
+       3,
+       4},
+      {"a level past the recording",
+       {{1, "A"}},
+       {{1, "A"}, {4, "B"}},
+       "frame %1 began level B, after the last level the recording began (level A at frame %2)",
+       4,
+       1},
   };
   engine::World world;
   for (const Case& c : cases) {

@@ -95,8 +95,8 @@ TEST(InputScriptParse, JsonLinesMayRunPastTheSizeOfOneDocument) {
   std::string lines = "{\"seed\": 1}\n";
   for (uint64_t frame = 1; lines.size() <= JsonLimits::DEFAULT_MAX_BYTES; frame += 2)
     lines += R"({"frame": )" + std::to_string(frame) + R"(, "id": 0, "phase": "began", "x": 540.5, "y": 1170.25})" +
-             "\n" + R"({"frame": )" + std::to_string(frame + 1) + R"(, "id": 0, "phase": "ended", "x": 540.5, "y": 1170.25})" +
-             "\n";
+             "\n" + R"({"frame": )" + std::to_string(frame + 1) +
+             R"(, "id": 0, "phase": "ended", "x": 540.5, "y": 1170.25})" + "\n";
   const auto script = InputScript::Parse(lines);
   ASSERT_TRUE(script) << script.error();
   EXPECT_GT(script->events().size(), 100000u);
