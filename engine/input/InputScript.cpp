@@ -250,10 +250,13 @@ Expected<InputScript> InputScript::Parse(std::string_view text) {
   for (size_t i = 0; i < entries->size(); ++i) {
     const nlohmann::json& entry = (*entries)[i];
     std::string problem;
-    const bool read = !entry.is_object()        ? ReadEvent(entry, script.events_, problem)
-                      : entry.contains("seed")  ? ReadSeed(entry, i == 0, script.seed_, problem)
-                      : entry.contains("level") ? ReadLevelMarker(entry, script.levels_, problem)
-                                                : ReadEvent(entry, script.events_, problem);
+    bool read = false;
+    if (entry.is_object() && entry.contains("seed"))
+      read = ReadSeed(entry, i == 0, script.seed_, problem);
+    else if (entry.is_object() && entry.contains("level"))
+      read = ReadLevelMarker(entry, script.levels_, problem);
+    else
+      read = ReadEvent(entry, script.events_, problem);
     if (!read) return Expected<InputScript>::Fail("entry " + std::to_string(i + 1) + ": " + problem);
   }
   std::stable_sort(script.events_.begin(), script.events_.end(), [](const ScriptedTouch& a, const ScriptedTouch& b) {
