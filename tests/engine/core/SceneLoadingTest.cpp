@@ -236,6 +236,27 @@ TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLev
   EXPECT_TRUE(linked[0]->awokeWithPartner) << "references across frames are resolved before Awake";
 }
 
+// Runs on the fixed frame time must load in the same frames every time (a recording replays frame
+// for frame): the frame after the request waits for the parse instead of trying again later.
+TEST_F(SceneLoadingTest, WaitingForParsingALoadTakesTheSameFramesEveryTime) {
+  world.sceneManager().SetActivationBudget({.objects = 1, .waitForParsing = true});
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+    std::vector<int> builtPerFrame;
+    for (int frame = 0; frame < 20 && !operation->isDone(); ++frame) {
+      world.RunFrame(1.0 / 60);
+      builtPerFrame.push_back(world.lastFrameTimings().objectsBuilt);
+    }
+    ASSERT_TRUE(operation->isDone());
+    ASSERT_NE(operation->scene, nullptr) << operation->error;
+    EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 1, 1, 0})) << "building starts in the first frame";
+    auto unload = world.sceneManager().UnloadSceneAsync(operation->scene);
+    world.RunFrame(1.0 / 60);
+    ASSERT_TRUE(unload->isDone());
+  }
+}
+
 // A template instance bigger than a frame's share is built an object at a time too, a template
 // inside it included, while paths into it (from its own fields, from the scene and from the
 // placing node's parts) still lead where they did.
