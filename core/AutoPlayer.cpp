@@ -87,14 +87,13 @@ bool AutoPlayer::StartSolution() {
     Ostrak::Logger::Important("No solution for " + scene->name() + "; it is left alone", TAG);
     return false;
   }
-  engine::InputScript solution;
-  std::string error;
-  if (!engine::InputScript::Load(script, solution, error)) {
-    Ostrak::Logger::Error(script.string() + ": " + error, TAG);
+  auto solution = engine::InputScript::Load(script);
+  if (!solution) {
+    Ostrak::Logger::Error(solution.error(), TAG);
     return false;
   }
   Ostrak::Logger::Important("Playing the solution of " + scene->name(), TAG);
-  Input()->PlayScript(std::move(solution), engine::Time::frameCount());
+  Input()->PlayScript(std::move(solution).value(), engine::Time::frameCount());
   solutionPlaying = true;
   ++solutionsStarted;
   return true;
@@ -187,14 +186,13 @@ void AutoPlayer::Tap(const engine::Button& button) {
                 R"([{"frame": 1, "id": 0, "phase": "began", "x": %.2f, "y": %.2f},)"
                 R"({"frame": 2, "id": 0, "phase": "ended", "x": %.2f, "y": %.2f}])",
                 x, y, x, y);
-  engine::InputScript tap;
-  std::string error;
-  if (!engine::InputScript::Parse(text, tap, error)) {
-    Ostrak::Logger::Error("Cannot tap " + button.sceneObject().name() + ": " + error, TAG);
+  auto tap = engine::InputScript::Parse(text);
+  if (!tap) {
+    Ostrak::Logger::Error("Cannot tap " + button.sceneObject().name() + ": " + tap.error(), TAG);
     return;
   }
   Ostrak::Logger::Info("Tapping " + button.sceneObject().name(), TAG);
-  Input()->PlayScript(std::move(tap), engine::Time::frameCount());
+  Input()->PlayScript(std::move(tap).value(), engine::Time::frameCount());
 }
 
 engine::Button* AutoPlayer::FindCloseButton(const engine::Component& root) {

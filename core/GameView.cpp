@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/app/RunReport.h"
+#include "engine/app/SessionLevels.h"
 #include "engine/core/AsciiCase.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
@@ -295,6 +296,7 @@ engine::Routine GameView::LevelSwitchRoutine(engine::Ref<ResultView> resultView)
   while (!isReady) co_await engine::NextFrame();
   BaseGame::BaseGame* game = app.GetCurrentGame();
   gameBeginFrame = engine::Time::frameCount();
+  engine::SessionLevels::Began(levelName);
   if (game) {
     game->BeginGame(isRefresh);
     const engine::Ref<GameView> self(this);

@@ -16,6 +16,7 @@
 #include "engine/app/EngineRuntime.h"
 #include "engine/app/GameLoop.h"
 #include "engine/app/RunReport.h"
+#include "engine/app/SessionStart.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -54,14 +55,20 @@ std::string KnownLevels(const GameApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::CommandLine options;
-  if (auto error = engine::CommandLine::Parse(argc, argv, options)) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", error->c_str());
+  auto parsed = engine::CommandLine::Parse(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", parsed.error().c_str());
     return 2;
   }
+  engine::CommandLine options = std::move(parsed).value();
   if (options.help) {
     std::fputs(engine::CommandLine::HelpText().c_str(), stdout);
     return 0;
+  }
+  // Before the seed is used anywhere: a replay may take it from its recording.
+  if (const engine::Status session = engine::StartSession(options); !session) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", session.error().c_str());
+    return 1;
   }
   if (auto error = engine::Application::Configure(options, DefaultAssetsRoot(argv[0])); !error.empty()) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());

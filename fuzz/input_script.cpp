@@ -3,16 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 #include "engine/input/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::InputScript script;
-  std::string error;
-  if (!engine::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), script, error) &&
-      error.empty())
-    std::abort();
+  const auto script = engine::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!script && script.error().empty()) std::abort();
   return 0;
 }

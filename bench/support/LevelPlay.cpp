@@ -12,7 +12,11 @@ namespace bench_support {
 LevelPlay::LevelPlay(std::string level) : level_(std::move(level)), engine_(level_) {
   error_ = engine_.error();
   const auto script = std::filesystem::path(OSTRAK_ASSETS_DIR) / "Scenes" / (level_ + ".solution.json");
-  if (error_.empty() && !engine::InputScript::Load(script, solution_, error_)) error_ += " (no solution)";
+  if (!error_.empty()) return;
+  if (auto solution = engine::InputScript::Load(script))
+    solution_ = std::move(solution).value();
+  else
+    error_ = solution.error() + " (no solution)";
 }
 
 bool LevelPlay::Restart(bool playSolution) {

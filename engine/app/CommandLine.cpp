@@ -64,9 +64,14 @@ const std::vector<FlagSpec>& Flags() {
        }},
       {"--autoplay", nullptr, "play each level's shipped solution and drive the views as a player would",
        [](CommandLine& c, const std::string&) { return c.autoplay = true; }},
-      {"--input-script", "FILE", "scripted touches by frame",
+      {"--input-script", "FILE", "scripted touches by frame, or a recorded session to replay",
        [](CommandLine& c, const std::string& v) {
          c.inputScript = v;
+         return !v.empty();
+       }},
+      {"--record", "FILE", "record the session (its seed, the levels begun, every touch by frame) as an input script",
+       [](CommandLine& c, const std::string& v) {
+         c.recordFile = v;
          return !v.empty();
        }},
       {"--report", "FILE", "write JSON lines: one per finished level and one at the end of boot",
@@ -99,25 +104,26 @@ const std::vector<FlagSpec>& Flags() {
 
 }  // namespace
 
-std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv, CommandLine& out) {
+Expected<CommandLine> CommandLine::Parse(int argc, const char* const* argv) {
+  using Result = Expected<CommandLine>;
   CommandLine parsed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const FlagSpec* flag = nullptr;
     for (const FlagSpec& f : Flags())
       if (arg == f.name) flag = &f;
-    if (!flag) return "unknown flag " + arg + " (see --help)";
+    if (!flag) return Result::Fail("unknown flag " + arg + " (see --help)");
     std::string value;
     if (flag->value) {
-      if (i + 1 >= argc) return arg + " needs a value " + flag->value;
+      if (i + 1 >= argc) return Result::Fail(arg + " needs a value " + flag->value);
       value = argv[++i];
     }
-    if (!flag->apply(parsed, value)) return "bad value for " + arg + ": \"" + value + "\"";
+    if (!flag->apply(parsed, value)) return Result::Fail("bad value for " + arg + ": \"" + value + "\"");
   }
-  if (!parsed.screenshotFile.empty() && !parsed.screenshotFrame) return "--screenshot needs --at-frame N";
-  if (!parsed.levelShotsDir.empty() && parsed.headless) return "--level-shots needs a window, not --headless";
-  out = std::move(parsed);
-  return std::nullopt;
+  if (!parsed.screenshotFile.empty() && !parsed.screenshotFrame) return Result::Fail("--screenshot needs --at-frame N");
+  if (!parsed.levelShotsDir.empty() && parsed.headless)
+    return Result::Fail("--level-shots needs a window, not --headless");
+  return Result::Ok(std::move(parsed));
 }
 
 std::string CommandLine::HelpText() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Expected.h"
+
 namespace engine {
 
 struct CommandLine {
@@ -20,14 +22,15 @@ struct CommandLine {
   std::string level;
   bool autoplay = false;
   std::string inputScript;
+  std::string recordFile;
   std::string reportFile;
   std::string frameLogFile;
   std::string screenshotFile;
   std::optional<uint64_t> screenshotFrame;
   std::string levelShotsDir;
 
-  // Fills the options from argv; on a bad command line returns the reason.
-  static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);
+  // The options of argv, or the reason the command line is bad.
+  static Expected<CommandLine> Parse(int argc, const char* const* argv);
   static std::string HelpText();
 };
 

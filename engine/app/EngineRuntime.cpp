@@ -12,7 +12,8 @@ namespace {
 
 // A level swap builds the new level's objects while the old one and the result view stay on
 // screen: a few milliseconds of building a frame leave room for the frame itself within 16.7 ms.
-// Headless runs keep the object count only, so that they play out the same on any machine.
+// Runs on the fixed frame time (headless, scripted, recorded) keep the object count only, so that
+// they play out the same on any machine and a recording replays frame for frame.
 constexpr double kActivationMillisecondsPerFrame = 4.0;
 constexpr int kActivationObjectsPerFrame = 32;
 
@@ -27,7 +28,10 @@ std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLin
   if (error = LoadProjectSettings(world); !error.empty()) return nullptr;
   ActivationBudget budget;
   budget.objects = kActivationObjectsPerFrame;
-  if (!options.headless) budget.milliseconds = kActivationMillisecondsPerFrame;
+  if (GameLoop::UsesFixedFrameTime(options))
+    budget.waitForParsing = true;
+  else
+    budget.milliseconds = kActivationMillisecondsPerFrame;
   world.sceneManager().SetActivationBudget(budget);
   // Physics reads the layer matrix, so it starts after the project settings.
   runtime->physics = physics::StartPhysics(world, error);

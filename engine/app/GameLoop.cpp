@@ -25,7 +25,7 @@ bool GameLoop::LimitReached() const {
 }
 
 bool GameLoop::UsesFixedFrameTime(const CommandLine& options) {
-  return options.headless || !options.inputScript.empty() || options.autoplay;
+  return options.headless || !options.inputScript.empty() || !options.recordFile.empty() || options.autoplay;
 }
 
 int GameLoop::Run() {

@@ -2,6 +2,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/SessionLevels.h"
+#include "engine/app/SessionRecorder.h"
 #include "engine/backends/Backends.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -72,10 +74,15 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
   runtime->events_ = std::make_unique<EventSystem>();
   runtime->events_->SetUIRaycaster(runtime->raycaster_.get());
   runtime->tweens_ = std::make_unique<TweenSystem>();
+  SessionLevels::ExpectRecorded({});
   if (!options.inputScript.empty()) {
-    InputScript script;
-    if (!InputScript::Load(options.inputScript, script, error)) return nullptr;
-    runtime->input_->PlayScript(std::move(script), 0);
+    auto script = InputScript::Load(options.inputScript);
+    if (!script) {
+      error = script.error();
+      return nullptr;
+    }
+    SessionLevels::ExpectRecorded(script->levels());
+    runtime->input_->PlayScript(std::move(script).value(), 0);
   }
   running = runtime.get();
   world.AddSystem(runtime.get());
@@ -85,6 +92,8 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
 void GraphicsRuntime::BeginFrame() {
   if (window_) window_->PumpEvents();
   input_->BeginFrame();
+  SessionRecorder::RecordTouches(Time::frameCount(), Input::touches());
+  SessionLevels::CheckFrame(Time::frameCount());
   events_->Process();
   tweens_->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
 }

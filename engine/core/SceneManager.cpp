@@ -1,7 +1,6 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -206,11 +205,8 @@ int SceneManager::ProcessLoads() {
       continue;
     }
     if (!next.document && next.parseError.empty()) {
-      // A budget without a time limit belongs to a run that must play out the same on any machine
-      // (headless, scripted): there the load is taken up on the same frame every time, waiting for
-      // the parser if need be. With a time limit the frame goes on and looks again next frame.
-      if (std::isfinite(budget_.milliseconds))
-        if (next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return built;
+      if (!budget_.waitForParsing && next.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return built;
       try {
         next.document = next.parsed.get();
       } catch (const AssetError& e) {

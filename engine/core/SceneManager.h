@@ -36,13 +36,14 @@ class SceneOperation : public AsyncOperation {
 };
 
 // How much of the scene activations one frame may do; what is left goes on in the next frames.
-// Without limits (the default) a load activates in the frame it is allowed to. Without a time
-// limit a frame that takes up a load waits for its file to be parsed, so that the load ends on the
-// same frame however fast the machine is.
+// Without limits (the default) a load activates in the frame it is allowed to.
 struct ActivationBudget {
   double milliseconds = std::numeric_limits<double>::infinity();
   // Objects made from the scene file; a template instance counts every object of its own.
   int objects = std::numeric_limits<int>::max();
+  // Waits for a file still being parsed instead of trying again next frame, so that a load takes
+  // the same frames on any machine (runs on a fixed frame time, whose frames must replay alike).
+  bool waitForParsing = false;
 };
 
 class SceneManager {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -157,79 +158,123 @@ bool ReadEvent(const nlohmann::json& entry, std::vector<ScriptedTouch>& out, std
   return true;
 }
 
-}  // namespace
-
-bool InputScript::Parse(std::string_view text, InputScript& out, std::string& error) {
-  std::vector<nlohmann::json> entries;
-  if (auto fault = JsonLimitFault(text)) {
-    error = *fault;
+// The header of a recording: its seed, and nothing else.
+bool ReadSeed(const nlohmann::json& entry, bool first, std::optional<uint64_t>& seed, std::string& problem) {
+  if (!first) {
+    problem = "the \"seed\" header comes first, and once";
     return false;
   }
-  nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
-  if (!whole.is_discarded() && whole.is_array()) {
-    entries = std::move(whole.get_ref<nlohmann::json::array_t&>());
-  } else {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-      ++number;
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
-      if (entry.is_discarded()) {
-        error = "line " + std::to_string(number) + ": not JSON";
-        return false;
-      }
-      entries.push_back(std::move(entry));
-    }
+  const nlohmann::json& value = entry["seed"];
+  if (entry.size() != 1 || !value.is_number_unsigned()) {
+    problem = "the header is {\"seed\": N}, N a whole number from 0";
+    return false;
   }
-  std::vector<ScriptedTouch> events;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    std::string problem;
-    if (!ReadEvent(entries[i], events, problem)) {
-      error = "entry " + std::to_string(i + 1) + ": " + problem;
-      return false;
-    }
+  seed = value.get<uint64_t>();
+  return true;
+}
+
+bool ReadLevelMarker(const nlohmann::json& entry, std::vector<LevelMarker>& levels, std::string& problem) {
+  int64_t frame = 0;
+  if (!entry.contains("frame") || !ReadWholeNumber(entry, "frame", 0, INT64_MAX, 0, frame, problem)) {
+    problem = "a level marker needs \"frame\", a whole number from 0";
+    return false;
   }
-  std::stable_sort(events.begin(), events.end(), [](const ScriptedTouch& a, const ScriptedTouch& b) {
-    return a.frame != b.frame ? a.frame < b.frame : a.id < b.id;
-  });
+  const nlohmann::json& level = entry["level"];
+  if (entry.size() != 2 || !level.is_string() || level.get_ref<const std::string&>().empty()) {
+    problem = "a level marker is {\"frame\": F, \"level\": \"Name\"}";
+    return false;
+  }
+  if (!levels.empty() && levels.back().frame > static_cast<uint64_t>(frame)) {
+    problem = "level markers come in the order of their frames";
+    return false;
+  }
+  levels.push_back({static_cast<uint64_t>(frame), level.get<std::string>()});
+  return true;
+}
+
+// A recording of a long session runs to megabytes; its lines are measured one by one, the whole
+// only for its size. An array is one document and is measured as one.
+constexpr size_t kMaxJsonLinesBytes = 64u << 20;
+
+Expected<std::vector<nlohmann::json>> SplitEntries(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && text[first] == '[') {
+    if (auto fault = JsonLimitFault(text)) return Expected<std::vector<nlohmann::json>>::Fail(*fault);
+    nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
+    if (whole.is_discarded()) return Expected<std::vector<nlohmann::json>>::Fail("the array is not JSON");
+    return Expected<std::vector<nlohmann::json>>::Ok(std::move(whole.get_ref<nlohmann::json::array_t&>()));
+  }
+  if (text.size() > kMaxJsonLinesBytes)
+    return Expected<std::vector<nlohmann::json>>::Fail("the script is " + std::to_string(text.size()) +
+                                                       " bytes, more than " + std::to_string(kMaxJsonLinesBytes));
+  std::vector<nlohmann::json> entries;
+  int number = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    if (auto fault = JsonLimitFault(line)) return Expected<std::vector<nlohmann::json>>::Fail(where + *fault);
+    nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+    if (entry.is_discarded()) return Expected<std::vector<nlohmann::json>>::Fail(where + "not JSON");
+    entries.push_back(std::move(entry));
+  }
+  return Expected<std::vector<nlohmann::json>>::Ok(std::move(entries));
+}
+
+// A touch must begin before it moves or ends, and has one event a frame.
+Status CheckTouches(const std::vector<ScriptedTouch>& events) {
   std::map<int, bool> active;
   for (size_t i = 0; i < events.size(); ++i) {
     const ScriptedTouch& e = events[i];
     const std::string where = "touch " + std::to_string(e.id) + " at frame " + std::to_string(e.frame);
-    if (i > 0 && events[i - 1].frame == e.frame && events[i - 1].id == e.id) {
-      error = where + ": two events in one frame";
-      return false;
-    }
+    if (i > 0 && events[i - 1].frame == e.frame && events[i - 1].id == e.id)
+      return Status::Fail(where + ": two events in one frame");
     const bool isActive = active[e.id];
-    if (e.phase == TouchPhase::Began && isActive) {
-      error = where + ": begins while it is already down";
-      return false;
-    }
-    if (e.phase != TouchPhase::Began && !isActive) {
-      error = where + ": moves or ends without having begun";
-      return false;
-    }
+    if (e.phase == TouchPhase::Began && isActive) return Status::Fail(where + ": begins while it is already down");
+    if (e.phase != TouchPhase::Began && !isActive) return Status::Fail(where + ": moves or ends without having begun");
     active[e.id] = e.phase != TouchPhase::Ended && e.phase != TouchPhase::Canceled;
   }
-  out.events_ = std::move(events);
-  return true;
+  return Status::Ok();
 }
 
-bool InputScript::Load(const std::filesystem::path& file, InputScript& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return false;
+}  // namespace
+
+Expected<InputScript> InputScript::Parse(std::string_view text) {
+  auto entries = SplitEntries(text);
+  if (!entries) return Expected<InputScript>::Fail(entries.error());
+  InputScript script;
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const nlohmann::json& entry = (*entries)[i];
+    std::string problem;
+    bool read = false;
+    if (entry.is_object() && entry.contains("seed"))
+      read = ReadSeed(entry, i == 0, script.seed_, problem);
+    else if (entry.is_object() && entry.contains("level"))
+      read = ReadLevelMarker(entry, script.levels_, problem);
+    else
+      read = ReadEvent(entry, script.events_, problem);
+    if (!read) return Expected<InputScript>::Fail("entry " + std::to_string(i + 1) + ": " + problem);
   }
+  std::stable_sort(script.events_.begin(), script.events_.end(), [](const ScriptedTouch& a, const ScriptedTouch& b) {
+    return a.frame != b.frame ? a.frame < b.frame : a.id < b.id;
+  });
+  if (const Status touches = CheckTouches(script.events_); !touches)
+    return Expected<InputScript>::Fail(touches.error());
+  return Expected<InputScript>::Ok(std::move(script));
+}
+
+Expected<InputScript> InputScript::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Expected<InputScript>::Fail("cannot read " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
-  if (!Parse(text.str(), out, error)) {
-    error = file.string() + ": " + error;
-    return false;
-  }
-  return true;
+  auto script = Parse(text.str());
+  if (!script) return Expected<InputScript>::Fail(file.string() + ": " + script.error());
+  return script;
 }
 
 }  // namespace engine

@@ -18,14 +18,21 @@
 // one before, and ends where it is `every` frames after the last; one point makes a tap held for
 // `every` frames. Its points are objects as above, or bare arrays: points of the world, or of the
 // entry's "object" frame when the entry names one.
+//
+// A recorded session (--record) is such a script with two more kinds of entry: a first entry
+// {"seed": N}, the randomness seed the session ran with, and markers {"frame": F, "level": "Name"},
+// in frame order, for each level the session began and the frame it began in. Playing a script
+// skips them; the game uses the seed and checks the levels a replay meets against the markers.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Expected.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -47,19 +54,32 @@ struct ScriptedTouch {
   ScriptPoint at;
 };
 
+struct LevelMarker {
+  uint64_t frame = 0;
+  std::string level;
+  bool operator==(const LevelMarker&) const = default;
+};
+
 class InputScript {
  public:
-  // Parses and checks the events (a touch must begin before it moves or ends, one event per touch
-  // and frame). On failure returns false with the reason, naming the entry.
-  static bool Parse(std::string_view text, InputScript& out, std::string& error);
-  static bool Load(const std::filesystem::path& file, InputScript& out, std::string& error);
+  // Parses and checks the entries (a touch must begin before it moves or ends, one event per touch
+  // and frame; the seed comes first, the level markers in frame order). A failure names the entry,
+  // or the line of JSON lines that is not JSON.
+  static Expected<InputScript> Parse(std::string_view text);
+  // As Parse; the reason also names the file.
+  static Expected<InputScript> Load(const std::filesystem::path& file);
 
   // Sorted by frame, then id; drags are already spelled out as their touches.
   const std::vector<ScriptedTouch>& events() const { return events_; }
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  // A recording's seed and level markers (none in a hand-written script).
+  const std::optional<uint64_t>& seed() const { return seed_; }
+  const std::vector<LevelMarker>& levels() const { return levels_; }
 
  private:
   std::vector<ScriptedTouch> events_;
+  std::optional<uint64_t> seed_;
+  std::vector<LevelMarker> levels_;
 };
 
 }  // namespace engine

@@ -108,17 +108,15 @@ void LevelHarness::Begin(bool isRefresh) {
 }
 
 void LevelHarness::PlayScript(const std::filesystem::path& script) {
-  engine::InputScript parsed;
-  std::string error;
-  ASSERT_TRUE(engine::InputScript::Load(script, parsed, error)) << script << ": " << error;
-  engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
+  auto parsed = engine::InputScript::Load(script);
+  ASSERT_TRUE(parsed) << parsed.error();
+  engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed).value(), engine::Time::frameCount());
 }
 
 void LevelHarness::PlayScriptText(std::string_view script) {
-  engine::InputScript parsed;
-  std::string error;
-  ASSERT_TRUE(engine::InputScript::Parse(script, parsed, error)) << script << ": " << error;
-  engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed), engine::Time::frameCount());
+  auto parsed = engine::InputScript::Parse(script);
+  ASSERT_TRUE(parsed) << script << ": " << parsed.error();
+  engine::GraphicsRuntime::current()->input().PlayScript(std::move(parsed).value(), engine::Time::frameCount());
 }
 
 bool LevelHarness::PlayThrough(const std::filesystem::path& script, int maxFrames) {

@@ -65,29 +65,34 @@ TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag :
        {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline", "--seed",
-        "--level", "--autoplay", "--input-script", "--report", "--frame-log", "--screenshot", "--level-shots"})
+        "--level", "--autoplay", "--input-script", "--record", "--report", "--frame-log", "--screenshot",
+        "--level-shots"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.output.find("the complete assets root (default: the assets folder beside the executable)"),
             std::string::npos)
       << help.output;
 }
 
-// A script counts frames, so it must meet the same moments of the game in a window as headless.
-TEST(GameLoopTest, ScriptedAndAutoplayedRunsUseTheFixedFrameTimeInAWindowToo) {
+// A script counts frames, so it must meet the same moments of the game in a window as headless,
+// and a recording must count them as its replay will.
+TEST(GameLoopTest, ScriptedRecordedAndAutoplayedRunsUseTheFixedFrameTimeInAWindowToo) {
   struct Case {
     const char* name;
     bool headless;
     const char* inputScript;
+    const char* recordFile;
     bool autoplay;
     bool fixed;
-  } const cases[] = {{"headless", true, "", false, true},
-                     {"window", false, "", false, false},
-                     {"window with a script", false, "touches.json", false, true},
-                     {"window with autoplay", false, "", true, true}};
+  } const cases[] = {{"headless", true, "", "", false, true},
+                     {"window", false, "", "", false, false},
+                     {"window with a script", false, "touches.json", "", false, true},
+                     {"window recording", false, "", "session.jsonl", false, true},
+                     {"window with autoplay", false, "", "", true, true}};
   for (const Case& c : cases) {
     engine::CommandLine options;
     options.headless = c.headless;
     options.inputScript = c.inputScript;
+    options.recordFile = c.recordFile;
     options.autoplay = c.autoplay;
     EXPECT_EQ(engine::GameLoop::UsesFixedFrameTime(options), c.fixed) << c.name;
   }

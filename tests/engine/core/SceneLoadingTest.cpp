@@ -200,21 +200,6 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
   EXPECT_TRUE(world.FindObjectsOfType<Linked>().empty());
 }
 
-// Headless and scripted runs must replay frame for frame: without a time limit the first frame
-// after the request takes the load up, however long the loader thread takes to parse a big file.
-TEST_F(SceneLoadingTest, WithoutATimeLimitTheFirstFrameTakesUpTheLoadWhateverTheParserTakes) {
-  std::string objects;
-  for (int i = 0; i < 4000; ++i)
-    objects += (i ? "," : "") + std::string(R"({"name": "Crate", "position": [1, 2, 3], "children": [{"name": "Lid"}]})");
-  assets.Write("Scenes/Level.json", R"({"type": "Scene", "objects": [)" + objects + "]}");
-  world.sceneManager().SetActivationBudget({.objects = 32});
-  auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
-  operation->allowSceneActivation = false;
-  world.RunFrame(1.0 / 60);
-  EXPECT_FLOAT_EQ(operation->progress(), 0.9f);
-  EXPECT_TRUE(operation->error.empty()) << operation->error;
-}
-
 // With a budget of one object a frame the level is built over several frames, unseen and inert,
 // its loaded assets are handed to the preparer, and only then its creation hooks run, together.
 TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLevelWhole) {
@@ -249,6 +234,27 @@ TEST_F(SceneLoadingTest, AnActivationWithinABudgetBuildsOverFramesAndWakesTheLev
   ASSERT_EQ(linked.size(), 3u);
   for (Linked* each : linked) EXPECT_TRUE(each->isActiveAndEnabled());
   EXPECT_TRUE(linked[0]->awokeWithPartner) << "references across frames are resolved before Awake";
+}
+
+// Runs on the fixed frame time must load in the same frames every time (a recording replays frame
+// for frame): the frame after the request waits for the parse instead of trying again later.
+TEST_F(SceneLoadingTest, WaitingForParsingALoadTakesTheSameFramesEveryTime) {
+  world.sceneManager().SetActivationBudget({.objects = 1, .waitForParsing = true});
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    auto operation = world.sceneManager().LoadSceneAsync("Level", engine::LoadSceneMode::Additive);
+    std::vector<int> builtPerFrame;
+    for (int frame = 0; frame < 20 && !operation->isDone(); ++frame) {
+      world.RunFrame(1.0 / 60);
+      builtPerFrame.push_back(world.lastFrameTimings().objectsBuilt);
+    }
+    ASSERT_TRUE(operation->isDone());
+    ASSERT_NE(operation->scene, nullptr) << operation->error;
+    EXPECT_EQ(builtPerFrame, (std::vector<int>{1, 1, 1, 1, 1, 0})) << "building starts in the first frame";
+    auto unload = world.sceneManager().UnloadSceneAsync(operation->scene);
+    world.RunFrame(1.0 / 60);
+    ASSERT_TRUE(unload->isDone());
+  }
 }
 
 // A template instance bigger than a frame's share is built an object at a time too, a template

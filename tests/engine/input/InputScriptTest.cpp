@@ -2,6 +2,7 @@
 // produce frame by frame (phases, positions scaled from the reference screen, removal after end).
 #include <gtest/gtest.h>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -15,35 +16,30 @@ namespace {
 using testing::HeadlessScene;
 
 TEST(InputScriptParse, ArrayAndJsonLinesGiveTheSameEvents) {
-  InputScript array, lines;
-  std::string error;
-  ASSERT_TRUE(InputScript::Parse(R"([{"frame": 3, "id": 0, "phase": "began", "x": 10, "y": 20},
-                                     {"frame": 5, "id": 0, "phase": "ended"}])",
-                                 array, error))
-      << error;
-  ASSERT_TRUE(
-      InputScript::Parse("{\"frame\": 5, \"id\": 0, \"phase\": \"ended\"}\n\n"
-                         "{\"frame\": 3, \"phase\": \"began\", \"x\": 10, \"y\": 20}\n",
-                         lines, error))
-      << error;
-  ASSERT_EQ(array.events().size(), 2u);
-  ASSERT_EQ(lines.events().size(), 2u);
+  const auto array = InputScript::Parse(R"([{"frame": 3, "id": 0, "phase": "began", "x": 10, "y": 20},
+                                           {"frame": 5, "id": 0, "phase": "ended"}])");
+  ASSERT_TRUE(array) << array.error();
+  const auto lines = InputScript::Parse(
+      "{\"frame\": 5, \"id\": 0, \"phase\": \"ended\"}\n\n"
+      "{\"frame\": 3, \"phase\": \"began\", \"x\": 10, \"y\": 20}\n");
+  ASSERT_TRUE(lines) << lines.error();
+  ASSERT_EQ(array->events().size(), 2u);
+  ASSERT_EQ(lines->events().size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(array.events()[i].frame, lines.events()[i].frame);
-    EXPECT_EQ(array.events()[i].phase, lines.events()[i].phase);
+    EXPECT_EQ(array->events()[i].frame, lines->events()[i].frame);
+    EXPECT_EQ(array->events()[i].phase, lines->events()[i].phase);
   }
-  EXPECT_EQ(glm::vec2(array.events()[0].at.point), glm::vec2(10, 20));
-  EXPECT_EQ(array.lastFrame(), 5u);
+  EXPECT_EQ(glm::vec2(array->events()[0].at.point), glm::vec2(10, 20));
+  EXPECT_EQ(array->lastFrame(), 5u);
+  EXPECT_FALSE(array->seed()) << "a hand-written script carries no seed";
+  EXPECT_TRUE(array->levels().empty());
 }
 
 TEST(InputScriptParse, ADragSpellsOutItsTouchFromBeganThroughMovesToEnded) {
-  InputScript script;
-  std::string error;
-  ASSERT_TRUE(InputScript::Parse(R"([{"frame": 10, "id": 1, "every": 2, "object": "Pins/Pin A",
+  const auto script = InputScript::Parse(R"([{"frame": 10, "id": 1, "every": 2, "object": "Pins/Pin A",
                                       "drag": [[0, 0], [1, 0, 0.5], {"world": [4, 5]}, {"x": 7, "y": 8}]},
-                                     {"frame": 30, "drag": [{"object": "Man", "local": [0, 1]}], "every": 3}])",
-                                 script, error))
-      << error;
+                                     {"frame": 30, "drag": [{"object": "Man", "local": [0, 1]}], "every": 3}])");
+  ASSERT_TRUE(script) << script.error();
   using Space = ScriptPoint::Space;
   struct Expected {
     uint64_t frame;
@@ -63,9 +59,9 @@ TEST(InputScriptParse, ADragSpellsOutItsTouchFromBeganThroughMovesToEnded) {
       {30, 0, TouchPhase::Began, Space::Object, "Man", {0, 1, 0}},
       {33, 0, TouchPhase::Ended, Space::Screen, "", {0, 0, 0}},
   };
-  ASSERT_EQ(script.events().size(), std::size(expected));
+  ASSERT_EQ(script->events().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
-    const ScriptedTouch& e = script.events()[i];
+    const ScriptedTouch& e = script->events()[i];
     SCOPED_TRACE("event " + std::to_string(i));
     EXPECT_EQ(e.frame, expected[i].frame);
     EXPECT_EQ(e.id, expected[i].id);
@@ -78,6 +74,34 @@ TEST(InputScriptParse, ADragSpellsOutItsTouchFromBeganThroughMovesToEnded) {
   }
 }
 
+TEST(InputScriptParse, ARecordingsSeedAndLevelMarkersAreReadBesideItsTouches) {
+  const auto script = InputScript::Parse(R"({"seed": 18446744073709551615}
+{"frame": 40, "level": "PinPull_1"}
+{"frame": 50, "id": 0, "phase": "began", "x": 1, "y": 2}
+{"frame": 51, "id": 0, "phase": "ended", "x": 1, "y": 2}
+{"frame": 90, "level": "PinPull_1"}
+{"frame": 90, "level": "RoadCross_1"})");
+  ASSERT_TRUE(script) << script.error();
+  EXPECT_EQ(script->seed(), UINT64_MAX);
+  const std::vector<LevelMarker> levels = {{40, "PinPull_1"}, {90, "PinPull_1"}, {90, "RoadCross_1"}};
+  EXPECT_EQ(script->levels(), levels);
+  ASSERT_EQ(script->events().size(), 2u) << "the header and the markers are no touches";
+  EXPECT_EQ(script->lastFrame(), 51u);
+}
+
+// A recording of a long session is far larger than one JSON document may be; its lines are
+// measured one by one.
+TEST(InputScriptParse, JsonLinesMayRunPastTheSizeOfOneDocument) {
+  std::string lines = "{\"seed\": 1}\n";
+  for (uint64_t frame = 1; lines.size() <= JsonLimits::DEFAULT_MAX_BYTES; frame += 2)
+    lines += R"({"frame": )" + std::to_string(frame) + R"(, "id": 0, "phase": "began", "x": 540.5, "y": 1170.25})" +
+             "\n" + R"({"frame": )" + std::to_string(frame + 1) +
+             R"(, "id": 0, "phase": "ended", "x": 540.5, "y": 1170.25})" + "\n";
+  const auto script = InputScript::Parse(lines);
+  ASSERT_TRUE(script) << script.error();
+  EXPECT_GT(script->events().size(), 100000u);
+}
+
 struct BadScript {
   const char* text;
   const char* problem;
@@ -86,10 +110,9 @@ struct BadScript {
 class BadScripts : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(BadScripts, AreRefusedWithTheReason) {
-  InputScript script;
-  std::string error;
-  EXPECT_FALSE(InputScript::Parse(GetParam().text, script, error));
-  EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
+  const auto script = InputScript::Parse(GetParam().text);
+  ASSERT_FALSE(script);
+  EXPECT_NE(script.error().find(GetParam().problem), std::string::npos) << script.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"({"frame": 1, "drag": [[0, 0]], "every": 0})", "\"every\""},
                       BadScript{R"({"frame": 1, "drag": [[0, 0], "here"]})", "drag point 2"},
                       BadScript{R"({"frame": 1, "drag": [[0, 0]], "world": [1, 1]})", "only an \"object\""},
+                      BadScript{"{\"frame\": 1, \"level\": \"A\"}\n{\"seed\": 3}", "comes first, and once"},
+                      BadScript{R"({"seed": -3})", "the header is {\"seed\": N}"},
+                      BadScript{R"({"seed": "3"})", "the header is {\"seed\": N}"},
+                      BadScript{R"({"seed": 3, "frame": 1})", "the header is {\"seed\": N}"},
+                      BadScript{R"({"level": "A"})", "a level marker needs \"frame\""},
+                      BadScript{R"({"frame": 1, "level": ""})", "a level marker is"},
+                      BadScript{R"({"frame": 1, "level": "A", "phase": "began", "x": 1, "y": 1})", "a level marker is"},
+                      BadScript{"{\"frame\": 9, \"level\": \"A\"}\n{\"frame\": 8, \"level\": \"B\"}",
+                                "in the order of their frames"},
                       // A drag's touch is checked like any other: it may not begin on a touch that is down.
                       BadScript{"{\"frame\": 1, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n"
                                 "{\"frame\": 2, \"drag\": [[0, 0]]}",

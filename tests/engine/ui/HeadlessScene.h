@@ -62,10 +62,9 @@ class HeadlessScene : public ::testing::Test {
 
   // Plays a script of JSON lines from the next frame on.
   void Play(const std::string& lines) {
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(InputScript::Parse(lines, script, error)) << error;
-    graphics->input().PlayScript(std::move(script), Time::frameCount());
+    auto script = InputScript::Parse(lines);
+    ASSERT_TRUE(script) << script.error();
+    graphics->input().PlayScript(std::move(script).value(), Time::frameCount());
   }
 
   // A tap (down one frame, up the next) at a point of the reference screen.

@@ -32,11 +32,11 @@ inline std::string WriteSongTapsEvery(uint64_t first, uint64_t last, uint64_t st
 }
 
 inline std::vector<uint64_t> WriteSongTapFrames(const std::filesystem::path& script) {
-  engine::InputScript parsed;
-  std::string error;
-  EXPECT_TRUE(engine::InputScript::Load(script, parsed, error)) << error;
+  const auto parsed = engine::InputScript::Load(script);
+  EXPECT_TRUE(parsed) << parsed.error();
   std::vector<uint64_t> frames;
-  for (const engine::ScriptedTouch& touch : parsed.events())
+  if (!parsed) return frames;
+  for (const engine::ScriptedTouch& touch : parsed->events())
     if (touch.phase == engine::TouchPhase::Began) frames.push_back(touch.frame);
   return frames;
 }

@@ -68,13 +68,10 @@ class UIEventRoutingTest : public ViewStackFixture {
 
   void Tap(float x, float y) {
     const std::string at = R"(, "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y);
-    engine::InputScript script;
-    std::string error;
-    ASSERT_TRUE(engine::InputScript::Parse(R"({"frame": 1, "id": 0, "phase": "began")" + at + "}\n" +
-                                               R"({"frame": 2, "id": 0, "phase": "ended")" + at + "}",
-                                           script, error))
-        << error;
-    graphics->input().PlayScript(std::move(script), engine::Time::frameCount());
+    auto script = engine::InputScript::Parse(R"({"frame": 1, "id": 0, "phase": "began")" + at + "}\n" +
+                                             R"({"frame": 2, "id": 0, "phase": "ended")" + at + "}");
+    ASSERT_TRUE(script) << script.error();
+    graphics->input().PlayScript(std::move(script).value(), engine::Time::frameCount());
     RunFrames(4);
   }
 
