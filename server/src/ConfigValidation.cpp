@@ -18,12 +18,11 @@ constexpr std::string_view SHOW_CROSS_PROMOTE = "showCrossPromote";
 constexpr std::string_view LEVELS = "levelsData";
 constexpr std::string_view ADS_FREQUENCY = "adsFrequencyDef";
 
-constexpr std::array<std::string_view, 7> CONFIG_MEMBERS = {CFG_ID,     PUSH_MIN_LEVEL, DEBUG_CODE, REVIEW_LEVEL,
-                                                             SHOW_CROSS_PROMOTE, LEVELS, ADS_FREQUENCY};
+constexpr std::array<std::string_view, 7> CONFIG_MEMBERS = {
+    CFG_ID, PUSH_MIN_LEVEL, DEBUG_CODE, REVIEW_LEVEL, SHOW_CROSS_PROMOTE, LEVELS, ADS_FREQUENCY};
 // Seconds, except NumOfRetry, a count.
-constexpr std::array<std::string_view, 7> AD_TIMING_MEMBERS = {"DelayLoadBanner", "DelayLoadRV", "DelayLoadInt",
-                                                               "Interstitial",    "RetryTime",   "WaitingTime",
-                                                               "NumOfRetry"};
+constexpr std::array<std::string_view, 7> AD_TIMING_MEMBERS = {
+    "DelayLoadBanner", "DelayLoadRV", "DelayLoadInt", "Interstitial", "RetryTime", "WaitingTime", "NumOfRetry"};
 constexpr std::size_t MAX_CFG_ID_LENGTH = 128;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -100,11 +99,11 @@ void CheckDebugCode(ProblemList& problems, const nlohmann::json& code) {
     return;
   }
   const std::string text = code.get<std::string>();
-  const bool tappable = std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
+  const bool tappable =
+      std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
   if (!tappable) {
-    problems.Add(Quoted(DEBUG_CODE) + " may hold only the letters a-z and digits, which Morse on the settings "
+    problems.Add(Quoted(DEBUG_CODE) +
+                 " may hold only the letters a-z and digits, which Morse on the settings "
                  "switches can spell");
   }
 }
@@ -134,7 +133,8 @@ std::vector<std::string> ConfigProblems(const nlohmann::json& document, const st
   if (const auto* code = problems.Member(document, DEBUG_CODE, DEBUG_CODE)) {
     CheckDebugCode(problems, *code);
   }
-  if (const auto* show = problems.Member(document, SHOW_CROSS_PROMOTE, SHOW_CROSS_PROMOTE); show && !show->is_boolean()) {
+  if (const auto* show = problems.Member(document, SHOW_CROSS_PROMOTE, SHOW_CROSS_PROMOTE);
+      show && !show->is_boolean()) {
     problems.Add(Quoted(SHOW_CROSS_PROMOTE) + " must be true or false");
   }
   if (const auto* levels = problems.Member(document, LEVELS, LEVELS)) {

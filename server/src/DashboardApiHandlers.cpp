@@ -110,13 +110,12 @@ Json HistoryJson(const std::vector<ConfigVersion>& versions) {
     const bool readable = document && document->is_object();
     const auto id = readable ? document->find("cfgId") : nlohmann::json::const_iterator();
     const auto levels = readable ? document->find("levelsData") : nlohmann::json::const_iterator();
-    history.push_back({{"version", version.version},
-                       {"savedAtMs", version.savedAtMs},
-                       {"origin", version.origin},
-                       {"cfgId", readable && id != document->end() ? Json(*id) : Json()},
-                       {"levelCount", readable && levels != document->end() && levels->is_array()
-                                          ? Json(levels->size())
-                                          : Json()}});
+    history.push_back(
+        {{"version", version.version},
+         {"savedAtMs", version.savedAtMs},
+         {"origin", version.origin},
+         {"cfgId", readable && id != document->end() ? Json(*id) : Json()},
+         {"levelCount", readable && levels != document->end() && levels->is_array() ? Json(levels->size()) : Json()}});
   }
   return history;
 }
@@ -155,14 +154,14 @@ void AddDashboardApiRoutes(Router& router, const std::shared_ptr<DashboardGate>&
        }},
   };
   for (const auto& [name, answer] : figures) {
-    router.Get(std::string(API_PATH) + name, [gate, statistics, answer](const httplib::Request& request,
-                                                                        httplib::Response& response) {
-      if (!AdmitOperator(*gate, request, response, false)) {
-        return;
-      }
-      const TimeRange range = DayRange(request.get_param_value("from"), request.get_param_value("to"));
-      ReplyDashboardJson(response, answer(*statistics, range));
-    });
+    router.Get(std::string(API_PATH) + name,
+               [gate, statistics, answer](const httplib::Request& request, httplib::Response& response) {
+                 if (!AdmitOperator(*gate, request, response, false)) {
+                   return;
+                 }
+                 const TimeRange range = DayRange(request.get_param_value("from"), request.get_param_value("to"));
+                 ReplyDashboardJson(response, answer(*statistics, range));
+               });
   }
 
   router.Get(std::string(API_PATH) + "config",
@@ -179,16 +178,15 @@ void AddDashboardApiRoutes(Router& router, const std::shared_ptr<DashboardGate>&
                              }
                            });
   // Body: {"version": N}.
-  router.PostWithOwnAccess(std::string(API_PATH) + "config/rollback",
-                           [gate, editor](const httplib::Request& request, httplib::Response& response) {
-                             if (!AdmitOperator(*gate, request, response, true)) {
-                               return;
-                             }
-                             const nlohmann::json body = ParseJsonObject(request.body);
-                             const std::int64_t version =
-                                 RequireInteger(body, "version", 1, std::numeric_limits<std::int64_t>::max());
-                             ReplyChange(response, editor->Rollback(version));
-                           });
+  router.PostWithOwnAccess(std::string(API_PATH) + "config/rollback", [gate, editor](const httplib::Request& request,
+                                                                                     httplib::Response& response) {
+    if (!AdmitOperator(*gate, request, response, true)) {
+      return;
+    }
+    const nlohmann::json body = ParseJsonObject(request.body);
+    const std::int64_t version = RequireInteger(body, "version", 1, std::numeric_limits<std::int64_t>::max());
+    ReplyChange(response, editor->Rollback(version));
+  });
 }
 
 void AddDashboardRoutes(Router& router, const ServiceContext& context, const DashboardSettings& settings) {

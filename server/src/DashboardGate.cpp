@@ -78,7 +78,7 @@ DashboardAccess DashboardGate::Check(const httplib::Request& request, bool chang
     const std::string header = request.get_header_value("Authorization");
     const bool bearer = header.starts_with(BEARER_PREFIX);
     return bearer && IsSecret(std::string_view(header).substr(BEARER_PREFIX.size())) ? DashboardAccess::GRANTED
-                                                                                       : DashboardAccess::SIGN_IN_NEEDED;
+                                                                                     : DashboardAccess::SIGN_IN_NEEDED;
   }
   const auto session = SessionOf(request);
   if (!session) {
@@ -87,9 +87,9 @@ DashboardAccess DashboardGate::Check(const httplib::Request& request, bool chang
   if (!changesState) {
     return DashboardAccess::GRANTED;
   }
-  const bool echoesToken = request.get_header_value_count(std::string(REQUEST_TOKEN_HEADER)) == 1 &&
-                           SecretMatches(request.get_header_value(std::string(REQUEST_TOKEN_HEADER)),
-                                         session->requestToken);
+  const bool echoesToken =
+      request.get_header_value_count(std::string(REQUEST_TOKEN_HEADER)) == 1 &&
+      SecretMatches(request.get_header_value(std::string(REQUEST_TOKEN_HEADER)), session->requestToken);
   return echoesToken && !IsCrossSite(request) ? DashboardAccess::GRANTED : DashboardAccess::CROSS_SITE;
 }
 

@@ -10,7 +10,7 @@
 namespace httplib {
 struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace ostrak::devserver {
 

@@ -121,10 +121,9 @@ void AddDashboardPageRoutes(Router& router, const std::shared_ptr<DashboardGate>
                response.status = http_status::OK;
                response.set_content(std::string(*file), MediaTypeOfPageFile(name).c_str());
              });
-  router.PostWithOwnAccess(std::string(PAGE_PATH) + "/login",
-                           [gate](const httplib::Request& request, httplib::Response& response) {
-                             SignIn(*gate, request, response);
-                           });
+  router.PostWithOwnAccess(
+      std::string(PAGE_PATH) + "/login",
+      [gate](const httplib::Request& request, httplib::Response& response) { SignIn(*gate, request, response); });
   router.PostWithOwnAccess(std::string(PAGE_PATH) + "/logout",
                            [gate](const httplib::Request& request, httplib::Response& response) {
                              if (!AdmitOperator(*gate, request, response, true)) {

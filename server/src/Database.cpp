@@ -265,7 +265,7 @@ void Database::StorePromoLinkHit(PromoLinkKind kind, const std::string& campaign
 }
 
 std::int64_t Database::AddConfigVersion(const std::string& origin, const std::string& document,
-                                       const std::function<void()>& publish) {
+                                        const std::function<void()>& publish) {
   const std::lock_guard lock(mutex_);
   SqliteTransaction transaction(db_);
   SqliteStatement insert(db_, "INSERT INTO config_versions (saved_at_ms, origin, document) VALUES (?1, ?2, ?3)");

@@ -101,7 +101,8 @@ void BindRange(SqliteStatement& query, const TimeRange& range) { query.Bind(1, r
 std::vector<KindFunnelRow> SumByKind(const std::vector<LevelFunnelRow>& levels) {
   std::vector<KindFunnelRow> kinds;
   for (const LevelFunnelRow& level : levels) {
-    auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const KindFunnelRow& row) { return row.kind == level.kind; });
+    auto kind =
+        std::find_if(kinds.begin(), kinds.end(), [&](const KindFunnelRow& row) { return row.kind == level.kind; });
     if (kind == kinds.end()) {
       kind = kinds.insert(kinds.end(), KindFunnelRow{level.kind});
     }
@@ -181,8 +182,8 @@ std::vector<CampaignCounts> EventStatistics::Promotions(const TimeRange& range) 
     SqliteStatement query(db, PROMOTIONS_SQL);
     BindRange(query, range);
     while (query.Step()) {
-      campaigns.push_back({query.ColumnText(0), query.ColumnInteger(1), query.ColumnInteger(2),
-                           query.ColumnInteger(3), query.ColumnInteger(4)});
+      campaigns.push_back({query.ColumnText(0), query.ColumnInteger(1), query.ColumnInteger(2), query.ColumnInteger(3),
+                           query.ColumnInteger(4)});
     }
   });
   return campaigns;

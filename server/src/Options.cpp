@@ -30,7 +30,7 @@ ParsedCommandLine Failure(std::string message) {
 }
 
 constexpr std::array<std::string_view, 8> VALUE_FLAGS = {
-    "--port", "--data", "--token", "--content", "--bind", "--operator-password", "--operator-password-file",
+    "--port",          "--data", "--token", "--content", "--bind", "--operator-password", "--operator-password-file",
     "--build-settings"};
 
 // The first line of the file, without its line end: what `echo secret > file` leaves.

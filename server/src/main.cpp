@@ -101,9 +101,9 @@ int Run(const ServerOptions& options) {
   });
   Router router(server, options.token);
   const bool hasOperatorPassword = !options.operatorPassword.empty();
-  AddAllRoutes(router, ServiceContext{database, content},
-               DashboardSettings{hasOperatorPassword ? options.operatorPassword : options.token,
-                                 options.buildSettingsFile});
+  AddAllRoutes(
+      router, ServiceContext{database, content},
+      DashboardSettings{hasOperatorPassword ? options.operatorPassword : options.token, options.buildSettingsFile});
 
   int port = options.port;
   if (port == 0) {

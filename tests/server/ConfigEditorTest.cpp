@@ -36,7 +36,9 @@ std::string ReadWhole(const std::filesystem::path& file) {
   return text.str();
 }
 
-TEST(ConfigProblemsOf, AValidConfigurationHasNone) { EXPECT_TRUE(ConfigProblems(ValidConfig(), EDITOR_LEVELS).empty()); }
+TEST(ConfigProblemsOf, AValidConfigurationHasNone) {
+  EXPECT_TRUE(ConfigProblems(ValidConfig(), EDITOR_LEVELS).empty());
+}
 
 TEST(ConfigProblemsOf, EachFaultIsNamedInWordsAnOperatorCanActOn) {
   struct Case {
@@ -57,7 +59,8 @@ TEST(ConfigProblemsOf, EachFaultIsNamedInWordsAnOperatorCanActOn) {
       {"beyond 32 bits", [](auto& c) { c["adsFrequencyDef"]["RetryTime"] = 3000000000LL; }, "is too large"},
       {"timing missing", [](auto& c) { c["adsFrequencyDef"].erase("NumOfRetry"); },
        "\"adsFrequencyDef.NumOfRetry\" is missing"},
-      {"unknown timing", [](auto& c) { c["adsFrequencyDef"]["Banner"] = 1; }, "unknown member \"adsFrequencyDef.Banner\""},
+      {"unknown timing", [](auto& c) { c["adsFrequencyDef"]["Banner"] = 1; },
+       "unknown member \"adsFrequencyDef.Banner\""},
       {"unknown member", [](auto& c) { c["levels"] = nlohmann::json::array(); }, "unknown member \"levels\""},
       {"debug code upper case", [](auto& c) { c["debugCode"] = "Dev"; }, "only the letters a-z and digits"},
       {"empty id", [](auto& c) { c["cfgId"] = ""; }, "\"cfgId\" must be a non-empty text"},

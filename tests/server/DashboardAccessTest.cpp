@@ -27,7 +27,8 @@ class DashboardAccessTest : public DevServerTest {
   }
 
   httplib::Result SignInWith(const std::string& password, const httplib::Headers& headers = {}) {
-    return server_->MakeClient().Post("/dashboard/login", headers, "password=" + ostrak::devserver::PercentEncode(password),
+    return server_->MakeClient().Post("/dashboard/login", headers,
+                                      "password=" + ostrak::devserver::PercentEncode(password),
                                       "application/x-www-form-urlencoded");
   }
 
@@ -75,20 +76,24 @@ nlohmann::json ReorderedConfig(nlohmann::json config) {
 TEST_F(DashboardAccessTest, NothingIsShownOrChangedWithoutTheOperatorPassword) {
   const nlohmann::json before = GameConfiguration();
   const std::vector<std::pair<std::string, std::string>> requests = {
-      {"GET", "/dashboard/api/funnel"},  {"GET", "/dashboard/api/activity"},      {"GET", "/dashboard/api/ads"},
-      {"GET", "/dashboard/api/promotions"}, {"GET", "/dashboard/api/config"},     {"POST", "/dashboard/api/config"},
+      {"GET", "/dashboard/api/funnel"},           {"GET", "/dashboard/api/activity"}, {"GET", "/dashboard/api/ads"},
+      {"GET", "/dashboard/api/promotions"},       {"GET", "/dashboard/api/config"},   {"POST", "/dashboard/api/config"},
       {"POST", "/dashboard/api/config/rollback"}, {"POST", "/dashboard/logout"},
   };
   // The game's token is no key to the dashboard once an operator password is set.
-  const std::vector<httplib::Headers> refused = {
-      {}, Bearer("wrong"), Bearer(""), Bearer(GameInfo().token), {{"Ostrak-Token", GameInfo().token}},
-      {{"Authorization", std::string("Basic ") + OPERATOR_PASSWORD}}, {{"Cookie", "ostrak_dashboard=forged"}}};
+  const std::vector<httplib::Headers> refused = {{},
+                                                 Bearer("wrong"),
+                                                 Bearer(""),
+                                                 Bearer(GameInfo().token),
+                                                 {{"Ostrak-Token", GameInfo().token}},
+                                                 {{"Authorization", std::string("Basic ") + OPERATOR_PASSWORD}},
+                                                 {{"Cookie", "ostrak_dashboard=forged"}}};
   for (const auto& [method, path] : requests) {
     for (const auto& headers : refused) {
       httplib::Client client = server_->MakeClient();
-      const auto answer = method == "GET" ? client.Get(path.c_str(), headers)
-                                          : client.Post(path.c_str(), headers, ReorderedConfig(before).dump(),
-                                                        "application/json");
+      const auto answer = method == "GET"
+                              ? client.Get(path.c_str(), headers)
+                              : client.Post(path.c_str(), headers, ReorderedConfig(before).dump(), "application/json");
       ASSERT_TRUE(answer) << path;
       EXPECT_EQ(answer->status, 401) << method << ' ' << path;
       EXPECT_NE(answer->body.find("sign in"), std::string::npos) << answer->body;
@@ -136,9 +141,9 @@ TEST_F(DashboardAccessTest, ASignedInBrowserChangesTheConfigurationOnlyFromTheDa
   }
   EXPECT_EQ(GameConfiguration(), before) << "no refused request changed anything";
 
-  const auto saved = PostConfig(changed, {{"Cookie", session.cookie},
-                                          {"X-Dashboard-Token", session.requestToken},
-                                          {"Sec-Fetch-Site", "same-origin"}});
+  const auto saved = PostConfig(
+      changed,
+      {{"Cookie", session.cookie}, {"X-Dashboard-Token", session.requestToken}, {"Sec-Fetch-Site", "same-origin"}});
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->status, 200) << saved->body;
   EXPECT_EQ(GameConfiguration(), changed);
@@ -191,8 +196,8 @@ TEST_F(DashboardAccessTest, AMalformedChangeIsRefusedWithItsProblemsAndTheGameKe
   const auto answer = nlohmann::json::parse(refused->body);
   EXPECT_NE(answer.at("error").get<std::string>().find("not saved"), std::string::npos);
   EXPECT_EQ(answer.at("problems").size(), 2u) << refused->body;
-  const auto notJson = server_->MakeClient().Post("/dashboard/api/config", Bearer(OPERATOR_PASSWORD), "{levels",
-                                                  "application/json");
+  const auto notJson =
+      server_->MakeClient().Post("/dashboard/api/config", Bearer(OPERATOR_PASSWORD), "{levels", "application/json");
   ASSERT_TRUE(notJson);
   EXPECT_EQ(notJson->status, 400);
   EXPECT_EQ(GameConfiguration(), before);
@@ -204,9 +209,9 @@ TEST_F(DashboardAccessTest, AMalformedChangeIsRefusedWithItsProblemsAndTheGameKe
   const auto history = nlohmann::json::parse(config->body).at("history");
   ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(history[1].at("origin"), "as found");
-  const auto rollback = server_->MakeClient().Post(
-      "/dashboard/api/config/rollback", Bearer(OPERATOR_PASSWORD),
-      nlohmann::json{{"version", history[1].at("version")}}.dump(), "application/json");
+  const auto rollback =
+      server_->MakeClient().Post("/dashboard/api/config/rollback", Bearer(OPERATOR_PASSWORD),
+                                 nlohmann::json{{"version", history[1].at("version")}}.dump(), "application/json");
   ASSERT_TRUE(rollback);
   EXPECT_EQ(rollback->status, 200) << rollback->body;
   EXPECT_EQ(GameConfiguration(), before);
@@ -219,8 +224,8 @@ TEST_F(DashboardAccessTest, TheFiguresComeFromTheEventsTheGameSent) {
   batch["subMessages"][2]["value"] = "RoadCross_1";
   ASSERT_EQ(Post(GameInfo().trackingEventAPI, batch)->status, 204);
 
-  const auto funnel = server_->MakeClient().Get("/dashboard/api/funnel?from=2023-11-14&to=2023-11-14",
-                                                Bearer(OPERATOR_PASSWORD));
+  const auto funnel =
+      server_->MakeClient().Get("/dashboard/api/funnel?from=2023-11-14&to=2023-11-14", Bearer(OPERATOR_PASSWORD));
   ASSERT_TRUE(funnel);
   ASSERT_EQ(funnel->status, 200) << funnel->body;
   const auto levels = nlohmann::json::parse(funnel->body).at("levels");
@@ -230,13 +235,13 @@ TEST_F(DashboardAccessTest, TheFiguresComeFromTheEventsTheGameSent) {
   EXPECT_EQ(levels[1].at("stopped"), 1);
   EXPECT_TRUE(levels[1].at("completionRate") == 0.0);
 
-  const auto otherDay = server_->MakeClient().Get("/dashboard/api/funnel?from=2023-11-15&to=2023-11-20",
-                                                  Bearer(OPERATOR_PASSWORD));
+  const auto otherDay =
+      server_->MakeClient().Get("/dashboard/api/funnel?from=2023-11-15&to=2023-11-20", Bearer(OPERATOR_PASSWORD));
   ASSERT_TRUE(otherDay);
   EXPECT_TRUE(nlohmann::json::parse(otherDay->body).at("levels").empty());
 
-  const auto badRange = server_->MakeClient().Get("/dashboard/api/activity?from=2023-11-20&to=2023-11-14",
-                                                  Bearer(OPERATOR_PASSWORD));
+  const auto badRange =
+      server_->MakeClient().Get("/dashboard/api/activity?from=2023-11-20&to=2023-11-14", Bearer(OPERATOR_PASSWORD));
   ASSERT_TRUE(badRange);
   EXPECT_EQ(badRange->status, 400);
   EXPECT_NE(badRange->body.find("ends before it starts"), std::string::npos);

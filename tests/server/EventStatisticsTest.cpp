@@ -147,9 +147,15 @@ TEST_F(EventStatisticsTest, ActivityCountsDistinctSessionsAndPlayersPerUtcDay) {
 
 TEST_F(EventStatisticsTest, AdsAreCountedPerFormatWithOnlyTheMetricsEachFormatHas) {
   const std::vector<std::pair<std::string, int>> raised = {
-      {"loaded_banner", 2},           {"impression_banner", 3},         {"clicked_banner", 1},
-      {"impression_interstitial", 2}, {"closed_interstitial", 2},       {"loaded_rewarded_video", 4},
-      {"impression_rewarded_video", 1}, {"video_reward_received", 1},   {"closed_rewarded_video", 1},
+      {"loaded_banner", 2},
+      {"impression_banner", 3},
+      {"clicked_banner", 1},
+      {"impression_interstitial", 2},
+      {"closed_interstitial", 2},
+      {"loaded_rewarded_video", 4},
+      {"impression_rewarded_video", 1},
+      {"video_reward_received", 1},
+      {"closed_rewarded_video", 1},
       {"press_hint", 5},
   };
   std::vector<StatisticsEvent> events;
