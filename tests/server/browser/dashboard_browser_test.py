@@ -209,16 +209,27 @@ def main():
               f"{first_level} was attempted and completed by both players")
         check(len(browser.find_elements(By.CSS_SELECTOR, "#funnel-chart svg rect")) > 0, "the funnel is drawn")
 
+        def listed():
+            return [item.get_attribute("data-level") for item in browser.find_elements(By.CSS_SELECTOR, "#level-list li")]
+
+        # A removed level is offered again, and added back at the end.
+        original = listed()
+        last = browser.find_elements(By.CSS_SELECTOR, "#level-list li")[-1]
+        last.find_element(By.CSS_SELECTOR, "button[title='Remove']").click()
+        offered = [option.get_attribute("value") for option in browser.find_elements(By.CSS_SELECTOR, "#level-choice option")]
+        check(listed() == original[:-1] and offered == [original[-1]], f"removing {original[-1]} offers it to add")
+        browser.find_element(By.ID, "level-add").click()
+        check(listed() == original, f"{original[-1]} is added back at the end")
+
         # Drag the third level of the list above the first, and save.
         items = browser.find_elements(By.CSS_SELECTOR, "#level-list li")
-        original = [item.get_attribute("data-level") for item in items]
         moved = original[2]
         handle = items[2].find_element(By.CSS_SELECTOR, ".handle")
         browser.execute_script("arguments[0].scrollIntoView({block: 'center'})", items[0])
         first_box = items[0].rect
         (ActionChains(browser).click_and_hold(handle)
          .move_to_element_with_offset(items[0], 0, -int(first_box["height"] / 4)).release().perform())
-        reordered = [item.get_attribute("data-level") for item in browser.find_elements(By.CSS_SELECTOR, "#level-list li")]
+        reordered = listed()
         check(reordered == [moved] + original[:2] + original[3:], f"dragging moved {moved} to the front of the list")
         browser.find_element(By.ID, "config-save").click()
         wait.until(lambda b: "Saved as version" in b.find_element(By.ID, "config-message").text)
@@ -244,6 +255,12 @@ def main():
         # The next game run takes the change: it begins with the level that was moved.
         third = finish_game(start_game(build, folder, "third", game_info))
         check(levels_played(third)[:1] == [moved], f"the next game run began with {moved}")
+
+        # Rolling back to the document as found serves it again.
+        browser.find_element(By.CSS_SELECTOR, "#history-table tbody tr:last-child button.rollback").click()
+        wait.until(lambda b: "is served again" in b.find_element(By.ID, "config-message").text)
+        check(backend.served_configuration(token) == before and listed() == original,
+              "a rollback through the page serves the configuration as found again")
     finally:
         if browser is not None:
             browser.quit()
