@@ -104,7 +104,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const argv[]) {
   }
 
   if (!passwordGiven) {
-    // Set but empty counts as not set: an empty password would let every sign-in through.
+    // Set but empty counts as not set, and the backend's token serves as the password.
     const char* fromEnvironment = std::getenv(OPERATOR_PASSWORD_VARIABLE);
     options.operatorPassword = fromEnvironment != nullptr ? fromEnvironment : "";
   }
@@ -132,7 +132,8 @@ std::string UsageText(const std::string& programName) {
          "       [--operator-password P | --operator-password-file FILE] [--build-settings FILE]\n"
          "\n"
          "Development backend of Ostrak Puzzles: identity, configuration, version check, event\n"
-         "tracking, cross-promotion and push registration on one HTTP port.\n"
+         "tracking, cross-promotion, push registration and the operator's dashboard on one\n"
+         "HTTP port.\n"
          "\n"
          "  --port P        port to listen on; 0 picks a free one. The first line on stdout is\n"
          "                  \"listening on ADDRESS:PORT\" once the server accepts requests.\n"

@@ -64,8 +64,10 @@ class Backend:
 
     def stop(self):
         self.process.terminate()
-        self.process.wait(timeout=10)
+        code = self.process.wait(timeout=10)
         self.log.close()
+        if code != 0:
+            fail(f"the backend ended with {code} instead of cleanly; see {self.log.name}")
 
     def request(self, path, body=None, headers=None):
         """(status, body text) of a request that carries no session."""
