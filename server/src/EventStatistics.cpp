@@ -49,7 +49,8 @@ GROUP BY day
 ORDER BY day
 )sql";
 
-// Which event counts as what for each format (the event names of the ad mediation).
+// Which event counts as what for each format (the event names of the ad mediation), counted in
+// one pass over the range.
 constexpr std::string_view ADS_SQL = R"sql(
 WITH ad_events(format, metric, event_name) AS (VALUES
     ('banner', 'loaded', 'loaded_banner'),
@@ -64,11 +65,16 @@ WITH ad_events(format, metric, event_name) AS (VALUES
     ('rewarded_video', 'clicks', 'clicked_rewarded_video'),
     ('rewarded_video', 'closed', 'closed_rewarded_video'),
     ('rewarded_video', 'rewards', 'video_reward_received')
+),
+counted AS (
+    SELECT event_name, COUNT(*) AS raised
+    FROM events
+    WHERE channel = 'game' AND time_ms >= ?1 AND time_ms < ?2
+      AND event_name IN (SELECT event_name FROM ad_events)
+    GROUP BY event_name
 )
-SELECT a.format, a.metric, COUNT(e.id)
-FROM ad_events a
-LEFT JOIN events e ON e.event_name = a.event_name AND e.channel = 'game' AND e.time_ms >= ?1 AND e.time_ms < ?2
-GROUP BY a.format, a.metric
+SELECT a.format, a.metric, COALESCE(c.raised, 0)
+FROM ad_events a LEFT JOIN counted c ON c.event_name = a.event_name
 )sql";
 
 constexpr std::string_view PROMOTIONS_SQL = R"sql(
