@@ -13,7 +13,7 @@ namespace {
 using ostrak::devserver::Database;
 using ostrak::devserver::EventStatistics;
 
-constexpr const char* BENCH_LEVELS[] = {"PinPull_1", "RoadCross_1", "Stencil_1", "PathDelivery_1", "ReverseLK_1",
+constexpr const char* BENCH_LEVELS[] = {"PinPull_1", "RoadCross_1",  "Stencil_1", "PathDelivery_1", "ReverseLK_1",
                                         "SOS_1",     "DrawEscape_1", "HexDrop_1", "PathKiss_1",     "Pull_1"};
 constexpr const char* BENCH_AD_EVENTS[] = {"loaded_banner", "impression_banner", "impression_interstitial",
                                            "closed_interstitial", "loaded_rewarded_video"};
@@ -39,11 +39,11 @@ class FilledBackend {
         const std::string index = std::to_string(level + 1);
         batch.events.push_back({"level_attempts_" + index, BENCH_LEVELS[level], time += 1000, session, "cfg", "1.0-1"});
         if (level + 1 < reached) {
-          batch.events.push_back({"completed_level_" + index, BENCH_LEVELS[level], time += 30000, session, "cfg",
-                                  "1.0-1"});
+          batch.events.push_back(
+              {"completed_level_" + index, BENCH_LEVELS[level], time += 30000, session, "cfg", "1.0-1"});
         }
-        batch.events.push_back({BENCH_AD_EVENTS[random() % std::size(BENCH_AD_EVENTS)], "unit", time += 100, session,
-                                "cfg", "1.0-1"});
+        batch.events.push_back(
+            {BENCH_AD_EVENTS[random() % std::size(BENCH_AD_EVENTS)], "unit", time += 100, session, "cfg", "1.0-1"});
       }
       database_->StoreTrackingBatch(batch);
     }
