@@ -44,6 +44,9 @@ class Content {
   // The file's bytes; nullopt as for Resolve or when it cannot be read.
   std::optional<std::string> Read(std::string_view relativePath) const;
 
+  // The folder itself, canonical.
+  const std::filesystem::path& Root() const { return root_; }
+
   // The store's build number for the version check, decimal.
   std::string StoreBuildNumber() const;
 

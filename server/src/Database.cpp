@@ -46,6 +46,7 @@ CREATE TABLE IF NOT EXISTS events (
     cfg_id TEXT NOT NULL,
     app_version TEXT NOT NULL
 );
+CREATE INDEX IF NOT EXISTS events_by_time ON events (time_ms);
 CREATE TABLE IF NOT EXISTS push_registrations (
     bundle_id TEXT NOT NULL,
     platform TEXT NOT NULL,
@@ -61,6 +62,12 @@ CREATE TABLE IF NOT EXISTS promo_link_hits (
     campaign_id TEXT NOT NULL,
     ostrak_uid TEXT NOT NULL,
     received_at_ms INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS config_versions (
+    version INTEGER PRIMARY KEY,
+    saved_at_ms INTEGER NOT NULL,
+    origin TEXT NOT NULL,
+    document TEXT NOT NULL
 );
 )sql";
 
@@ -255,6 +262,60 @@ void Database::StorePromoLinkHit(PromoLinkKind kind, const std::string& campaign
                          "INSERT INTO promo_link_hits (kind, campaign_id, ostrak_uid, received_at_ms) "
                          "VALUES (?1, ?2, ?3, ?4)");
   insert.Bind(1, PromoLinkKindName(kind)).Bind(2, campaignId).Bind(3, ostrakUid).Bind(4, NowMs()).Run();
+}
+
+std::int64_t Database::AddConfigVersion(const std::string& origin, const std::string& document,
+                                        const std::function<void()>& publish) {
+  const std::lock_guard lock(mutex_);
+  SqliteTransaction transaction(db_);
+  SqliteStatement insert(db_, "INSERT INTO config_versions (saved_at_ms, origin, document) VALUES (?1, ?2, ?3)");
+  insert.Bind(1, NowMs()).Bind(2, origin).Bind(3, document).Run();
+  const std::int64_t version = sqlite3_last_insert_rowid(db_);
+  publish();
+  transaction.Commit();
+  return version;
+}
+
+std::int64_t Database::ConfigVersionCount() {
+  const std::lock_guard lock(mutex_);
+  SqliteStatement count(db_, "SELECT COUNT(*) FROM config_versions");
+  return count.Step() ? count.ColumnInteger(0) : 0;
+}
+
+namespace {
+
+ConfigVersion ReadConfigVersion(const SqliteStatement& row) {
+  return ConfigVersion{row.ColumnInteger(0), row.ColumnInteger(1), row.ColumnText(2), row.ColumnText(3)};
+}
+
+}  // namespace
+
+std::vector<ConfigVersion> Database::RecentConfigVersions(std::size_t limit) {
+  const std::lock_guard lock(mutex_);
+  SqliteStatement query(db_,
+                        "SELECT version, saved_at_ms, origin, document FROM config_versions "
+                        "ORDER BY version DESC LIMIT ?1");
+  query.Bind(1, static_cast<std::int64_t>(limit));
+  std::vector<ConfigVersion> versions;
+  while (query.Step()) {
+    versions.push_back(ReadConfigVersion(query));
+  }
+  return versions;
+}
+
+std::optional<ConfigVersion> Database::FindConfigVersion(std::int64_t version) {
+  const std::lock_guard lock(mutex_);
+  SqliteStatement query(db_, "SELECT version, saved_at_ms, origin, document FROM config_versions WHERE version = ?1");
+  query.Bind(1, version);
+  if (!query.Step()) {
+    return std::nullopt;
+  }
+  return ReadConfigVersion(query);
+}
+
+void Database::Read(const std::function<void(sqlite3*)>& query) {
+  const std::lock_guard lock(mutex_);
+  query(db_);
 }
 
 }  // namespace ostrak::devserver

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,14 @@ struct PushRegistration {
 
 enum class PromoLinkKind { IMPRESSION, CLICK };
 
+// One saved state of the configuration document, as the dashboard's history lists it.
+struct ConfigVersion {
+  std::int64_t version = 0;
+  std::int64_t savedAtMs = 0;
+  std::string origin;  // what made it: "as found", "edited", "rollback to version N"
+  std::string document;
+};
+
 // The server's SQLite store. One connection shared by the request threads, serialised by a mutex:
 // the traffic of a development backend is far below what that costs.
 class Database {
@@ -77,6 +88,19 @@ class Database {
   void StorePushRegistration(const PushRegistration& registration);
 
   void StorePromoLinkHit(PromoLinkKind kind, const std::string& campaignId, const std::string& ostrakUid);
+
+  // Records document as the newest configuration version and runs publish inside the same
+  // transaction: the version is kept only when publish returns, and it throws to undo it.
+  // Returns the new version number.
+  std::int64_t AddConfigVersion(const std::string& origin, const std::string& document,
+                                const std::function<void()>& publish);
+  std::int64_t ConfigVersionCount();
+  // Newest first.
+  std::vector<ConfigVersion> RecentConfigVersions(std::size_t limit);
+  std::optional<ConfigVersion> FindConfigVersion(std::int64_t version);
+
+  // Runs query on the connection under the store's lock, for the dashboard's aggregates.
+  void Read(const std::function<void(sqlite3*)>& query);
 
  private:
   void CreateSchema();

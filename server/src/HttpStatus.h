@@ -4,6 +4,7 @@ namespace ostrak::devserver::http_status {
 
 inline constexpr int OK = 200;
 inline constexpr int NO_CONTENT = 204;
+inline constexpr int SEE_OTHER = 303;
 inline constexpr int BAD_REQUEST = 400;
 inline constexpr int UNAUTHORIZED = 401;
 inline constexpr int FORBIDDEN = 403;

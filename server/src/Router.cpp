@@ -4,6 +4,7 @@
 #include "server/src/HttpStatus.h"
 #include "server/src/Reply.h"
 #include "server/src/RequestBody.h"
+#include "server/src/SecretCompare.h"
 
 #include <httplib.h>
 
@@ -23,19 +24,6 @@ std::string EscapeRegex(std::string_view text) {
     escaped += c;
   }
   return escaped;
-}
-
-// Compares in time independent of where the texts first differ, so the token cannot be guessed
-// one character at a time from response times. Its length is no secret worth hiding.
-bool ConstantTimeEquals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  unsigned char difference = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-  }
-  return difference == 0;
 }
 
 void RunGuarded(const Router::Handler& handler, const httplib::Request& request, httplib::Response& response) {
@@ -76,9 +64,15 @@ void Router::Get(const std::string& pattern, Handler handler) {
   });
 }
 
+void Router::PostWithOwnAccess(const std::string& pattern, Handler handler) {
+  server_.Post(pattern, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+    RunGuarded(handler, request, response);
+  });
+}
+
 bool Router::HasValidToken(const httplib::Request& request) const {
   const std::string header(TOKEN_HEADER);
-  return request.get_header_value_count(header) == 1 && ConstantTimeEquals(request.get_header_value(header), token_);
+  return request.get_header_value_count(header) == 1 && SecretMatches(request.get_header_value(header), token_);
 }
 
 }  // namespace ostrak::devserver

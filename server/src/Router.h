@@ -29,6 +29,10 @@ class Router {
   // pattern is a regular expression over the decoded path.
   void Get(const std::string& pattern, Handler handler);
 
+  // POSTs without the game's token, whose handler checks access itself (the operator's dashboard,
+  // which has a sign-in of its own). pattern is a regular expression, as for Get.
+  void PostWithOwnAccess(const std::string& pattern, Handler handler);
+
  private:
   bool HasValidToken(const httplib::Request& request) const;
 

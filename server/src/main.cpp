@@ -69,13 +69,14 @@ void ConfigureServer(httplib::Server& server) {
   server.set_error_handler(fillEmptyError);
 }
 
-void AddAllRoutes(Router& router, const ServiceContext& context) {
+void AddAllRoutes(Router& router, const ServiceContext& context, const DashboardSettings& dashboard) {
   AddIdentityRoutes(router, context);
   AddConfigRoutes(router, context);
   AddTrackingRoutes(router, context);
   AddPromoRoutes(router, context);
   AddPushRoutes(router, context);
   AddContentRoutes(router, context);
+  AddDashboardRoutes(router, context, dashboard);
 }
 
 int Run(const ServerOptions& options) {
@@ -99,7 +100,10 @@ int Run(const ServerOptions& options) {
     listening = socket;
   });
   Router router(server, options.token);
-  AddAllRoutes(router, ServiceContext{database, content});
+  const bool hasOperatorPassword = !options.operatorPassword.empty();
+  AddAllRoutes(
+      router, ServiceContext{database, content},
+      DashboardSettings{hasOperatorPassword ? options.operatorPassword : options.token, options.buildSettingsFile});
 
   int port = options.port;
   if (port == 0) {
@@ -116,6 +120,9 @@ int Run(const ServerOptions& options) {
   }
   // Tests and scripts wait for this line before they send the first request.
   std::cout << "listening on " << FormatAuthority(options.bindAddress, port) << std::endl;
+  // Which secret opens the dashboard, never the secret itself.
+  std::cout << "dashboard at http://" << FormatAuthority(options.bindAddress, port) << "/dashboard (sign in with "
+            << (hasOperatorPassword ? "the operator password" : "the backend's token") << ")" << std::endl;
   const bool stoppedCleanly = server.listen_after_bind();
   return stoppedCleanly ? EXIT_SUCCESS : EXIT_FAILURE;
 }
