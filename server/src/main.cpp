@@ -14,10 +14,13 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -79,6 +82,12 @@ void AddAllRoutes(Router& router, const ServiceContext& context, const Dashboard
   AddDashboardRoutes(router, context, dashboard);
 }
 
+// Raises its flag when the scope it lives in ends, however it ends.
+struct RunOverFlag {
+  std::atomic<bool>& flag;
+  ~RunOverFlag() { flag = true; }
+};
+
 int Run(const ServerOptions& options) {
   std::error_code error;
   std::filesystem::create_directories(options.dataDir, error);
@@ -90,7 +99,16 @@ int Run(const ServerOptions& options) {
   const Content content(options.contentDir);
 
   httplib::Server server;
-  SignalStopper stopper([&server] { server.stop(); });
+  // httplib's stop() does nothing before the server listens, so a signal that comes right after
+  // start-up (a test that restarts the backend at once) would be lost and the server would never
+  // end: the stopper waits until the server listens, or until this run is over without listening.
+  std::atomic<bool> runOver{false};
+  SignalStopper stopper([&server, &runOver] {
+    while (!server.is_running() && !runOver) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.stop();
+  });
+  // Declared after the stopper, so it is destroyed first: the stopper's waiter is then free to end.
+  const RunOverFlag runOverOnReturn{runOver};
   ConfigureServer(server);
   // httplib listens with a backlog of five: a burst of connections beyond that waits for the
   // client's one-second retry. The listening socket is kept to widen it once bound.

@@ -28,6 +28,7 @@ namespace {
 #define OSTRAK_AUTOPLAY_ONE_PER_KIND 0
 #endif
 constexpr bool kOneLevelPerKind = OSTRAK_AUTOPLAY_ONE_PER_KIND;
+constexpr double kSecondsPerLevel = 40;
 
 using Digest = std::array<uint8_t, 16>;
 
@@ -131,7 +132,10 @@ TEST_F(AutoplayEndToEnd, PlaysEveryShippedLevelAndASecondRunGoesOnWhereTheFirstS
   Configure(playable);
   const auto data = folder.path() / "data";
   const auto report = folder.path() / "report.jsonl";
-  const GameOutcome first = Play(data, report, 120.0 * static_cast<double>(playable.size()) + 30);
+  // Game time, so the same on any machine: the boot, then each level's solution (the longest takes
+  // under 20 s), its result view and the swap, with room to spare. The game keeps running once the
+  // sequence is done, so a generous figure only costs idle frames (minutes under the sanitizers).
+  const GameOutcome first = Play(data, report, kSecondsPerLevel * static_cast<double>(playable.size()) + 30);
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
   const std::vector<engine::Json> lines = ReportLines(report);
@@ -162,7 +166,7 @@ TEST_F(AutoplayEndToEnd, PlaysEveryShippedLevelAndASecondRunGoesOnWhereTheFirstS
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.end()), records);
 
   const auto secondReport = folder.path() / "second.jsonl";
-  const GameOutcome second = Play(data, secondReport, 120);
+  const GameOutcome second = Play(data, secondReport, kSecondsPerLevel + 30);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::vector<std::string> again = LevelResults(ReportLines(secondReport));
   ASSERT_FALSE(again.empty()) << second.output;

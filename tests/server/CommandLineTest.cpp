@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 TEST(DevServerCommandLine, HelpAndBadArgumentsEndWithoutListening) {
   const CommandOutcome help = RunDevServerToExit({"--help"});
@@ -67,5 +68,18 @@ TEST(DevServerCommandLine, TheOperatorPasswordComesFromTheFlagTheFileOrTheEnviro
     EXPECT_FALSE(parsed.options) << testing::PrintToString(arguments);
     EXPECT_FALSE(parsed.error.empty());
     EXPECT_EQ(parsed.error.find("from the file"), std::string::npos) << "no password in a message";
+  }
+}
+
+// A test that restarts the backend with other settings stops it a moment after it started, perhaps
+// before it listens; the stop must still end it, every time.
+TEST(DevServerCommandLine, AStopRightAfterStartUpEndsTheServer) {
+  testing_support::TempFolder folder;
+  const auto content = folder.path() / "content";
+  std::filesystem::copy(std::filesystem::path(OSTRAK_BINARY_DIR) / "server-content", content,
+                        std::filesystem::copy_options::recursive);
+  for (int round = 0; round < 40; ++round) {
+    DevServerProcess server(folder.path() / "data", content);
+    ASSERT_EQ(server.Stop(), 0) << "round " << round;
   }
 }

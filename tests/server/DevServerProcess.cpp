@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -118,9 +119,20 @@ int DevServerProcess::Stop() {
     return -1;
   }
   kill(pid_, SIGTERM);
-  const int exitCode = WaitForExit(pid_);
+  // A server that ignores the signal fails the test that stops it instead of hanging the suite.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(STOP_TIMEOUT_S);
+  int status = 0;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      pid_ = -1;
+      return STOP_TIMED_OUT;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   pid_ = -1;
-  return exitCode;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 CommandOutcome RunDevServerToExit(const std::vector<std::string>& arguments) {

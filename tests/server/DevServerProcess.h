@@ -24,8 +24,11 @@ class DevServerProcess {
   std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
   httplib::Client MakeClient() const;
 
-  // SIGTERM, then the exit status the server ended with.
+  // SIGTERM, then the exit status the server ended with; STOP_TIMED_OUT (after a SIGKILL) when it
+  // has not ended within STOP_TIMEOUT_S seconds.
   int Stop();
+  static constexpr int STOP_TIMEOUT_S = 20;
+  static constexpr int STOP_TIMED_OUT = -2;
 
  private:
   pid_t pid_ = -1;
