@@ -20,6 +20,14 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
   add_compile_options(-march=x86-64-v2)
 endif()
 
+# lld links each of the fifty-odd executables (tests, tools, the game: each the whole game) in a
+# third of the time GNU ld takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" OSTRAK_HAS_LLD)
+if(OSTRAK_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Line tables are enough for backtraces and keep the build folders (and CI's disk) small.
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")

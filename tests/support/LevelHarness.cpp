@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -71,10 +72,16 @@ LevelHarness::LevelHarness(Options harness) {
   std::string error;
   runtime_ = engine::StartEngineRuntime(world_, options, error);
   EXPECT_TRUE(runtime_) << error;
+  // The harness steps a fixed frame time in a window too, so a level must load in the same frames
+  // however busy the machine is: no time limit on a frame's building, and the parser waited for.
+  engine::SceneManager& scenes = world_.sceneManager();
+  engine::ActivationBudget budget = scenes.activationBudget();
+  budget.milliseconds = std::numeric_limits<double>::infinity();
+  budget.waitForParsing = true;
+  scenes.SetActivationBudget(budget);
 
   // The stand-in takes the boot scene's place at build index 0, so the level is the second
   // loaded scene, as it is under the level host.
-  engine::SceneManager& scenes = world_.sceneManager();
   std::vector<std::string> buildList{(std::filesystem::path(OSTRAK_TEST_DATA_DIR) / "LevelHost.json").string()};
   for (int index = 1; index < scenes.sceneCountInBuildSettings(); ++index)
     buildList.push_back(scenes.GetScenePathByBuildIndex(index));

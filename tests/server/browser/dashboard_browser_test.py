@@ -148,6 +148,7 @@ def main():
         return SKIPPED
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
+    from selenium.common.exceptions import StaleElementReferenceException
     from selenium.webdriver.support.ui import WebDriverWait
 
     folder = Path(tempfile.mkdtemp(prefix="ostrak-dashboard-"))
@@ -177,7 +178,9 @@ def main():
               "a configuration change without a session is refused and changes nothing")
 
         browser = open_browser()
-        wait = WebDriverWait(browser, WAIT_SECONDS)
+        # The page replaces its body as it signs in and loads: an element found a moment earlier
+        # may be gone, which only means "look again".
+        wait = WebDriverWait(browser, WAIT_SECONDS, ignored_exceptions=[StaleElementReferenceException])
         browser.get(backend.origin + "/dashboard")
         browser.find_element(By.ID, "password").send_keys("not the password")
         browser.find_element(By.ID, "sign-in").click()
