@@ -21,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   // The packaged pictures go straight to the decoder.
   if (size <= Ostrak::CrossPromoPicture::MAX_PICTURE_BYTES) {
-    engine::DecodedImage image;
-    if (engine::ImageCodec::Decode(bytes, image, error) &&
-        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+    const auto image = engine::ImageCodec::Decode(bytes);
+    if (image && image->rgba.size() != static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4)
       std::abort();
   }
   return 0;

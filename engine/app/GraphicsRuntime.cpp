@@ -91,23 +91,19 @@ void GraphicsRuntime::BeginFrame() {
 
 void GraphicsRuntime::Render() { pipeline_->RenderFrame(screenDrawing_); }
 
-bool GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+Status GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file) const {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;
-  if (!GraphicsDevice::Current().ReadScreen(width, height, pixels)) {
-    error = "nothing is drawn to capture";
-    return false;
-  }
-  return ImageCodec::WritePng(file, width, height, pixels, error);
+  if (!GraphicsDevice::Current().ReadScreen(width, height, pixels)) return Status::Fail("nothing is drawn to capture");
+  return ImageCodec::WritePng(file, width, height, pixels);
 }
 
 void GraphicsRuntime::EndFrame() {
   if (!screenshotFile_.empty() && Time::frameCount() == screenshotFrame_) {
-    std::string error;
-    if (SaveScreenshot(screenshotFile_, error))
+    if (const Status saved = SaveScreenshot(screenshotFile_))
       LogSink::Write(LogSeverity::Info, "screenshot written to " + screenshotFile_.string());
     else
-      LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
+      LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + saved.error());
   }
   if (!window_ || !screenDrawing_) return;
   for (const auto& draw : overlays_) draw();

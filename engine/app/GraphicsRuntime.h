@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Expected.h"
 
 namespace engine {
 
@@ -51,8 +52,8 @@ class GraphicsRuntime final : public EngineSystem {
   // window: a test that looks at a few frames of a long run skips the cost of the others.
   void SetScreenDrawing(bool on) { screenDrawing_ = on; }
 
-  // Writes the frame drawn last to a PNG; false (with the reason) when nothing is drawn.
-  bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+  // Writes the frame drawn last to a PNG; fails with the reason when nothing is drawn.
+  Status SaveScreenshot(const std::filesystem::path& file) const;
 
   void BeginFrame() override;
   void Render() override;

@@ -66,28 +66,24 @@ std::string SceneManager::Resolve(const std::string& nameOrPath) const {
   return {};
 }
 
-Scene* SceneManager::CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode,
-                                    std::string& error) {
-  if (!document.is_object() || document.value("type", "") != "Scene" || !document.contains("objects")) {
-    error = path + ": expected {\"type\": \"Scene\", \"objects\": [...]}";
-    return nullptr;
-  }
+Expected<Scene*> SceneManager::CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode) {
+  if (!document.is_object() || document.value("type", "") != "Scene" || !document.contains("objects"))
+    return Expected<Scene*>::Fail(path + ": expected {\"type\": \"Scene\", \"objects\": [...]}");
   if (mode == LoadSceneMode::Single)
     while (!world_.scenes().empty()) world_.CloseScene(*world_.scenes().back());
   const auto it = std::find(buildList_.begin(), buildList_.end(), path);
   const int buildIndex = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
-  return &world_.CreateScene(NameFromPath(path), path, buildIndex);
+  return Expected<Scene*>::Ok(&world_.CreateScene(NameFromPath(path), path, buildIndex));
 }
 
-Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error) {
-  Scene* scene = CreateSceneFor(path, document, mode, error);
-  if (!scene) return nullptr;
+Expected<Scene*> SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode) {
+  const Expected<Scene*> scene = CreateSceneFor(path, document, mode);
+  if (!scene) return scene;
   try {
-    BuildObjects(*scene, document["objects"], nullptr, path);
+    BuildObjects(**scene, document["objects"], nullptr, path);
   } catch (const AssetError& failure) {
-    error = failure.what();
-    world_.CloseScene(*scene);
-    return nullptr;
+    world_.CloseScene(**scene);
+    return Expected<Scene*>::Fail(failure.what());
   }
   return scene;
 }
@@ -100,8 +96,12 @@ void SceneManager::SetActivationBudget(ActivationBudget budget) {
 bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock, int& built) {
   SceneOperation& operation = *next.operation;
   if (!next.scene) {
-    next.scene = CreateSceneFor(next.path, *next.document, next.mode, operation.error);
-    if (!next.scene) return true;
+    const Expected<Scene*> created = CreateSceneFor(next.path, *next.document, next.mode);
+    if (!created) {
+      operation.error = created.error();
+      return true;
+    }
+    next.scene = *created;
   }
   const bool open =
       std::any_of(world_.scenes().begin(), world_.scenes().end(), [&](const auto& s) { return s.get() == next.scene; });
@@ -141,24 +141,18 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
 }
 
 Expected<Scene*> SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
-  std::string failure;
-  Scene* scene = nullptr;
   const std::string path = Resolve(nameOrPath);
-  if (path.empty()) {
-    failure = "scene \"" + nameOrPath + "\" is not in the build list";
-  } else {
+  Expected<Scene*> scene = Expected<Scene*>::Fail("scene \"" + nameOrPath + "\" is not in the build list");
+  if (!path.empty()) {
     try {
       auto document = ParseSceneFile(Assets::FullPath(path), path);
-      scene = Build(path, *document, mode, failure);
+      scene = Build(path, *document, mode);
     } catch (const AssetError& e) {
-      failure = e.what();
+      scene = Expected<Scene*>::Fail(e.what());
     }
   }
-  if (!scene) {
-    LogSink::Write(LogSeverity::Error, failure);
-    return Expected<Scene*>::Fail(failure);
-  }
-  return Expected<Scene*>::Ok(scene);
+  if (!scene) LogSink::Write(LogSeverity::Error, scene.error());
+  return scene;
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {

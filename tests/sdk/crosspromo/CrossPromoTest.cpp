@@ -44,8 +44,8 @@ std::string PngBytes(int width, int height) {
   }
   testing_support::TempFolder folder;
   const auto file = folder.path() / "picture.png";
-  std::string error;
-  if (!engine::ImageCodec::WritePng(file, width, height, rgba, error)) throw std::runtime_error(error);
+  if (const engine::Status written = engine::ImageCodec::WritePng(file, width, height, rgba); !written)
+    throw std::runtime_error(written.error());
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
