@@ -95,9 +95,8 @@ int main(int argc, char** argv) {
   const auto platformQueue = Platform::StartMainThreadQueue(world);
 
   // A --game-info file that cannot be used stops the run before anything talks to a backend.
-  std::string gameInfoError;
-  if (!Ostrak::GameInfo::LoadForRun(gameInfoError)) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", gameInfoError.c_str());
+  if (const auto gameInfo = Ostrak::GameInfo::LoadForRun(); !gameInfo) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", gameInfo.error().c_str());
     return 1;
   }
 

@@ -65,10 +65,9 @@ void GameLoop::LogFrame() const {
 
 std::string LoadProjectSettings(World& world) {
   if (auto text = Assets::ReadText("ProjectSettings/Layers.json")) {
-    std::string error;
-    const auto layers = ParseJson(*text, error);
-    if (!layers) return "ProjectSettings/Layers.json: " + error;
-    if (error = Layers::Load(*layers); !error.empty()) return "ProjectSettings/Layers.json: " + error;
+    const auto layers = ParseJson(*text);
+    if (!layers) return "ProjectSettings/Layers.json: " + layers.error();
+    if (std::string error = Layers::Load(*layers); !error.empty()) return "ProjectSettings/Layers.json: " + error;
   } else {
     return "ProjectSettings/Layers.json: cannot be read under " + Assets::Root().string();
   }

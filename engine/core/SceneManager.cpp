@@ -22,10 +22,9 @@ std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, co
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(path + ": cannot be read");
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string error;
-  auto document = ParseJson(text, error);
-  if (!document) throw AssetError(path + ": " + error);
-  return std::make_shared<const Json>(std::move(*document));
+  auto document = ParseJson(text);
+  if (!document) throw AssetError(path + ": " + document.error());
+  return std::make_shared<const Json>(std::move(document).value());
 }
 
 }  // namespace
@@ -40,8 +39,7 @@ SceneManager::~SceneManager() {
 std::string SceneManager::LoadBuildSettings() {
   auto text = Assets::ReadText("BuildSettings.json");
   if (!text) return "BuildSettings.json: cannot be read under " + Assets::Root().string();
-  std::string error;
-  const Json document = ParseJson(*text, error).value_or(Json());
+  const Json document = ParseJson(*text).value_or(Json());
   if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array())
     return "BuildSettings.json: expected {\"scenes\": [paths]}";
   std::vector<std::string> list;

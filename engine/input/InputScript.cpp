@@ -161,8 +161,8 @@ bool ReadEvent(const nlohmann::json& entry, std::vector<ScriptedTouch>& out, std
 
 bool InputScript::Parse(std::string_view text, InputScript& out, std::string& error) {
   std::vector<nlohmann::json> entries;
-  if (auto fault = JsonLimitFault(text)) {
-    error = *fault;
+  if (const Status fits = CheckJsonLimits(text); !fits) {
+    error = fits.error();
     return false;
   }
   nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);

@@ -114,10 +114,9 @@ std::string PhysicsSettings::Load(const Json& document) {
 std::string PhysicsSettings::LoadProjectFile() {
   const auto text = Assets::ReadText(kFile);
   if (!text) return {};
-  std::string error;
-  const auto document = ParseJson(*text, error);
-  if (!document) return std::string(kFile) + ": " + error;
-  if (error = Load(*document); !error.empty()) return std::string(kFile) + ": " + error;
+  const auto document = ParseJson(*text);
+  if (!document) return std::string(kFile) + ": " + document.error();
+  if (std::string error = Load(*document); !error.empty()) return std::string(kFile) + ": " + error;
   return {};
 }
 

@@ -36,8 +36,7 @@ void ApplyImportSettings(Texture2D& texture, const std::filesystem::path& pictur
   metaFile += ".meta";
   auto text = ReadFile(metaFile);
   if (!text) return;
-  std::string error;
-  const Json settings = ParseJson(*text, error).value_or(Json());
+  const Json settings = ParseJson(*text).value_or(Json());
   if (!settings.is_object()) {
     LogSink::Write(LogSeverity::Error, metaFile.string() + ": expected a JSON object of import settings");
     return;

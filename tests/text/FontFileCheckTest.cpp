@@ -161,9 +161,9 @@ TEST(FontFileCheck, ABundleFontThatFailsTheCheckIsReportedByName) {
   entries[0].name = "cjkfont";
   entries[0].type = "Font";
   entries[0].data = ShippedFont().substr(0, 20000);
-  std::string error;
-  auto bundle = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(entries), error);
-  ASSERT_TRUE(bundle) << error;
+  auto loaded = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(entries));
+  ASSERT_TRUE(loaded) << loaded.error();
+  auto bundle = std::move(loaded).value();
   EXPECT_EQ(bundle->LoadAsset("cjkfont"), nullptr);
   bool named = false;
   for (const std::string& line : log.Lines())

@@ -24,10 +24,9 @@ int main(int argc, char** argv) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::string error;
-  const auto promotion = promogen::ReadDefaultPromotion(text.str(), error);
+  const auto promotion = promogen::ReadDefaultPromotion(text.str());
   if (!promotion) {
-    std::fprintf(stderr, "ostrak-promogen: %s: %s\n", argv[1], error.c_str());
+    std::fprintf(stderr, "ostrak-promogen: %s: %s\n", argv[1], promotion.error().c_str());
     return 1;
   }
   const int frameSize = *Ostrak::CrossPromoData::FrameWidth(promotion->resolution);

@@ -68,7 +68,8 @@ BootRun::BootRun(const std::filesystem::path& dataDir, BootSetup setup) {
   runtime_ = engine::StartEngineRuntime(world_, options, error);
   EXPECT_TRUE(runtime_) << error;
   platformQueue_ = Platform::StartMainThreadQueue(world_);
-  EXPECT_TRUE(Ostrak::GameInfo::LoadForRun(error)) << error;
+  const auto gameInfo = Ostrak::GameInfo::LoadForRun();
+  EXPECT_TRUE(gameInfo) << gameInfo.error();
 
   engine::SceneManager& scenes = world_.sceneManager();
   std::vector<std::string> buildList{"Scenes/Boot.json"};

@@ -407,12 +407,12 @@ TEST(JsonRecordTest, WritesMembersInDeclarationOrderAndReadsPartialRecords) {
   tuning.names = {"a", "b"};
   EXPECT_EQ(engine::ToJsonText(tuning), R"({"speed":2.5,"names":["a","b"]})");
   Tuning read;
-  EXPECT_EQ(engine::FromJsonText(R"({"names": ["z"], "other": 1})", read), std::nullopt);
+  EXPECT_TRUE(engine::FromJsonText(R"({"names": ["z"], "other": 1})", read));
   EXPECT_EQ(read.speed, 1.f);
   EXPECT_EQ(read.names, std::vector<std::string>{"z"});
-  EXPECT_NE(engine::FromJsonText(R"({"speed": "fast"})", read), std::nullopt);
+  EXPECT_FALSE(engine::FromJsonText(R"({"speed": "fast"})", read));
   EXPECT_EQ(read.names, std::vector<std::string>{"z"}) << "a failed read leaves the record as it was";
-  EXPECT_NE(engine::FromJsonText("{oops", read), std::nullopt);
+  EXPECT_FALSE(engine::FromJsonText("{oops", read));
 }
 
 }  // namespace

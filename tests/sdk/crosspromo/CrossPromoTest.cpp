@@ -104,11 +104,11 @@ bool CrossPromoTest::RunUntil(const std::function<bool()>& done, std::chrono::mi
 }
 
 std::shared_ptr<Ostrak::GameInfo> CrossPromoTest::GameInfoFor(const std::string& baseAddress) const {
-  std::string error;
-  auto info = Ostrak::GameInfo::LoadForRun(error);
-  if (!info) throw std::runtime_error(error);
-  if (auto overrideError = info->ApplyOverrides(R"({"apiURL": ")" + Base64(baseAddress) + R"("})"))
-    throw std::runtime_error(*overrideError);
+  auto loaded = Ostrak::GameInfo::LoadForRun();
+  if (!loaded) throw std::runtime_error(loaded.error());
+  auto info = std::move(loaded).value();
+  if (const engine::Status applied = info->ApplyOverrides(R"({"apiURL": ")" + Base64(baseAddress) + R"("})"); !applied)
+    throw std::runtime_error(applied.error());
   return info;
 }
 

@@ -80,7 +80,7 @@ TEST(PromotionToolTest, TheToolWritesTheAnswerTextAndASheetCutAtItsResolution) {
   const auto [code, output] = RunTool(source.string() + " " + data.string() + " " + image.string());
   ASSERT_EQ(code, 0) << output;
   CrossPromoResponse written;
-  ASSERT_FALSE(engine::FromJsonText(ReadFile(data), written));
+  ASSERT_TRUE(engine::FromJsonText(ReadFile(data), written));
   EXPECT_EQ(written.name, "Tiny Tower");
   EXPECT_EQ(written.campaignId, "launch");
   engine::Texture2D sheet;
