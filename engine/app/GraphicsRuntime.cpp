@@ -43,7 +43,8 @@ GraphicsRuntime* GraphicsRuntime::current() { return running; }
 
 GraphicsDevice& GraphicsRuntime::device() const { return GraphicsDevice::Current(); }
 
-std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error) {
+Expected<std::unique_ptr<GraphicsRuntime>> StartGraphics(World& world, const CommandLine& options) {
+  using Started = Expected<std::unique_ptr<GraphicsRuntime>>;
   std::unique_ptr<GraphicsRuntime> runtime(new GraphicsRuntime(world));
   if (options.headless) {
     Screen::Configure(Screen::kReferenceWidth, Screen::kReferenceHeight);
@@ -51,8 +52,9 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
     if (!options.screenshotFile.empty())
       LogSink::Write(LogSeverity::Warning, "--screenshot needs a window; headless runs draw nothing");
   } else {
-    runtime->window_ = OpenPlatformWindow("Ostrak Puzzles", error);
-    if (!runtime->window_) return nullptr;
+    auto window = OpenPlatformWindow("Ostrak Puzzles");
+    if (!window) return Started::Fail(window.error());
+    runtime->window_ = std::move(window).value();
     runtime->window_->SetQuitHandler([] { Application::Quit(0); });
     runtime->ownDevice_ = std::make_unique<gl::GlDevice>();
     GraphicsDevice::SetCurrent(runtime->ownDevice_.get());
@@ -74,12 +76,13 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
   runtime->tweens_ = std::make_unique<TweenSystem>();
   if (!options.inputScript.empty()) {
     InputScript script;
-    if (!InputScript::Load(options.inputScript, script, error)) return nullptr;
+    if (std::string error; !InputScript::Load(options.inputScript, script, error))
+      return Started::Fail(std::move(error));
     runtime->input_->PlayScript(std::move(script), 0);
   }
   running = runtime.get();
   world.AddSystem(runtime.get());
-  return runtime;
+  return Started::Ok(std::move(runtime));
 }
 
 void GraphicsRuntime::BeginFrame() {

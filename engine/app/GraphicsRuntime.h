@@ -60,7 +60,7 @@ class GraphicsRuntime final : public EngineSystem {
   void EndFrame() override;
 
  private:
-  friend std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
+  friend Expected<std::unique_ptr<GraphicsRuntime>> StartGraphics(World& world, const CommandLine& options);
   explicit GraphicsRuntime(World& world);
 
   World& world_;
@@ -81,6 +81,6 @@ class GraphicsRuntime final : public EngineSystem {
 // Opens the window (or the null device when headless), adds the runtime to the world's systems
 // and returns it; none, with the reason, when the window cannot open or the input script is bad.
 // The runtime must go before the world does.
-std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
+Expected<std::unique_ptr<GraphicsRuntime>> StartGraphics(World& world, const CommandLine& options);
 
 }  // namespace engine

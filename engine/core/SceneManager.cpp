@@ -36,19 +36,19 @@ SceneManager::~SceneManager() {
     if (pending->parsed.valid()) pending->parsed.wait();
 }
 
-std::string SceneManager::LoadBuildSettings() {
+Status SceneManager::LoadBuildSettings() {
   auto text = Assets::ReadText("BuildSettings.json");
-  if (!text) return "BuildSettings.json: cannot be read under " + Assets::Root().string();
+  if (!text) return Status::Fail("BuildSettings.json: cannot be read under " + Assets::Root().string());
   const Json document = ParseJson(*text).value_or(Json());
   if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array())
-    return "BuildSettings.json: expected {\"scenes\": [paths]}";
+    return Status::Fail("BuildSettings.json: expected {\"scenes\": [paths]}");
   std::vector<std::string> list;
   for (const Json& entry : document["scenes"]) {
-    if (!entry.is_string()) return "BuildSettings.json: scenes: every entry is a path";
+    if (!entry.is_string()) return Status::Fail("BuildSettings.json: scenes: every entry is a path");
     list.push_back(entry.get<std::string>());
   }
   buildList_ = std::move(list);
-  return {};
+  return Status::Ok();
 }
 
 const std::string& SceneManager::GetScenePathByBuildIndex(int index) const {

@@ -48,8 +48,8 @@ class SceneManager {
   explicit SceneManager(World& world);
   ~SceneManager();
 
-  // Reads {"scenes": ["Scenes/Boot.json", ...]} under the assets root; returns an error or "".
-  std::string LoadBuildSettings();
+  // Reads {"scenes": ["Scenes/Boot.json", ...]} under the assets root.
+  Status LoadBuildSettings();
   void SetBuildList(std::vector<std::string> scenePaths) { buildList_ = std::move(scenePaths); }
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
   const std::string& GetScenePathByBuildIndex(int index) const;

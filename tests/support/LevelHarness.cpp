@@ -66,11 +66,11 @@ LevelHarness::LevelHarness(Options harness) {
   options.seed = harness.seed;
   options.dataDir = dataFolder_.path().string();
   options.assetsDir = OSTRAK_ASSETS_DIR;
-  const std::string configureError = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
-  EXPECT_EQ(configureError, "");
-  std::string error;
-  runtime_ = engine::StartEngineRuntime(world_, options, error);
-  EXPECT_TRUE(runtime_) << error;
+  const engine::Status configured = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
+  EXPECT_TRUE(configured) << configured.error();
+  auto started = engine::StartEngineRuntime(world_, options);
+  EXPECT_TRUE(started) << started.error();
+  runtime_ = std::move(started).value_or(nullptr);
 
   // The stand-in takes the boot scene's place at build index 0, so the level is the second
   // loaded scene, as it is under the level host.

@@ -14,6 +14,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/World.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -78,7 +79,7 @@ class SceneLoadingTest : public ::testing::Test {
     assets.Write("Prefabs/Thing.json", kThing);
     engine::Assets::SetRoot(assets.path());
     engine::Layers::Load(engine::Json::parse(R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Item"]})"));
-    EXPECT_EQ(world.sceneManager().LoadBuildSettings(), "");
+    EXPECT_TRUE(testing_support::Succeeded(world.sceneManager().LoadBuildSettings()));
   }
   ~SceneLoadingTest() override { engine::Layers::Reset(); }
 

@@ -94,10 +94,10 @@ TEST(PhysicsStartupTest, StartsBothWorldsOrNoneWhenTheSettingsAreBad) {
   Assets::SetRoot(OSTRAK_ASSETS_DIR);
   // The layer names come first: the physics settings name layers.
   ASSERT_EQ(Layers::Load(Json::parse(*Assets::ReadText("ProjectSettings/Layers.json"))), "");
-  std::string error = "unset";
   {
-    PhysicsBackends backends = StartPhysics(world, error);
-    EXPECT_EQ(error, "");
+    auto started = StartPhysics(world);
+    ASSERT_TRUE(started) << started.error();
+    const PhysicsBackends backends = std::move(started).value();
     EXPECT_EQ(PhysicsSystem::Current(), backends.physics.get());
     EXPECT_EQ(physics2d::Physics2DSystem::Current(), backends.physics2d.get());
   }
@@ -107,10 +107,11 @@ TEST(PhysicsStartupTest, StartsBothWorldsOrNoneWhenTheSettingsAreBad) {
   std::filesystem::create_directories(root / "ProjectSettings");
   std::ofstream(root / "ProjectSettings" / "Physics.json") << R"({"gravity": "down"})";
   Assets::SetRoot(root);
-  const PhysicsBackends none = StartPhysics(world, error);
-  EXPECT_EQ(error, "ProjectSettings/Physics.json: gravity: expected 3 numbers");
-  EXPECT_FALSE(none.physics);
-  EXPECT_FALSE(none.physics2d);
+  const auto none = StartPhysics(world);
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error(), "ProjectSettings/Physics.json: gravity: expected 3 numbers");
+  EXPECT_EQ(PhysicsSystem::Current(), nullptr);
+  EXPECT_EQ(physics2d::Physics2DSystem::Current(), nullptr);
   std::filesystem::remove_all(root);
   PhysicsSettings::Reset();
   Layers::Reset();

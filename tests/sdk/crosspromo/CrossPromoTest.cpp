@@ -22,6 +22,7 @@
 #include "sdk/DeviceInfo.h"
 #include "sdk/PreferenceStore.h"
 #include "support/NetworkFrames.h"
+#include "support/Succeeded.h"
 
 namespace crosspromo_test {
 
@@ -63,7 +64,7 @@ void CrossPromoTest::SetUp() {
   commandLine.headless = true;
   commandLine.dataDir = data_.path().string();
   commandLine.assetsDir = OSTRAK_ASSETS_DIR;
-  ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
   Ostrak::PreferenceStore::UseFolder(data_.path());
   Ostrak::DeviceInfo::Instance().ResetForTests();
   Platform::MainThreadQueue::DropPending();

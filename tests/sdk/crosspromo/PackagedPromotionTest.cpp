@@ -11,6 +11,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/render/Texture2D.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 
 namespace crosspromo_test {
@@ -66,7 +67,7 @@ TEST_F(PackagedPromotionTest, WithoutPackagedFilesThereIsNoDefault) {
   commandLine.headless = true;
   commandLine.dataDir = data_.path().string();
   commandLine.assetsDir = assets.path().string();
-  ASSERT_EQ(engine::Application::Configure(commandLine, assets.path()), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, assets.path())));
   LoadDefault();
   EXPECT_FALSE(promo().HasDefaultCrossPromo());
 }

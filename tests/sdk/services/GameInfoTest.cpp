@@ -4,6 +4,7 @@
 #include "engine/app/CommandLine.h"
 #include "sdk/GameInfo.h"
 #include "sdk/services/ServicesTest.h"
+#include "support/Succeeded.h"
 
 namespace services_test {
 namespace {
@@ -18,7 +19,7 @@ class GameInfoTest : public ServicesTest {
     commandLine.headless = true;
     commandLine.dataDir = dataDir().string();
     commandLine.gameInfoFile = overrideFile;
-    EXPECT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
+    EXPECT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
     return GameInfo::LoadForRun();
   }
 };

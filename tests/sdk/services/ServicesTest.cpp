@@ -13,6 +13,7 @@
 #include "sdk/PreferenceStore.h"
 #include "support/NetworkFrames.h"
 #include "support/ServiceReset.h"
+#include "support/Succeeded.h"
 
 OSTRAK_REGISTER(services_test::RoutineHost, "ServicesTest.RoutineHost") { type.Base<engine::Component>(); }
 
@@ -49,7 +50,7 @@ void ServicesTest::StartRun() {
   commandLine.headless = true;
   commandLine.dataDir = dataDir().string();
   commandLine.assetsDir = OSTRAK_ASSETS_DIR;
-  ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
   Ostrak::PreferenceStore::UseFolder(dataDir());
 
   testing_support::ResetServicesAndStandIns();
