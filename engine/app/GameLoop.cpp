@@ -68,8 +68,8 @@ Status LoadProjectSettings(World& world) {
   if (!text) return Status::Fail("ProjectSettings/Layers.json: cannot be read under " + Assets::Root().string());
   const auto layers = ParseJson(*text);
   if (!layers) return Status::Fail("ProjectSettings/Layers.json: " + layers.error());
-  if (std::string error = Layers::Load(*layers); !error.empty())
-    return Status::Fail("ProjectSettings/Layers.json: " + error);
+  if (const Status loaded = Layers::Load(*layers); !loaded)
+    return Status::Fail("ProjectSettings/Layers.json: " + loaded.error());
   return world.sceneManager().LoadBuildSettings();
 }
 

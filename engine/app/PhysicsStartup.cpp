@@ -5,8 +5,8 @@
 namespace engine::physics {
 
 Expected<PhysicsBackends> StartPhysics(World& world) {
-  if (std::string error = PhysicsSettings::LoadProjectFile(); !error.empty())
-    return Expected<PhysicsBackends>::Fail(std::move(error));
+  if (const Status settings = PhysicsSettings::LoadProjectFile(); !settings)
+    return Expected<PhysicsBackends>::Fail(settings.error());
   PhysicsBackends backends;
   backends.physics = std::make_unique<PhysicsSystem>(world);
   backends.physics2d = std::make_unique<physics2d::Physics2DSystem>(world);

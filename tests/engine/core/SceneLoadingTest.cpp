@@ -78,7 +78,8 @@ class SceneLoadingTest : public ::testing::Test {
     assets.Write("Scenes/Level.json", kLevel);
     assets.Write("Prefabs/Thing.json", kThing);
     engine::Assets::SetRoot(assets.path());
-    engine::Layers::Load(engine::Json::parse(R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Item"]})"));
+    EXPECT_TRUE(testing_support::Succeeded(
+        engine::Layers::Load(engine::Json::parse(R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Item"]})"))));
     EXPECT_TRUE(testing_support::Succeeded(world.sceneManager().LoadBuildSettings()));
   }
   ~SceneLoadingTest() override { engine::Layers::Reset(); }
