@@ -80,8 +80,9 @@ void SoundSystem::LoadSetting() {
     if (!Ostrak::OfflineData::ContainsKey(Ostrak::SaveString::AUDIO_SETTING)) return;
     const std::string text = Ostrak::OfflineData::GetString(Ostrak::SaveString::AUDIO_SETTING);
     AudioSetting stored;
-    if (const auto error = engine::FromJsonText(text, stored)) {
-      Ostrak::Logger::Warning("Stored sound settings unreadable (" + *error + "), using the defaults", kSoundSystemTag);
+    if (const engine::Status read = engine::FromJsonText(text, stored); !read) {
+      Ostrak::Logger::Warning("Stored sound settings unreadable (" + read.error() + "), using the defaults",
+                              kSoundSystemTag);
       return;
     }
     setting = stored;

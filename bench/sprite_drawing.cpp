@@ -33,8 +33,7 @@ struct HeadlessStage {
     Assets::SetRoot(OSTRAK_ASSETS_DIR);
     CommandLine options;
     options.headless = true;
-    std::string error;
-    graphics = StartGraphics(world, options, error);
+    graphics = StartGraphics(world, options).value();
     SceneObject& eye = *SceneObject::Create("Camera");
     eye.transform().SetPosition({0, 0, -10});
     eye.AddComponent<Camera>()->SetOrthographic(true);

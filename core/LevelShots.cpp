@@ -55,9 +55,10 @@ engine::Routine LevelShots::SaveAtEndOfFrame(std::filesystem::path file) {
   if (!graphics) co_return;
   std::filesystem::path partial = file;
   partial += ".partial";
-  std::string error;
-  std::error_code renameError;
-  if (graphics->SaveScreenshot(partial, error)) {
+  const engine::Status saved = graphics->SaveScreenshot(partial);
+  std::string error = saved.error();
+  if (saved) {
+    std::error_code renameError;
     std::filesystem::rename(partial, file, renameError);
     if (!renameError) {
       Ostrak::Logger::Important(file.string() + " written at frame " + std::to_string(engine::Time::frameCount()), TAG);

@@ -34,16 +34,16 @@ std::filesystem::path DefaultAssetsRoot(const char* argv0) {
   return folder / "assets";
 }
 
-// Empty when a file can be made, written and removed in the folder; else the reason.
-std::string CannotWrite(const std::filesystem::path& folder) {
+// Fails with the reason unless a file can be made, written and removed in the folder.
+engine::Status CheckWritable(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / ".write-probe";
   {
     std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << "ok") || !out.flush()) return std::strerror(errno);
+    if (!out || !(out << "ok") || !out.flush()) return engine::Status::Fail(std::strerror(errno));
   }
   std::error_code error;
   std::filesystem::remove(probe, error);
-  return error ? error.message() : "";
+  return error ? engine::Status::Fail(error.message()) : engine::Status::Ok();
 }
 
 std::string KnownLevels(const GameApplication& application) {
@@ -70,42 +70,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ostrak-puzzles: %s\n", session.error().c_str());
     return 1;
   }
-  if (auto error = engine::Application::Configure(options, DefaultAssetsRoot(argv[0])); !error.empty()) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+  if (const engine::Status configured = engine::Application::Configure(options, DefaultAssetsRoot(argv[0]));
+      !configured) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", configured.error().c_str());
     return 1;
   }
   // The save file, the preferences and the caches all live there; without them the boot cannot
   // even get past the splash, so the run stops at once and says why.
-  if (auto error = CannotWrite(engine::Application::persistentDataPath()); !error.empty()) {
+  if (const engine::Status writable = CheckWritable(engine::Application::persistentDataPath()); !writable) {
     std::fprintf(stderr,
                  "ostrak-puzzles: the data folder %s cannot be written (%s); nothing could be saved, so the game "
                  "stops. Name a writable folder with --data-dir.\n",
-                 engine::Application::persistentDataPath().c_str(), error.c_str());
+                 engine::Application::persistentDataPath().c_str(), writable.error().c_str());
     return 1;
   }
 
   // Writes a crash cut short leave their temporary files behind; nothing else ever removes them.
   Platform::RemoveStaleTemporaryFiles(engine::Application::persistentDataPath());
 
-  if (auto error = engine::RunReport::Open(options.reportFile); !error.empty()) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", error.c_str());
+  if (const engine::Status report = engine::RunReport::Open(options.reportFile); !report) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", report.error().c_str());
     return 1;
   }
 
   engine::World world;
-  std::string runtimeError;
-  const auto runtime = engine::StartEngineRuntime(world, options, runtimeError);
+  const auto runtime = engine::StartEngineRuntime(world, options);
   if (!runtime) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", runtimeError.c_str());
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", runtime.error().c_str());
     return 1;
   }
   // The phone SDK stand-ins answer on the main thread, through this queue.
   const auto platformQueue = Platform::StartMainThreadQueue(world);
 
   // A --game-info file that cannot be used stops the run before anything talks to a backend.
-  std::string gameInfoError;
-  if (!Ostrak::GameInfo::LoadForRun(gameInfoError)) {
-    std::fprintf(stderr, "ostrak-puzzles: %s\n", gameInfoError.c_str());
+  if (const auto gameInfo = Ostrak::GameInfo::LoadForRun(); !gameInfo) {
+    std::fprintf(stderr, "ostrak-puzzles: %s\n", gameInfo.error().c_str());
     return 1;
   }
 

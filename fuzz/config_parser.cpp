@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)engine::FromJsonText(text, response);
 
   Ostrak::GameConfig downloaded;
-  if (!engine::FromJsonText(text, downloaded)) CheckRoundTrip(downloaded);
+  if (engine::FromJsonText(text, downloaded)) CheckRoundTrip(downloaded);
 
   const std::span<const uint8_t> bytes(data, size);
   try {

@@ -31,8 +31,7 @@ const std::filesystem::path& ScratchRoot() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  if (const auto document = engine::ParseJson(text, error)) {
+  if (const auto document = engine::ParseJson(text)) {
     (void)engine::Layers::Load(*document);
     engine::Layers::Reset();
     (void)engine::physics::PhysicsSettings::Load(*document);

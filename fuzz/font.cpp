@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const bool accepted = !engine::FindFontFault(bytes);
+  const bool accepted = static_cast<bool>(engine::CheckFontFile(bytes));
   engine::Font font;
   const bool loaded = static_cast<bool>(font.LoadFromMemory(bytes));
   if (loaded != accepted && loaded) std::abort();

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ostrak::GameInfo info;
   info.ostrakToken = "kept";
-  const auto error = info.ApplyOverrides(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (error && info.ostrakToken != "kept") std::abort();
+  const engine::Status applied = info.ApplyOverrides(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!applied && info.ostrakToken != "kept") std::abort();
   return 0;
 }

@@ -13,17 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  const auto picture = Ostrak::CrossPromoPicture::Decode(bytes, error);
-  if (!picture && error.empty()) std::abort();
-  if (picture && (picture->width() > Ostrak::CrossPromoPicture::MAX_PICTURE_EDGE ||
-                  picture->height() > Ostrak::CrossPromoPicture::MAX_PICTURE_EDGE))
+  const auto picture = Ostrak::CrossPromoPicture::Decode(bytes);
+  if (!picture && picture.error().empty()) std::abort();
+  if (picture && ((*picture)->width() > Ostrak::CrossPromoPicture::MAX_PICTURE_EDGE ||
+                  (*picture)->height() > Ostrak::CrossPromoPicture::MAX_PICTURE_EDGE))
     std::abort();
   // The packaged pictures go straight to the decoder.
   if (size <= Ostrak::CrossPromoPicture::MAX_PICTURE_BYTES) {
-    engine::DecodedImage image;
-    if (engine::ImageCodec::Decode(bytes, image, error) &&
-        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+    const auto image = engine::ImageCodec::Decode(bytes);
+    if (image && image->rgba.size() != static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4)
       std::abort();
   }
   return 0;

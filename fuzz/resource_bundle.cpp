@@ -9,10 +9,8 @@
 #include "sdk/ResourceBundle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  const auto bundle =
-      ResourceBundle::LoadFromMemory(std::string_view(reinterpret_cast<const char*>(data), size), error);
+  const auto bundle = ResourceBundle::LoadFromMemory(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!bundle) return 0;
-  for (const std::string& name : bundle->GetAllAssetNames()) (void)bundle->LoadAsset(name);
+  for (const std::string& name : (*bundle)->GetAllAssetNames()) (void)(*bundle)->LoadAsset(name);
   return 0;
 }

@@ -7,8 +7,7 @@
 #include "engine/audio/WavDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  const auto clip = engine::audio::DecodeWav(std::span<const uint8_t>(data, size), error);
-  if (!clip && error.empty()) __builtin_trap();  // a refusal always says why
+  const auto clip = engine::audio::DecodeWav(std::span<const uint8_t>(data, size));
+  if (!clip && clip.error().empty()) __builtin_trap();  // a refusal always says why
   return 0;
 }

@@ -70,8 +70,8 @@ engine::Routine CrossPromo::LoadDefaultData() {
   co_await Utils::GetStreamingAssetText(DEFAULT_DATA_PATH, [&text](const std::string& read) { text = read; });
   if (!text.empty()) {
     CrossPromoResponse response;
-    if (auto error = engine::FromJsonText(text, response))
-      Logger::Error(std::string(DEFAULT_DATA_PATH) + ": " + *error, TAG);
+    if (const engine::Status read = engine::FromJsonText(text, response); !read)
+      Logger::Error(std::string(DEFAULT_DATA_PATH) + ": " + read.error(), TAG);
     else
       defaultData.response = std::move(response);
   }
@@ -80,12 +80,11 @@ engine::Routine CrossPromo::LoadDefaultData() {
   co_await Utils::GetStreamingAssetData(DEFAULT_IMAGE_PATH,
                                         [&bytes](const std::vector<std::uint8_t>& read) { bytes = read; });
   if (!bytes.empty()) {
-    std::string error;
-    auto picture = CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
+    auto picture = CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     if (picture)
-      defaultData.texture = std::move(picture);
+      defaultData.texture = std::move(picture).value();
     else
-      Logger::Error(std::string(DEFAULT_IMAGE_PATH) + ": " + error, TAG);
+      Logger::Error(std::string(DEFAULT_IMAGE_PATH) + ": " + picture.error(), TAG);
   }
   co_await engine::NextFrame();
   defaultData.ComputeFrameGrid();
@@ -209,18 +208,16 @@ void CrossPromo::PreloadingImage(int index) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return;
   const auto bytes = Utils::LoadDataFile(file);
-  std::string reason = "cannot read " + file.string();
-  auto picture = bytes
-                     ? CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, reason)
-                     : nullptr;
+  auto picture = bytes ? CrossPromoPicture::Decode({reinterpret_cast<const char*>(bytes->data()), bytes->size()})
+                       : engine::Expected<std::shared_ptr<engine::Texture2D>>::Fail("cannot read " + file.string());
   if (!picture) {
-    Logger::Important(file.filename().string() + ": " + reason, PARSE_TAG);
+    Logger::Important(file.filename().string() + ": " + picture.error(), PARSE_TAG);
     // A cached file that does not decode never will; the entry stays without a picture.
     Forget(file);
     return;
   }
   CrossPromoData& entry = cpData[static_cast<std::size_t>(index)];
-  entry.texture = std::move(picture);
+  entry.texture = std::move(picture).value();
   entry.ComputeFrameGrid();
 }
 

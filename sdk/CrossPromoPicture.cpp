@@ -61,35 +61,23 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture2D> CrossPromoPicture::Decode(std::string_view bytes, std::string& error) {
-  if (bytes.empty()) {
-    error = "the picture is empty";
-    return nullptr;
-  }
-  if (bytes.size() > MAX_PICTURE_BYTES) {
-    error =
-        "the picture has " + std::to_string(bytes.size()) + " bytes, more than " + std::to_string(MAX_PICTURE_BYTES);
-    return nullptr;
-  }
+engine::Expected<std::shared_ptr<engine::Texture2D>> CrossPromoPicture::Decode(std::string_view bytes) {
+  using Decoded = engine::Expected<std::shared_ptr<engine::Texture2D>>;
+  if (bytes.empty()) return Decoded::Fail("the picture is empty");
+  if (bytes.size() > MAX_PICTURE_BYTES)
+    return Decoded::Fail("the picture has " + std::to_string(bytes.size()) + " bytes, more than " +
+                         std::to_string(MAX_PICTURE_BYTES));
   // The size is read from the header before anything is decoded: a small file can still claim a
   // picture that would not fit in memory.
   auto size = PngSize(bytes);
   if (!size) size = JpegSize(bytes);
-  if (!size) {
-    error = "not a PNG or JPEG picture";
-    return nullptr;
-  }
-  if (size->width <= 0 || size->height <= 0 || size->width > MAX_PICTURE_EDGE || size->height > MAX_PICTURE_EDGE) {
-    error = "the picture is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-            " pixels, more than " + std::to_string(MAX_PICTURE_EDGE) + " on a side";
-    return nullptr;
-  }
+  if (!size) return Decoded::Fail("not a PNG or JPEG picture");
+  if (size->width <= 0 || size->height <= 0 || size->width > MAX_PICTURE_EDGE || size->height > MAX_PICTURE_EDGE)
+    return Decoded::Fail("the picture is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                         " pixels, more than " + std::to_string(MAX_PICTURE_EDGE) + " on a side");
   auto texture = std::make_shared<engine::Texture2D>();
-  if (const engine::Status decoded = texture->LoadImage(bytes); !decoded) {
-    error = decoded.error();
-    return nullptr;
-  }
-  return texture;
+  if (const engine::Status decoded = texture->LoadImage(bytes); !decoded) return Decoded::Fail(decoded.error());
+  return Decoded::Ok(std::move(texture));
 }
 
 }  // namespace Ostrak

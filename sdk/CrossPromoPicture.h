@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Expected.h"
+
 namespace engine {
 class Texture2D;
 }
@@ -20,8 +22,8 @@ class CrossPromoPicture {
   static constexpr std::size_t MAX_PICTURE_BYTES = 8u << 20;
   static constexpr int MAX_PICTURE_EDGE = 4096;
 
-  // The decoded picture, or none with the reason.
-  static std::shared_ptr<engine::Texture2D> Decode(std::string_view bytes, std::string& error);
+  // The decoded picture, or the reason there is none.
+  static engine::Expected<std::shared_ptr<engine::Texture2D>> Decode(std::string_view bytes);
 };
 
 }  // namespace Ostrak

@@ -29,19 +29,19 @@ std::string GameInfo::APIAddress(std::string_view path) const {
   return Utils::DecodeBase64(apiURL) + std::string(path);
 }
 
-std::optional<std::string> GameInfo::ApplyOverrides(std::string_view jsonText) {
-  std::string parseError;
-  const auto parsed = engine::ParseJson(jsonText, parseError);
-  if (!parsed) return parseError;
+engine::Status GameInfo::ApplyOverrides(std::string_view jsonText) {
+  using engine::Status;
+  const auto parsed = engine::ParseJson(jsonText);
+  if (!parsed) return Status::Fail(parsed.error());
   const engine::Json& overrides = *parsed;
-  if (!overrides.is_object()) return "expected a JSON object of GameInfo members";
+  if (!overrides.is_object()) return Status::Fail("expected a JSON object of GameInfo members");
   const engine::TypeInfo& type = StaticType();
   for (const auto& member : overrides.items()) {
     bool known = false;
     type.ForEachField(static_cast<const void*>(this), [&](const engine::FieldInfo& field, const void*) {
       known = known || field.name == member.key();
     });
-    if (!known) return "unknown GameInfo member \"" + member.key() + "\"";
+    if (!known) return Status::Fail("unknown GameInfo member \"" + member.key() + "\"");
   }
   // Read into a scratch copy first, so a bad value leaves this asset as it was.
   engine::PlainContext context;
@@ -52,36 +52,34 @@ std::optional<std::string> GameInfo::ApplyOverrides(std::string_view jsonText) {
   try {
     engine::ReadRecordFields(type, &scratch, current, context);
   } catch (const engine::FieldError& error) {
-    return std::string(error.what());
+    return Status::Fail(error.what());
   }
   engine::ReadRecordFields(type, this, current, context);
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<std::string> GameInfo::ApplyOverridesFromFile(const std::filesystem::path& file) {
+engine::Status GameInfo::ApplyOverridesFromFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read " + file.string();
+  if (!in) return engine::Status::Fail("cannot read " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
-  if (auto error = ApplyOverrides(text.str())) return file.string() + ": " + *error;
-  return std::nullopt;
+  if (const engine::Status applied = ApplyOverrides(text.str()); !applied)
+    return engine::Status::Fail(file.string() + ": " + applied.error());
+  return engine::Status::Ok();
 }
 
-std::shared_ptr<GameInfo> GameInfo::LoadForRun(std::string& error) {
+engine::Expected<std::shared_ptr<GameInfo>> GameInfo::LoadForRun() {
+  using Loaded = engine::Expected<std::shared_ptr<GameInfo>>;
   auto loaded = engine::Assets::TryLoad(ASSET_PATH);
-  auto info = loaded ? std::dynamic_pointer_cast<GameInfo>(*loaded) : nullptr;
-  if (!info) {
-    error = loaded ? std::string(ASSET_PATH) + " is no GameInfo" : loaded.error();
-    return nullptr;
-  }
+  if (!loaded) return Loaded::Fail(loaded.error());
+  auto info = std::dynamic_pointer_cast<GameInfo>(*loaded);
+  if (!info) return Loaded::Fail(std::string(ASSET_PATH) + " is no GameInfo");
   const std::string& overrideFile = engine::Application::commandLine().gameInfoFile;
   if (!overrideFile.empty()) {
-    if (auto overrideError = info->ApplyOverridesFromFile(overrideFile)) {
-      error = "--game-info " + *overrideError;
-      return nullptr;
-    }
+    if (const engine::Status applied = info->ApplyOverridesFromFile(overrideFile); !applied)
+      return Loaded::Fail("--game-info " + applied.error());
   }
-  return info;
+  return Loaded::Ok(std::move(info));
 }
 
 }  // namespace Ostrak

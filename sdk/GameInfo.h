@@ -4,11 +4,11 @@
 // of them for one run (another backend, port or token).
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Expected.h"
 
 namespace Ostrak {
 
@@ -34,13 +34,13 @@ class GameInfo : public engine::Asset {
   std::string APIAddress(std::string_view path) const;
 
   // Replaces the settings named by a JSON object's members. All or nothing: an unknown member, a
-  // value of the wrong type or malformed JSON changes nothing and comes back as the reason.
-  std::optional<std::string> ApplyOverrides(std::string_view jsonText);
-  std::optional<std::string> ApplyOverridesFromFile(const std::filesystem::path& file);
+  // value of the wrong type or malformed JSON changes nothing and fails with the reason.
+  engine::Status ApplyOverrides(std::string_view jsonText);
+  engine::Status ApplyOverridesFromFile(const std::filesystem::path& file);
 
   // The asset of this run: loaded from the assets root, with the members of the command line's
-  // --game-info file applied. None, with the reason in error, when either cannot be used.
-  static std::shared_ptr<GameInfo> LoadForRun(std::string& error);
+  // --game-info file applied; the reason there is none when either cannot be used.
+  static engine::Expected<std::shared_ptr<GameInfo>> LoadForRun();
 };
 
 }  // namespace Ostrak

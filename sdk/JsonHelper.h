@@ -28,8 +28,8 @@ class JsonHelper {
   template <class T>
   static std::vector<T> getJsonArray(const std::string& json) {
     Wrapper<T> wrapper;
-    if (auto error = engine::FromJsonText("{ \"array\": " + json + "}", wrapper))
-      throw std::invalid_argument("not a JSON array of the wanted records: " + *error);
+    if (const engine::Status read = engine::FromJsonText("{ \"array\": " + json + "}", wrapper); !read)
+      throw std::invalid_argument("not a JSON array of the wanted records: " + read.error());
     return std::move(wrapper.array);
   }
 };

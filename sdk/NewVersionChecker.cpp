@@ -49,8 +49,8 @@ engine::Routine NewVersionChecker::CheckNewVersion(std::shared_ptr<const GameInf
 
 void NewVersionChecker::TakeStoreBuild(const std::string& body, const GameInfo& gameInfo) {
   ResponseData response;
-  if (auto error = engine::FromJsonText(body, response)) {
-    Logger::Error(*error, TAG);
+  if (const engine::Status read = engine::FromJsonText(body, response); !read) {
+    Logger::Error(read.error(), TAG);
     return;
   }
   Logger::Info("Response data: " + body + " vs data: " + response.message, TAG);

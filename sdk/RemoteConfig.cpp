@@ -83,7 +83,7 @@ engine::Routine RemoteConfig::StartLoadingConfig(std::shared_ptr<const GameInfo>
   } else {
     // An unreadable answer leaves the message empty, which names no address.
     ResponseData response;
-    engine::FromJsonText(ResponseText(*request), response);
+    (void)engine::FromJsonText(ResponseText(*request), response);
     const std::string cachedFrom = OfflineData::GetString(SaveString::CONFIG_URL, "");
     const bool namesAddress = response.message.find("http") != std::string::npos;
     if (namesAddress && response.message != cachedFrom) {
@@ -117,8 +117,8 @@ engine::Routine RemoteConfig::LoadOnlineConfig(std::string url, ConfigCallback c
 
   GameConfig config;
   bool delivered = false;
-  if (auto parseError = engine::FromJsonText(body, config)) {
-    Logger::Error("the configuration document does not read: " + *parseError, TAG);
+  if (const engine::Status read = engine::FromJsonText(body, config); !read) {
+    Logger::Error("the configuration document does not read: " + read.error(), TAG);
   } else {
     if (Utils::SaveFile(config, CONFIG_FILE)) {
       OfflineData::SetString(SaveString::CONFIG_URL, url);

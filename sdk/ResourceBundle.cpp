@@ -29,9 +29,8 @@ class BundleReadContext final : public engine::ReadContext {
 };
 
 std::shared_ptr<engine::Asset> ReadDataAsset(const ResourceBundleEntry& entry) {
-  std::string fault;
-  const auto parsed = engine::ParseJson(entry.data, fault);
-  if (!parsed) throw std::runtime_error(fault);
+  const auto parsed = engine::ParseJson(entry.data);
+  if (!parsed) throw std::runtime_error(parsed.error());
   const engine::Json& document = *parsed;
   if (!document.is_object()) throw std::runtime_error("expected a JSON object");
   if (document.value("type", std::string()) != entry.type)
@@ -64,10 +63,13 @@ std::shared_ptr<engine::Asset> ReadDataAsset(const ResourceBundleEntry& entry) {
 
 }  // namespace
 
-std::shared_ptr<ResourceBundle> ResourceBundle::LoadFromMemory(std::string_view bytes, std::string& error) {
+engine::Expected<std::shared_ptr<ResourceBundle>> ResourceBundle::LoadFromMemory(std::string_view bytes) {
+  using Loaded = engine::Expected<std::shared_ptr<ResourceBundle>>;
+  auto entries = ResourceBundleFile::Read(bytes);
+  if (!entries) return Loaded::Fail(entries.error());
   auto bundle = std::make_shared<ResourceBundle>();
-  if (!ResourceBundleFile::Read(bytes, bundle->entries_, error)) return nullptr;
-  return bundle;
+  bundle->entries_ = std::move(entries).value();
+  return Loaded::Ok(std::move(bundle));
 }
 
 std::vector<std::string> ResourceBundle::GetAllAssetNames() const {

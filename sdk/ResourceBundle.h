@@ -18,8 +18,8 @@ class ResourceBundle {
  public:
   static constexpr const char* TAG = "[AssetBundle]";
 
-  // None, with the reason, when the bytes are not a readable bundle.
-  static std::shared_ptr<ResourceBundle> LoadFromMemory(std::string_view bytes, std::string& error);
+  // The bundle, or the reason the bytes are not a readable one.
+  static engine::Expected<std::shared_ptr<ResourceBundle>> LoadFromMemory(std::string_view bytes);
 
   std::vector<std::string> GetAllAssetNames() const;
   // The named asset; none, with the reason logged, when the bundle has no such asset, its data

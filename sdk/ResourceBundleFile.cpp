@@ -20,10 +20,7 @@ uint32_t ReadUint32(std::string_view bytes, size_t at) {
   return value;
 }
 
-bool Fail(std::string& error, std::string reason) {
-  error = std::move(reason);
-  return false;
-}
+using ReadEntries = engine::Expected<std::vector<ResourceBundleEntry>>;
 
 }  // namespace
 
@@ -46,26 +43,25 @@ std::string ResourceBundleFile::Write(const std::vector<ResourceBundleEntry>& en
   return out;
 }
 
-bool ResourceBundleFile::Read(std::string_view bytes, std::vector<ResourceBundleEntry>& entries, std::string& error) {
+engine::Expected<std::vector<ResourceBundleEntry>> ResourceBundleFile::Read(std::string_view bytes) {
   if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic)
-    return Fail(error, "not a resource bundle");
+    return ReadEntries::Fail("not a resource bundle");
   if (const uint32_t version = ReadUint32(bytes, 8); version != kVersion)
-    return Fail(error, "bundle format version " + std::to_string(version) + " is not supported");
+    return ReadEntries::Fail("bundle format version " + std::to_string(version) + " is not supported");
   const uint64_t indexSize = ReadUint32(bytes, 12);
-  if (indexSize > bytes.size() - kHeaderSize) return Fail(error, "the bundle's index is cut short");
-  std::string fault;
-  const auto parsed = engine::ParseJson<nlohmann::json>(bytes.substr(kHeaderSize, indexSize), fault);
-  if (!parsed) return Fail(error, "the bundle's index is not readable");
+  if (indexSize > bytes.size() - kHeaderSize) return ReadEntries::Fail("the bundle's index is cut short");
+  const auto parsed = engine::ParseJson<nlohmann::json>(bytes.substr(kHeaderSize, indexSize));
+  if (!parsed) return ReadEntries::Fail("the bundle's index is not readable");
   const nlohmann::json& index = *parsed;
   if (!index.is_object() || !index.contains("assets") || !index["assets"].is_array())
-    return Fail(error, "the bundle's index is not readable");
+    return ReadEntries::Fail("the bundle's index is not readable");
   const std::string_view data = bytes.substr(kHeaderSize + indexSize);
 
   std::vector<ResourceBundleEntry> read;
   std::set<std::string> names;
   for (const auto& item : index["assets"]) {
     const std::string where = "asset " + std::to_string(read.size());
-    if (!item.is_object()) return Fail(error, where + " is not an object");
+    if (!item.is_object()) return ReadEntries::Fail(where + " is not an object");
     const auto text = [&](const char* key) -> const nlohmann::json* {
       auto it = item.find(key);
       return it != item.end() && it->is_string() ? &*it : nullptr;
@@ -78,20 +74,20 @@ bool ResourceBundleFile::Read(std::string_view bytes, std::vector<ResourceBundle
     const auto* type = text("type");
     const auto* offset = number("offset");
     const auto* size = number("size");
-    if (!name || !type || !offset || !size) return Fail(error, where + " needs a name, a type, an offset and a size");
+    if (!name || !type || !offset || !size)
+      return ReadEntries::Fail(where + " needs a name, a type, an offset and a size");
     ResourceBundleEntry entry;
     entry.name = name->get<std::string>();
     entry.type = type->get<std::string>();
     if (entry.name.empty() || !names.insert(entry.name).second)
-      return Fail(error, where + " has an empty or repeated name \"" + entry.name + "\"");
+      return ReadEntries::Fail(where + " has an empty or repeated name \"" + entry.name + "\"");
     const uint64_t start = offset->get<uint64_t>();
     const uint64_t length = size->get<uint64_t>();
     if (start > data.size() || length > data.size() - start)
-      return Fail(error, "asset \"" + entry.name + "\" lies outside the bundle's data");
+      return ReadEntries::Fail("asset \"" + entry.name + "\" lies outside the bundle's data");
     if (const auto* material = text("material")) entry.material = material->get<std::string>();
     entry.data = std::string(data.substr(start, length));
     read.push_back(std::move(entry));
   }
-  entries = std::move(read);
-  return true;
+  return ReadEntries::Ok(std::move(read));
 }

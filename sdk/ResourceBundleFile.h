@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Expected.h"
+
 struct ResourceBundleEntry {
   std::string name;
   std::string type;
@@ -36,7 +38,7 @@ class ResourceBundleFile {
   ResourceBundleFile() = delete;
 
   static std::string Write(const std::vector<ResourceBundleEntry>& entries);
-  // Reads the entries of a bundle; false with the reason when the bytes are not a whole, readable
-  // bundle of this format.
-  static bool Read(std::string_view bytes, std::vector<ResourceBundleEntry>& entries, std::string& error);
+  // Reads the entries of a bundle, or says why the bytes are not a whole, readable bundle of this
+  // format.
+  static engine::Expected<std::vector<ResourceBundleEntry>> Read(std::string_view bytes);
 };

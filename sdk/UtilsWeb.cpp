@@ -107,14 +107,17 @@ engine::Routine Utils::GetStreamingAssetBundle(std::string dataPath,
                                                std::function<void(std::shared_ptr<ResourceBundle>)> callback) {
   const auto file = engine::Application::streamingAssetsPath() / dataPath;
   std::ifstream in(file, std::ios::binary);
-  std::string error = in ? "" : "cannot read " + file.string();
   std::shared_ptr<ResourceBundle> bundle;
-  if (in) {
+  if (!in) {
+    Logger::Error(dataPath + " - cannot read " + file.string(), ResourceBundle::TAG);
+  } else {
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    bundle = ResourceBundle::LoadFromMemory(bytes.str(), error);
+    if (auto loaded = ResourceBundle::LoadFromMemory(bytes.str()))
+      bundle = std::move(loaded).value();
+    else
+      Logger::Error(dataPath + " - " + loaded.error(), ResourceBundle::TAG);
   }
-  if (!bundle) Logger::Error(dataPath + " - " + error, ResourceBundle::TAG);
   if (callback) callback(std::move(bundle));
   co_return;
 }

@@ -121,12 +121,14 @@ engine::Routine Localization::LoadBundleFont(LanguageInfo* info) {
   const std::string path = info->bundlePath;
   auto request = ReadPackaged(path);
   co_await request;
-  std::string error = request->error();
-  auto bundle = error.empty() ? ResourceBundle::LoadFromMemory(ReceivedBytes(*request), error) : nullptr;
-  if (!bundle) {
-    Ostrak::Logger::Error("Cannot load the font bundle " + path + ": " + error, ResourceBundle::TAG);
+  const auto loaded = request->error().empty()
+                          ? ResourceBundle::LoadFromMemory(ReceivedBytes(*request))
+                          : engine::Expected<std::shared_ptr<ResourceBundle>>::Fail(request->error());
+  if (!loaded) {
+    Ostrak::Logger::Error("Cannot load the font bundle " + path + ": " + loaded.error(), ResourceBundle::TAG);
     co_return;
   }
+  const std::shared_ptr<ResourceBundle> bundle = *loaded;
   fontBundle = bundle;
   if (auto font = bundle->LoadAsset<engine::Font>(engine::AsciiLower(info->fontPath))) {
     std::vector<std::shared_ptr<engine::Font>> fallbacks;

@@ -16,8 +16,15 @@ HeadlessEngine::HeadlessEngine(const std::string& name) {
   options.seed = 1;
   options.dataDir = (std::filesystem::temp_directory_path() / ("ostrak-bench-" + name)).string();
   options.assetsDir = OSTRAK_ASSETS_DIR;
-  error_ = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
-  if (error_.empty()) runtime_ = engine::StartEngineRuntime(world_, options, error_);
+  if (const engine::Status configured = engine::Application::Configure(options, OSTRAK_ASSETS_DIR); !configured) {
+    error_ = configured.error();
+    return;
+  }
+  auto started = engine::StartEngineRuntime(world_, options);
+  if (started)
+    runtime_ = std::move(started).value();
+  else
+    error_ = started.error();
 }
 
 HeadlessEngine::~HeadlessEngine() {

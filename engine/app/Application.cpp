@@ -32,7 +32,7 @@ std::filesystem::path DefaultDataFolder() {
 
 }  // namespace
 
-std::string Application::Configure(const CommandLine& commandLine, const std::filesystem::path& defaultAssetsRoot) {
+Status Application::Configure(const CommandLine& commandLine, const std::filesystem::path& defaultAssetsRoot) {
   AppState& state = SharedAppState();
   state = AppState{};
   state.commandLine = commandLine;
@@ -40,18 +40,20 @@ std::string Application::Configure(const CommandLine& commandLine, const std::fi
       commandLine.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(commandLine.dataDir);
   std::error_code error;
   std::filesystem::create_directories(state.persistentDataPath, error);
-  if (error) return "cannot create the data folder " + state.persistentDataPath.string() + ": " + error.message();
+  if (error)
+    return Status::Fail("cannot create the data folder " + state.persistentDataPath.string() + ": " + error.message());
 
   const std::filesystem::path assets =
       commandLine.assetsDir.empty() ? defaultAssetsRoot : std::filesystem::path(commandLine.assetsDir);
-  if (!std::filesystem::is_directory(assets)) return "no assets folder at " + assets.string() + " (see --assets)";
+  if (!std::filesystem::is_directory(assets))
+    return Status::Fail("no assets folder at " + assets.string() + " (see --assets)");
   Assets::SetRoot(assets);
 
   if (commandLine.seed)
     Random::Seed(*commandLine.seed);
   else if (!commandLine.headless)
     Random::Seed(std::random_device{}());
-  return {};
+  return Status::Ok();
 }
 
 bool Application::isHeadless() { return SharedAppState().commandLine.headless; }

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/core/Expected.h"
 
 namespace engine {
 
 class Application {
  public:
   // Sets the mode, folders and seed from the command line; creates the persistent data folder.
-  // Returns an error text when a folder cannot be used.
-  static std::string Configure(const CommandLine& commandLine, const std::filesystem::path& defaultAssetsRoot);
+  // Fails with the reason when a folder cannot be used.
+  static Status Configure(const CommandLine& commandLine, const std::filesystem::path& defaultAssetsRoot);
 
   static bool isHeadless();
   static const CommandLine& commandLine();

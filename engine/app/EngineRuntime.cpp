@@ -19,13 +19,15 @@ constexpr int kActivationObjectsPerFrame = 32;
 
 }  // namespace
 
-std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLine& options, std::string& error) {
-  if (error = FrameLog::Open(options.frameLogFile); !error.empty()) return nullptr;
+Expected<std::unique_ptr<EngineRuntime>> StartEngineRuntime(World& world, const CommandLine& options) {
+  using Started = Expected<std::unique_ptr<EngineRuntime>>;
+  if (const Status log = FrameLog::Open(options.frameLogFile); !log) return Started::Fail(log.error());
   auto runtime = std::make_unique<EngineRuntime>();
   runtime->coreSystems = StartCoreSystems(world);
-  runtime->graphics = StartGraphics(world, options, error);
-  if (!runtime->graphics) return nullptr;
-  if (error = LoadProjectSettings(world); !error.empty()) return nullptr;
+  auto graphics = StartGraphics(world, options);
+  if (!graphics) return Started::Fail(graphics.error());
+  runtime->graphics = std::move(graphics).value();
+  if (const Status settings = LoadProjectSettings(world); !settings) return Started::Fail(settings.error());
   ActivationBudget budget;
   budget.objects = kActivationObjectsPerFrame;
   if (GameLoop::UsesFixedFrameTime(options))
@@ -34,12 +36,13 @@ std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLin
     budget.milliseconds = kActivationMillisecondsPerFrame;
   world.sceneManager().SetActivationBudget(budget);
   // Physics reads the layer matrix, so it starts after the project settings.
-  runtime->physics = physics::StartPhysics(world, error);
-  if (!error.empty()) return nullptr;
+  auto physics = physics::StartPhysics(world);
+  if (!physics) return Started::Fail(physics.error());
+  runtime->physics = std::move(physics).value();
   runtime->audio = std::make_unique<audio::AudioSystem>(
       world, options.headless ? audio::AudioOutput::None : audio::AudioOutput::Device);
   runtime->pointerRaycaster = StartPhysicsPointerEvents();
-  return runtime;
+  return Started::Ok(std::move(runtime));
 }
 
 }  // namespace engine

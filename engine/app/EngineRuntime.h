@@ -24,8 +24,8 @@ struct EngineRuntime {
   std::shared_ptr<WorldRaycaster> pointerRaycaster;
 };
 
-// Starts it all in world (Application::Configure has run); none, with the reason, when a part
-// cannot start. The result must go before the world does.
-std::unique_ptr<EngineRuntime> StartEngineRuntime(World& world, const CommandLine& options, std::string& error);
+// Starts it all in world (Application::Configure has run), or says why a part cannot start. The
+// result must go before the world does.
+Expected<std::unique_ptr<EngineRuntime>> StartEngineRuntime(World& world, const CommandLine& options);
 
 }  // namespace engine

@@ -20,13 +20,13 @@ std::unique_ptr<std::FILE, FrameLogCloser>& FrameLogFile() {
 
 }  // namespace
 
-std::string FrameLog::Open(const std::string& path) {
+Status FrameLog::Open(const std::string& path) {
   FrameLogFile().reset();
-  if (path.empty()) return {};
+  if (path.empty()) return Status::Ok();
   FrameLogFile().reset(std::fopen(path.c_str(), "w"));
-  if (!FrameLogFile()) return "cannot write the frame log " + path;
+  if (!FrameLogFile()) return Status::Fail("cannot write the frame log " + path);
   std::fputs("frame,seconds,total_ms,update_ms,physics_ms,render_ms,loading_ms,objects_built\n", FrameLogFile().get());
-  return {};
+  return Status::Ok();
 }
 
 bool FrameLog::enabled() { return static_cast<bool>(FrameLogFile()); }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Expected.h"
+
 namespace engine {
 
 struct FrameTimings;
@@ -16,8 +18,7 @@ struct FrameTimings;
 class FrameLog {
  public:
   // Opens (truncating) the file and writes the column line; an empty path turns the log off.
-  // Returns an error text.
-  static std::string Open(const std::string& path);
+  static Status Open(const std::string& path);
   static bool enabled();
   static void Write(uint64_t frame, double seconds, const FrameTimings& timings);
   static void Close();

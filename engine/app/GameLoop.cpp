@@ -65,15 +65,13 @@ void GameLoop::LogFrame() const {
   if (FrameLog::enabled()) FrameLog::Write(Time::frameCount(), Time::unscaledTime(), world_.lastFrameTimings());
 }
 
-std::string LoadProjectSettings(World& world) {
-  if (auto text = Assets::ReadText("ProjectSettings/Layers.json")) {
-    std::string error;
-    const auto layers = ParseJson(*text, error);
-    if (!layers) return "ProjectSettings/Layers.json: " + error;
-    if (error = Layers::Load(*layers); !error.empty()) return "ProjectSettings/Layers.json: " + error;
-  } else {
-    return "ProjectSettings/Layers.json: cannot be read under " + Assets::Root().string();
-  }
+Status LoadProjectSettings(World& world) {
+  const auto text = Assets::ReadText("ProjectSettings/Layers.json");
+  if (!text) return Status::Fail("ProjectSettings/Layers.json: cannot be read under " + Assets::Root().string());
+  const auto layers = ParseJson(*text);
+  if (!layers) return Status::Fail("ProjectSettings/Layers.json: " + layers.error());
+  if (const Status loaded = Layers::Load(*layers); !loaded)
+    return Status::Fail("ProjectSettings/Layers.json: " + loaded.error());
   return world.sceneManager().LoadBuildSettings();
 }
 

@@ -7,6 +7,8 @@
 // --seconds or a quit.
 #include <string>
 
+#include "engine/core/Expected.h"
+
 namespace engine {
 
 class World;
@@ -27,7 +29,7 @@ class GameLoop {
   World& world_;
 };
 
-// Reads ProjectSettings/Layers.json and BuildSettings.json from the assets root; returns an error.
-std::string LoadProjectSettings(World& world);
+// Reads ProjectSettings/Layers.json and BuildSettings.json from the assets root.
+Status LoadProjectSettings(World& world);
 
 }  // namespace engine

@@ -45,7 +45,8 @@ GraphicsRuntime* GraphicsRuntime::current() { return running; }
 
 GraphicsDevice& GraphicsRuntime::device() const { return GraphicsDevice::Current(); }
 
-std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error) {
+Expected<std::unique_ptr<GraphicsRuntime>> StartGraphics(World& world, const CommandLine& options) {
+  using Started = Expected<std::unique_ptr<GraphicsRuntime>>;
   std::unique_ptr<GraphicsRuntime> runtime(new GraphicsRuntime(world));
   if (options.headless) {
     Screen::Configure(Screen::kReferenceWidth, Screen::kReferenceHeight);
@@ -53,8 +54,9 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
     if (!options.screenshotFile.empty())
       LogSink::Write(LogSeverity::Warning, "--screenshot needs a window; headless runs draw nothing");
   } else {
-    runtime->window_ = OpenPlatformWindow("Ostrak Puzzles", error);
-    if (!runtime->window_) return nullptr;
+    auto window = OpenPlatformWindow("Ostrak Puzzles");
+    if (!window) return Started::Fail(window.error());
+    runtime->window_ = std::move(window).value();
     runtime->window_->SetQuitHandler([] { Application::Quit(0); });
     runtime->ownDevice_ = std::make_unique<gl::GlDevice>();
     GraphicsDevice::SetCurrent(runtime->ownDevice_.get());
@@ -77,16 +79,13 @@ std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& 
   SessionLevels::ExpectRecorded({});
   if (!options.inputScript.empty()) {
     auto script = InputScript::Load(options.inputScript);
-    if (!script) {
-      error = script.error();
-      return nullptr;
-    }
+    if (!script) return Started::Fail(script.error());
     SessionLevels::ExpectRecorded(script->levels());
     runtime->input_->PlayScript(std::move(script).value(), 0);
   }
   running = runtime.get();
   world.AddSystem(runtime.get());
-  return runtime;
+  return Started::Ok(std::move(runtime));
 }
 
 void GraphicsRuntime::BeginFrame() {
@@ -105,23 +104,19 @@ bool GraphicsRuntime::DrawsThisFrame() const {
 
 void GraphicsRuntime::Render() { pipeline_->RenderFrame(DrawsThisFrame()); }
 
-bool GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+Status GraphicsRuntime::SaveScreenshot(const std::filesystem::path& file) const {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;
-  if (!GraphicsDevice::Current().ReadScreen(width, height, pixels)) {
-    error = "nothing is drawn to capture";
-    return false;
-  }
-  return ImageCodec::WritePng(file, width, height, pixels, error);
+  if (!GraphicsDevice::Current().ReadScreen(width, height, pixels)) return Status::Fail("nothing is drawn to capture");
+  return ImageCodec::WritePng(file, width, height, pixels);
 }
 
 void GraphicsRuntime::EndFrame() {
   if (!screenshotFile_.empty() && Time::frameCount() == screenshotFrame_) {
-    std::string error;
-    if (SaveScreenshot(screenshotFile_, error))
+    if (const Status saved = SaveScreenshot(screenshotFile_))
       LogSink::Write(LogSeverity::Info, "screenshot written to " + screenshotFile_.string());
     else
-      LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + error);
+      LogSink::Write(LogSeverity::Error, "screenshot " + screenshotFile_.string() + ": " + saved.error());
   }
   if (!window_ || !DrawsThisFrame()) return;
   for (const auto& draw : overlays_) draw();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Expected.h"
 
 namespace engine {
 
@@ -51,15 +52,15 @@ class GraphicsRuntime final : public EngineSystem {
   // window: a test that looks at a few frames of a long run skips the cost of the others.
   void SetScreenDrawing(bool on) { screenDrawing_ = on; }
 
-  // Writes the frame drawn last to a PNG; false (with the reason) when nothing is drawn.
-  bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+  // Writes the frame drawn last to a PNG; fails with the reason when nothing is drawn.
+  Status SaveScreenshot(const std::filesystem::path& file) const;
 
   void BeginFrame() override;
   void Render() override;
   void EndFrame() override;
 
  private:
-  friend std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
+  friend Expected<std::unique_ptr<GraphicsRuntime>> StartGraphics(World& world, const CommandLine& options);
   explicit GraphicsRuntime(World& world);
   bool DrawsThisFrame() const;
 
@@ -81,6 +82,6 @@ class GraphicsRuntime final : public EngineSystem {
 // Opens the window (or the null device when headless), adds the runtime to the world's systems
 // and returns it; none, with the reason, when the window cannot open or the input script is bad.
 // The runtime must go before the world does.
-std::unique_ptr<GraphicsRuntime> StartGraphics(World& world, const CommandLine& options, std::string& error);
+Expected<std::unique_ptr<GraphicsRuntime>> StartGraphics(World& world, const CommandLine& options);
 
 }  // namespace engine

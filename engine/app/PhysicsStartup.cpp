@@ -4,13 +4,13 @@
 
 namespace engine::physics {
 
-PhysicsBackends StartPhysics(World& world, std::string& error) {
-  error = PhysicsSettings::LoadProjectFile();
-  if (!error.empty()) return {};
+Expected<PhysicsBackends> StartPhysics(World& world) {
+  if (const Status settings = PhysicsSettings::LoadProjectFile(); !settings)
+    return Expected<PhysicsBackends>::Fail(settings.error());
   PhysicsBackends backends;
   backends.physics = std::make_unique<PhysicsSystem>(world);
   backends.physics2d = std::make_unique<physics2d::Physics2DSystem>(world);
-  return backends;
+  return Expected<PhysicsBackends>::Ok(std::move(backends));
 }
 
 }  // namespace engine::physics

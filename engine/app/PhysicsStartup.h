@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Expected.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics2d/Physics2DSystem.h"
 
@@ -15,7 +16,7 @@ struct PhysicsBackends {
   std::unique_ptr<physics2d::Physics2DSystem> physics2d;
 };
 
-// On an unusable settings file, starts nothing and says why in error.
-PhysicsBackends StartPhysics(World& world, std::string& error);
+// On an unusable settings file, starts nothing and says why.
+Expected<PhysicsBackends> StartPhysics(World& world);
 
 }  // namespace engine::physics

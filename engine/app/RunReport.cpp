@@ -19,11 +19,11 @@ std::unique_ptr<std::FILE, FileCloser>& ReportFile() {
 
 }  // namespace
 
-std::string RunReport::Open(const std::string& path) {
+Status RunReport::Open(const std::string& path) {
   ReportFile().reset();
-  if (path.empty()) return {};
+  if (path.empty()) return Status::Ok();
   ReportFile().reset(std::fopen(path.c_str(), "w"));
-  return ReportFile() ? std::string() : "cannot write the report file " + path;
+  return ReportFile() ? Status::Ok() : Status::Fail("cannot write the report file " + path);
 }
 
 bool RunReport::enabled() { return static_cast<bool>(ReportFile()); }

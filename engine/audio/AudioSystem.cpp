@@ -17,9 +17,10 @@ AudioSystem* current = nullptr;
 
 AudioSystem::AudioSystem(World& world, AudioOutput output) : world_(world) {
   if (output == AudioOutput::Device) {
-    std::string error;
-    backend_ = OpenAudioDevice(mixer_, error);
-    if (!backend_) LogSink::Write(LogSeverity::Warning, error + "; playing without sound");
+    if (auto device = OpenAudioDevice(mixer_))
+      backend_ = std::move(device).value();
+    else
+      LogSink::Write(LogSeverity::Warning, device.error() + "; playing without sound");
   }
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>(mixer_);
   current = this;

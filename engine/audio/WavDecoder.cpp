@@ -41,11 +41,8 @@ struct WavLayout {
   size_t dataSize = 0;
 };
 
-std::optional<Format> ReadFormat(std::span<const uint8_t> chunk, std::string& error) {
-  if (chunk.size() < 16) {
-    error = "the fmt chunk is too short";
-    return std::nullopt;
-  }
+Expected<Format> ReadFormat(std::span<const uint8_t> chunk) {
+  if (chunk.size() < 16) return Expected<Format>::Fail("the fmt chunk is too short");
   Format format;
   format.tag = U16(&chunk[0]);
   format.channels = U16(&chunk[2]);
@@ -53,29 +50,28 @@ std::optional<Format> ReadFormat(std::span<const uint8_t> chunk, std::string& er
   format.blockAlign = U16(&chunk[12]);
   format.bits = U16(&chunk[14]);
   if (format.tag == kExtensible) {
-    if (chunk.size() < 40) {
-      error = "the extensible fmt chunk is too short";
-      return std::nullopt;
-    }
+    if (chunk.size() < 40) return Expected<Format>::Fail("the extensible fmt chunk is too short");
     // The real format is the first two bytes of the sub-format GUID.
     format.tag = U16(&chunk[24]);
   }
-  return format;
+  return Expected<Format>::Ok(format);
 }
 
-std::string CheckFormat(const Format& format) {
+Status CheckFormat(const Format& format) {
   if (format.channels < 1 || format.channels > AudioClip::kMaxChannels)
-    return std::to_string(format.channels) + " channels (only mono and stereo are supported)";
+    return Status::Fail(std::to_string(format.channels) + " channels (only mono and stereo are supported)");
   if (format.frequency < 1 || format.frequency > kMaxFrequency)
-    return "sample rate " + std::to_string(format.frequency) + " is out of range";
+    return Status::Fail("sample rate " + std::to_string(format.frequency) + " is out of range");
   const bool pcm =
       format.tag == kPcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
   const bool floating = format.tag == kFloat && format.bits == 32;
   if (!pcm && !floating)
-    return "unsupported sample format " + std::to_string(format.tag) + " with " + std::to_string(format.bits) + " bits";
+    return Status::Fail("unsupported sample format " + std::to_string(format.tag) + " with " +
+                        std::to_string(format.bits) + " bits");
   if (format.blockAlign != format.channels * format.bits / 8)
-    return "block alignment " + std::to_string(format.blockAlign) + " does not match the channels and bits";
-  return {};
+    return Status::Fail("block alignment " + std::to_string(format.blockAlign) +
+                        " does not match the channels and bits");
+  return Status::Ok();
 }
 
 float Sample(const uint8_t* p, const Format& format) {
@@ -100,16 +96,12 @@ float Sample(const uint8_t* p, const Format& format) {
   }
 }
 
-std::optional<WavLayout> ReadLayout(std::span<const uint8_t> bytes, std::string& error) {
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-    error = "not a RIFF/WAVE file";
-    return std::nullopt;
-  }
+Expected<WavLayout> ReadLayout(std::span<const uint8_t> bytes) {
+  using Layout = Expected<WavLayout>;
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    return Layout::Fail("not a RIFF/WAVE file");
   const uint64_t end = 8 + static_cast<uint64_t>(U32(&bytes[4]));
-  if (end > bytes.size()) {
-    error = "the file is shorter than its header says";
-    return std::nullopt;
-  }
+  if (end > bytes.size()) return Layout::Fail("the file is shorter than its header says");
   std::optional<Format> format;
   std::optional<std::span<const uint8_t>> data;
   for (uint64_t offset = 12; offset + 8 <= end;) {
@@ -117,44 +109,27 @@ std::optional<WavLayout> ReadLayout(std::span<const uint8_t> bytes, std::string&
     const uint64_t size = U32(&bytes[offset + 4]);
     offset += 8;
     if (size > end - offset) {
-      error = "the chunk ";
+      std::string error = "the chunk ";
       error.append(id).append(" runs past the end of the file");
-      return std::nullopt;
+      return Layout::Fail(std::move(error));
     }
     const auto chunk = bytes.subspan(offset, size);
     if (id == "fmt ") {
-      if (format) {
-        error = "two fmt chunks";
-        return std::nullopt;
-      }
-      format = ReadFormat(chunk, error);
-      if (!format) return std::nullopt;
+      if (format) return Layout::Fail("two fmt chunks");
+      const Expected<Format> read = ReadFormat(chunk);
+      if (!read) return Layout::Fail(read.error());
+      format = *read;
     } else if (id == "data") {
-      if (data) {
-        error = "two data chunks";
-        return std::nullopt;
-      }
+      if (data) return Layout::Fail("two data chunks");
       data = chunk;
     }
     offset += size + (size & 1);  // chunks are padded to an even length
   }
-  if (!format) {
-    error = "no fmt chunk";
-    return std::nullopt;
-  }
-  if (!data) {
-    error = "no data chunk";
-    return std::nullopt;
-  }
-  if (std::string problem = CheckFormat(*format); !problem.empty()) {
-    error = problem;
-    return std::nullopt;
-  }
-  if (data->size() % format->blockAlign != 0) {
-    error = "the data chunk ends inside a sample frame";
-    return std::nullopt;
-  }
-  return WavLayout{*format, static_cast<size_t>(data->data() - bytes.data()), data->size()};
+  if (!format) return Layout::Fail("no fmt chunk");
+  if (!data) return Layout::Fail("no data chunk");
+  if (const Status supported = CheckFormat(*format); !supported) return Layout::Fail(supported.error());
+  if (data->size() % format->blockAlign != 0) return Layout::Fail("the data chunk ends inside a sample frame");
+  return Layout::Ok(WavLayout{*format, static_cast<size_t>(data->data() - bytes.data()), data->size()});
 }
 
 std::vector<float> DecodeSamples(std::span<const uint8_t> bytes, const WavLayout& layout) {
@@ -174,9 +149,8 @@ std::vector<uint8_t> ReadWavBytes(const std::filesystem::path& file) {
 // The samples wait in the file: most clips of a level are never played, and none is when there is
 // no device to mix them.
 std::shared_ptr<Asset> LoadWavFile(const std::filesystem::path& file) {
-  std::string error;
-  const std::optional<WavLayout> layout = ReadLayout(ReadWavBytes(file), error);
-  if (!layout) throw AssetError(file.filename().string() + ": " + error);
+  const Expected<WavLayout> layout = ReadLayout(ReadWavBytes(file));
+  if (!layout) throw AssetError(file.filename().string() + ": " + layout.error());
   auto clip = std::make_shared<AudioClip>();
   const WavLayout expected = *layout;
   clip->AssignLater(static_cast<int>(expected.dataSize / expected.format.blockAlign), expected.format.channels,
@@ -184,11 +158,11 @@ std::shared_ptr<Asset> LoadWavFile(const std::filesystem::path& file) {
                       std::string problem;
                       try {
                         const std::vector<uint8_t> bytes = ReadWavBytes(file);
-                        const std::optional<WavLayout> now = ReadLayout(bytes, problem);
+                        const Expected<WavLayout> now = ReadLayout(bytes);
                         if (now && now->dataSize == expected.dataSize && now->format.bits == expected.format.bits &&
                             now->format.tag == expected.format.tag)
                           return DecodeSamples(bytes, *now);
-                        if (now) problem = "the file changed since it was loaded";
+                        problem = now ? "the file changed since it was loaded" : now.error();
                       } catch (const AssetError& failure) {
                         problem = failure.what();
                       }
@@ -206,12 +180,12 @@ std::shared_ptr<Asset> LoadWavFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string& error) {
-  const std::optional<WavLayout> layout = ReadLayout(bytes, error);
-  if (!layout) return nullptr;
+Expected<std::shared_ptr<AudioClip>> DecodeWav(std::span<const uint8_t> bytes) {
+  const Expected<WavLayout> layout = ReadLayout(bytes);
+  if (!layout) return Expected<std::shared_ptr<AudioClip>>::Fail(layout.error());
   auto clip = std::make_shared<AudioClip>();
   clip->Assign(DecodeSamples(bytes, *layout), layout->format.channels, static_cast<int>(layout->format.frequency));
-  return clip;
+  return Expected<std::shared_ptr<AudioClip>>::Ok(std::move(clip));
 }
 
 }  // namespace engine::audio

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
+
+#include "engine/core/Expected.h"
 
 namespace engine::audio {
 
 class AudioClip;
 
-// None, with the reason in error, when the bytes are not a usable WAV file.
-std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string& error);
+// The clip, or the reason the bytes are not a usable WAV file.
+Expected<std::shared_ptr<AudioClip>> DecodeWav(std::span<const uint8_t> bytes);
 
 }  // namespace engine::audio

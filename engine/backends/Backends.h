@@ -7,15 +7,16 @@
 
 #include "engine/backends/AudioBackend.h"
 #include "engine/backends/PlatformWindow.h"
+#include "engine/core/Expected.h"
 
 namespace engine {
 
-// None, with the reason, when no window with an OpenGL 3.3 context can open.
-std::unique_ptr<PlatformWindow> OpenPlatformWindow(const std::string& title, std::string& error);
+// The window, or the reason no window with an OpenGL 3.3 context can open.
+Expected<std::unique_ptr<PlatformWindow>> OpenPlatformWindow(const std::string& title);
 
 namespace audio {
-// None, with the reason, when no device can be opened.
-std::unique_ptr<AudioBackend> OpenAudioDevice(VoiceMixer& mixer, std::string& error);
+// The device, or the reason none can be opened.
+Expected<std::unique_ptr<AudioBackend>> OpenAudioDevice(VoiceMixer& mixer);
 }  // namespace audio
 
 }  // namespace engine

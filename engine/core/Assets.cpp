@@ -45,9 +45,8 @@ class AssetReadContext final : public ReadContext {
 std::shared_ptr<Asset> LoadJsonAsset(const std::filesystem::path& file, const std::string& assetPath) {
   std::ifstream in(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string parseError;
-  auto parsed = ParseJson(text, parseError);
-  if (!parsed) throw AssetError(assetPath + ": " + parseError);
+  auto parsed = ParseJson(text);
+  if (!parsed) throw AssetError(assetPath + ": " + parsed.error());
   Json& document = *parsed;
   if (!document.is_object() || !document.contains("type") || !document["type"].is_string())
     throw AssetError(assetPath + ": expected an object with a \"type\" name");

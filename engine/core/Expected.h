@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -21,6 +22,12 @@ class [[nodiscard]] Expected {
     result.error_ = std::move(error);
     return result;
   }
+  // From an outcome whose value converts to T (a derived class's pointer, for one): the same value
+  // or the same reason.
+  template <typename U, std::enable_if_t<!std::is_same_v<U, T> && std::is_convertible_v<U&&, T>, int> = 0>
+  Expected(Expected<U>&& other) : error_(other.error()) {
+    if (other) value_.emplace(std::move(other).value());
+  }
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
@@ -34,6 +41,15 @@ class [[nodiscard]] Expected {
   T& operator*() & { return Checked(); }
   const T* operator->() const { return &Checked(); }
   T* operator->() { return &Checked(); }
+  // The value, or fallback where there is none (the reason is then not wanted).
+  template <typename U>
+  T value_or(U&& fallback) const& {
+    return value_ ? *value_ : static_cast<T>(std::forward<U>(fallback));
+  }
+  template <typename U>
+  T value_or(U&& fallback) && {
+    return value_ ? std::move(*value_) : static_cast<T>(std::forward<U>(fallback));
+  }
 
  private:
   Expected() = default;

@@ -2,9 +2,10 @@
 
 namespace engine {
 
-std::optional<std::string> JsonLimitFault(std::string_view text, const JsonLimits& limits) {
+Status CheckJsonLimits(std::string_view text, const JsonLimits& limits) {
   if (text.size() > limits.maxBytes)
-    return "document is " + std::to_string(text.size()) + " bytes, more than " + std::to_string(limits.maxBytes);
+    return Status::Fail("document is " + std::to_string(text.size()) + " bytes, more than " +
+                        std::to_string(limits.maxBytes));
   int depth = 0;
   bool inString = false;
   bool escaped = false;
@@ -24,7 +25,8 @@ std::optional<std::string> JsonLimitFault(std::string_view text, const JsonLimit
         break;
       case '[':
       case '{':
-        if (++depth > limits.maxDepth) return "nested deeper than " + std::to_string(limits.maxDepth) + " levels";
+        if (++depth > limits.maxDepth)
+          return Status::Fail("nested deeper than " + std::to_string(limits.maxDepth) + " levels");
         break;
       case ']':
       case '}':
@@ -34,7 +36,7 @@ std::optional<std::string> JsonLimitFault(std::string_view text, const JsonLimit
         break;
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Expected.h"
 
 namespace engine {
 
@@ -20,25 +21,21 @@ struct JsonLimits {
   int maxDepth = DEFAULT_MAX_DEPTH;
 };
 
-// The reason text breaks limits, else none. Brackets inside strings do not count.
-std::optional<std::string> JsonLimitFault(std::string_view text, const JsonLimits& limits = {});
+// Fails with the reason text breaks limits. Brackets inside strings do not count.
+Status CheckJsonLimits(std::string_view text, const JsonLimits& limits = {});
 
-// The document, or none with error set: "document is N bytes, more than M", "nested deeper than
-// N levels" or "malformed JSON at byte N: ...".
+// The document, or the reason there is none: "document is N bytes, more than M", "nested deeper
+// than N levels" or "malformed JSON at byte N: ...".
 template <class Document = nlohmann::ordered_json>
-std::optional<Document> ParseJson(std::string_view text, std::string& error, const JsonLimits& limits = {}) {
-  if (auto fault = JsonLimitFault(text, limits)) {
-    error = std::move(*fault);
-    return std::nullopt;
-  }
+Expected<Document> ParseJson(std::string_view text, const JsonLimits& limits = {}) {
+  using Parsed = Expected<Document>;
+  if (const Status fits = CheckJsonLimits(text, limits); !fits) return Parsed::Fail(fits.error());
   try {
-    return Document::parse(text);
+    return Parsed::Ok(Document::parse(text));
   } catch (const typename Document::parse_error& fault) {
-    error = "malformed JSON at byte " + std::to_string(fault.byte) + ": " + fault.what();
-    return std::nullopt;
+    return Parsed::Fail("malformed JSON at byte " + std::to_string(fault.byte) + ": " + fault.what());
   } catch (const typename Document::exception& fault) {  // a number too large for its type, among others
-    error = std::string("malformed JSON: ") + fault.what();
-    return std::nullopt;
+    return Parsed::Fail(std::string("malformed JSON: ") + fault.what());
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The JSON serializer of plain records: members in declaration order on output, members missing
 // from the input keep the record's defaults.
-#include <optional>
 #include <string>
 
 #include "engine/core/JsonParse.h"
@@ -22,28 +21,27 @@ std::string ToJsonText(const T& record) {
   return ToJson(record).dump();
 }
 
-// Fills record from value; on failure leaves it unchanged and returns the reason.
+// Fills record from value; on failure leaves it unchanged and answers the reason.
 template <class T>
-std::optional<std::string> FromJson(const Json& value, T& record) {
+Status FromJson(const Json& value, T& record) {
   PlainContext context;
   T result = record;
   try {
     JsonCodec<T>::Read(result, value, context);
   } catch (const FieldError& error) {
-    return std::string(error.what());
+    return Status::Fail(error.what());
   } catch (const Json::exception& error) {
-    return std::string(error.what());
+    return Status::Fail(error.what());
   }
   record = std::move(result);
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // Parses text first; malformed or oversized JSON is reported like any other failure.
 template <class T>
-std::optional<std::string> FromJsonText(std::string_view text, T& record, const JsonLimits& limits = {}) {
-  std::string error;
-  const auto value = ParseJson(text, error, limits);
-  if (!value) return error;
+Status FromJsonText(std::string_view text, T& record, const JsonLimits& limits = {}) {
+  const auto value = ParseJson(text, limits);
+  if (!value) return Status::Fail(value.error());
   return FromJson(*value, record);
 }
 

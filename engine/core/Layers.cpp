@@ -24,19 +24,20 @@ std::array<std::string, Layers::kCount>& Names() {
 
 }  // namespace
 
-std::string Layers::Load(const Json& settings) {
+Status Layers::Load(const Json& settings) {
   const auto it = settings.find("layers");
-  if (it == settings.end() || !it->is_array()) return "expected an array \"layers\"";
-  if (it->size() > kCount) return "more than 32 layers";
+  if (it == settings.end() || !it->is_array()) return Status::Fail("expected an array \"layers\"");
+  if (it->size() > kCount) return Status::Fail("more than 32 layers");
   std::array<std::string, kCount> names;
   for (size_t i = 0; i < it->size(); ++i) {
-    if (!(*it)[i].is_string()) return "layer " + std::to_string(i) + " is not a name";
+    if (!(*it)[i].is_string()) return Status::Fail("layer " + std::to_string(i) + " is not a name");
     names[i] = (*it)[i].get<std::string>();
     for (size_t j = 0; j < i; ++j)
-      if (!names[i].empty() && names[j] == names[i]) return "layer name \"" + names[i] + "\" appears twice";
+      if (!names[i].empty() && names[j] == names[i])
+        return Status::Fail("layer name \"" + names[i] + "\" appears twice");
   }
   Names() = names;
-  return {};
+  return Status::Ok();
 }
 
 void Layers::Reset() { Names() = DefaultNames(); }

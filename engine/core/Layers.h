@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Expected.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ namespace engine {
 class Layers {
  public:
   static constexpr int kCount = 32;
-  // Reads {"layers": ["Default", ...]} (up to 32 names, "" for unused slots). Returns an error
-  // text, or empty on success; on failure the previous names stay.
-  static std::string Load(const Json& settings);
+  // Reads {"layers": ["Default", ...]} (up to 32 names, "" for unused slots); on failure the
+  // previous names stay.
+  static Status Load(const Json& settings);
   static void Reset();
   // -1 for a name that is not a layer.
   static int NameToLayer(std::string_view name);

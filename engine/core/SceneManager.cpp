@@ -22,10 +22,9 @@ std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, co
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(path + ": cannot be read");
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string error;
-  auto document = ParseJson(text, error);
-  if (!document) throw AssetError(path + ": " + error);
-  return std::make_shared<const Json>(std::move(*document));
+  auto document = ParseJson(text);
+  if (!document) throw AssetError(path + ": " + document.error());
+  return std::make_shared<const Json>(std::move(document).value());
 }
 
 }  // namespace
@@ -37,20 +36,19 @@ SceneManager::~SceneManager() {
     if (pending->parsed.valid()) pending->parsed.wait();
 }
 
-std::string SceneManager::LoadBuildSettings() {
+Status SceneManager::LoadBuildSettings() {
   auto text = Assets::ReadText("BuildSettings.json");
-  if (!text) return "BuildSettings.json: cannot be read under " + Assets::Root().string();
-  std::string error;
-  const Json document = ParseJson(*text, error).value_or(Json());
+  if (!text) return Status::Fail("BuildSettings.json: cannot be read under " + Assets::Root().string());
+  const Json document = ParseJson(*text).value_or(Json());
   if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array())
-    return "BuildSettings.json: expected {\"scenes\": [paths]}";
+    return Status::Fail("BuildSettings.json: expected {\"scenes\": [paths]}");
   std::vector<std::string> list;
   for (const Json& entry : document["scenes"]) {
-    if (!entry.is_string()) return "BuildSettings.json: scenes: every entry is a path";
+    if (!entry.is_string()) return Status::Fail("BuildSettings.json: scenes: every entry is a path");
     list.push_back(entry.get<std::string>());
   }
   buildList_ = std::move(list);
-  return {};
+  return Status::Ok();
 }
 
 const std::string& SceneManager::GetScenePathByBuildIndex(int index) const {
@@ -66,28 +64,24 @@ std::string SceneManager::Resolve(const std::string& nameOrPath) const {
   return {};
 }
 
-Scene* SceneManager::CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode,
-                                    std::string& error) {
-  if (!document.is_object() || document.value("type", "") != "Scene" || !document.contains("objects")) {
-    error = path + ": expected {\"type\": \"Scene\", \"objects\": [...]}";
-    return nullptr;
-  }
+Expected<Scene*> SceneManager::CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode) {
+  if (!document.is_object() || document.value("type", "") != "Scene" || !document.contains("objects"))
+    return Expected<Scene*>::Fail(path + ": expected {\"type\": \"Scene\", \"objects\": [...]}");
   if (mode == LoadSceneMode::Single)
     while (!world_.scenes().empty()) world_.CloseScene(*world_.scenes().back());
   const auto it = std::find(buildList_.begin(), buildList_.end(), path);
   const int buildIndex = it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
-  return &world_.CreateScene(NameFromPath(path), path, buildIndex);
+  return Expected<Scene*>::Ok(&world_.CreateScene(NameFromPath(path), path, buildIndex));
 }
 
-Scene* SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error) {
-  Scene* scene = CreateSceneFor(path, document, mode, error);
-  if (!scene) return nullptr;
+Expected<Scene*> SceneManager::Build(const std::string& path, const Json& document, LoadSceneMode mode) {
+  const Expected<Scene*> scene = CreateSceneFor(path, document, mode);
+  if (!scene) return scene;
   try {
-    BuildObjects(*scene, document["objects"], nullptr, path);
+    BuildObjects(**scene, document["objects"], nullptr, path);
   } catch (const AssetError& failure) {
-    error = failure.what();
-    world_.CloseScene(*scene);
-    return nullptr;
+    world_.CloseScene(**scene);
+    return Expected<Scene*>::Fail(failure.what());
   }
   return scene;
 }
@@ -100,8 +94,12 @@ void SceneManager::SetActivationBudget(ActivationBudget budget) {
 bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock, int& built) {
   SceneOperation& operation = *next.operation;
   if (!next.scene) {
-    next.scene = CreateSceneFor(next.path, *next.document, next.mode, operation.error);
-    if (!next.scene) return true;
+    const Expected<Scene*> created = CreateSceneFor(next.path, *next.document, next.mode);
+    if (!created) {
+      operation.error = created.error();
+      return true;
+    }
+    next.scene = *created;
   }
   const bool open =
       std::any_of(world_.scenes().begin(), world_.scenes().end(), [&](const auto& s) { return s.get() == next.scene; });
@@ -141,24 +139,18 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
 }
 
 Expected<Scene*> SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
-  std::string failure;
-  Scene* scene = nullptr;
   const std::string path = Resolve(nameOrPath);
-  if (path.empty()) {
-    failure = "scene \"" + nameOrPath + "\" is not in the build list";
-  } else {
+  Expected<Scene*> scene = Expected<Scene*>::Fail("scene \"" + nameOrPath + "\" is not in the build list");
+  if (!path.empty()) {
     try {
       auto document = ParseSceneFile(Assets::FullPath(path), path);
-      scene = Build(path, *document, mode, failure);
+      scene = Build(path, *document, mode);
     } catch (const AssetError& e) {
-      failure = e.what();
+      scene = Expected<Scene*>::Fail(e.what());
     }
   }
-  if (!scene) {
-    LogSink::Write(LogSeverity::Error, failure);
-    return Expected<Scene*>::Fail(failure);
-  }
-  return Expected<Scene*>::Ok(scene);
+  if (!scene) LogSink::Write(LogSeverity::Error, scene.error());
+  return scene;
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {

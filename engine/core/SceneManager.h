@@ -51,8 +51,8 @@ class SceneManager {
   explicit SceneManager(World& world);
   ~SceneManager();
 
-  // Reads {"scenes": ["Scenes/Boot.json", ...]} under the assets root; returns an error or "".
-  std::string LoadBuildSettings();
+  // Reads {"scenes": ["Scenes/Boot.json", ...]} under the assets root.
+  Status LoadBuildSettings();
   void SetBuildList(std::vector<std::string> scenePaths) { buildList_ = std::move(scenePaths); }
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
   const std::string& GetScenePathByBuildIndex(int index) const;
@@ -98,9 +98,9 @@ class SceneManager {
 
   // The scene file for a name or path, or "" when the build list has none.
   std::string Resolve(const std::string& nameOrPath) const;
-  // The scene a document makes; none, with the reason, when it is not a scene.
-  Scene* CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error);
-  Scene* Build(const std::string& path, const Json& document, LoadSceneMode mode, std::string& error);
+  // The scene a document makes, or the reason it is not a scene.
+  Expected<Scene*> CreateSceneFor(const std::string& path, const Json& document, LoadSceneMode mode);
+  Expected<Scene*> Build(const std::string& path, const Json& document, LoadSceneMode mode);
   // Goes on building next's scene within what is left of this frame's budget; false when the
   // budget ran out first. The operation's scene or error is set once it ends.
   bool ContinueActivation(Pending& next, const Stopwatch& frameClock, int& built);

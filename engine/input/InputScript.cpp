@@ -199,7 +199,8 @@ constexpr size_t kMaxJsonLinesBytes = 64u << 20;
 Expected<std::vector<nlohmann::json>> SplitEntries(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && text[first] == '[') {
-    if (auto fault = JsonLimitFault(text)) return Expected<std::vector<nlohmann::json>>::Fail(*fault);
+    if (const Status fits = CheckJsonLimits(text); !fits)
+      return Expected<std::vector<nlohmann::json>>::Fail(fits.error());
     nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
     if (whole.is_discarded()) return Expected<std::vector<nlohmann::json>>::Fail("the array is not JSON");
     return Expected<std::vector<nlohmann::json>>::Ok(std::move(whole.get_ref<nlohmann::json::array_t&>()));
@@ -217,7 +218,8 @@ Expected<std::vector<nlohmann::json>> SplitEntries(std::string_view text) {
     ++number;
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     const std::string where = "line " + std::to_string(number) + ": ";
-    if (auto fault = JsonLimitFault(line)) return Expected<std::vector<nlohmann::json>>::Fail(where + *fault);
+    if (const Status fits = CheckJsonLimits(line); !fits)
+      return Expected<std::vector<nlohmann::json>>::Fail(where + fits.error());
     nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
     if (entry.is_discarded()) return Expected<std::vector<nlohmann::json>>::Fail(where + "not JSON");
     entries.push_back(std::move(entry));

@@ -56,11 +56,12 @@ glm::vec2 InputSystem::Place(const ScriptedTouch& event, const glm::vec2& previo
                              static_cast<float>(Screen::height()) / Screen::kReferenceHeight);
     return glm::vec2(event.at.point) * toScreen;
   }
-  glm::vec2 screen{0};
-  std::string error = "nothing places world points here";
-  if (resolver_ && resolver_(event.at, screen, error)) return screen;
+  const Expected<glm::vec2> placed =
+      resolver_ ? resolver_(event.at) : Expected<glm::vec2>::Fail("nothing places world points here");
+  if (placed) return *placed;
   LogSink::Write(LogSeverity::Error, "input script, touch " + std::to_string(event.id) + " at frame " +
-                                         std::to_string(event.frame) + ": " + error + "; the touch stays where it was");
+                                         std::to_string(event.frame) + ": " + placed.error() +
+                                         "; the touch stays where it was");
   return previous;
 }
 

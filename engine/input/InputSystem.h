@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Expected.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 
@@ -24,7 +25,7 @@ class InputSystem {
 
   // Places a script's world and object points on the screen (in real pixels), or says why it
   // cannot. The graphics runtime installs one that looks through the main camera.
-  using PointResolver = std::function<bool(const ScriptPoint& point, glm::vec2& screen, std::string& error)>;
+  using PointResolver = std::function<Expected<glm::vec2>(const ScriptPoint& point)>;
   void SetPointResolver(PointResolver resolver) { resolver_ = std::move(resolver); }
 
   void BeginFrame();

@@ -42,9 +42,9 @@ struct WebRequestSystem::State {
     if (transfer->isDone()) {
       return;  // aborted before it could start
     }
-    if (std::string problem = transfer->Prepare(); !problem.empty()) {
+    if (const Status prepared = transfer->Prepare(); !prepared) {
       transfer->ReleaseCurl();
-      FailAtPump(transfer, std::move(problem));
+      FailAtPump(transfer, prepared.error());
       return;
     }
     if (const CURLMcode code = curl_multi_add_handle(multi, transfer->easy); code != CURLM_OK) {

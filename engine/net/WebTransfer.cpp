@@ -65,12 +65,12 @@ int TrackProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, cu
 }
 
 // libcurl reads a directory as an empty file; a packaged read of a folder is a mistake to report.
-std::string DirectoryReadProblem(const std::string& url) {
+Status CheckNotDirectoryRead(const std::string& url) {
   CURLU* parsed = curl_url();
   if (parsed == nullptr) {
-    return {};
+    return Status::Ok();
   }
-  std::string problem;
+  Status checked = Status::Ok();
   char* scheme = nullptr;
   char* path = nullptr;
   if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
@@ -78,13 +78,13 @@ std::string DirectoryReadProblem(const std::string& url) {
       curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
-      problem = std::string("Couldn't open file ") + path + ": it is a directory";
+      checked = Status::Fail(std::string("Couldn't open file ") + path + ": it is a directory");
     }
   }
   curl_free(path);
   curl_free(scheme);
   curl_url_cleanup(parsed);
-  return problem;
+  return checked;
 }
 
 }  // namespace
@@ -97,13 +97,13 @@ bool HeaderNameEquals(std::string_view a, std::string_view b) {
 
 WebTransfer::~WebTransfer() { ReleaseCurl(); }
 
-std::string WebTransfer::Prepare() {
-  if (std::string problem = DirectoryReadProblem(url); !problem.empty()) {
-    return problem;
+Status WebTransfer::Prepare() {
+  if (Status readable = CheckNotDirectoryRead(url); !readable) {
+    return readable;
   }
   easy = curl_easy_init();
   if (easy == nullptr) {
-    return "Could not create a transfer handle";
+    return Status::Fail("Could not create a transfer handle");
   }
   CURLcode failure = CURLE_OK;
   const auto set = [&](CURLoption option, auto value) {
@@ -165,16 +165,16 @@ std::string WebTransfer::Prepare() {
   for (const auto& line : lines) {
     curl_slist* extended = curl_slist_append(curlHeaders, line.c_str());
     if (extended == nullptr) {
-      return "Out of memory while building the request headers";
+      return Status::Fail("Out of memory while building the request headers");
     }
     curlHeaders = extended;
   }
   set(CURLOPT_HTTPHEADER, curlHeaders);
 
   if (failure != CURLE_OK) {
-    return std::string("Could not configure the request: ") + curl_easy_strerror(failure);
+    return Status::Fail(std::string("Could not configure the request: ") + curl_easy_strerror(failure));
   }
-  return {};
+  return Status::Ok();
 }
 
 void WebTransfer::Complete(CURLcode code) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Expected.h"
 #include "engine/net/ResponseHead.h"
 
 namespace engine {
@@ -54,8 +55,8 @@ struct WebTransfer {
 
   bool isDone() const { return result != WebRequestResult::InProgress; }
 
-  // Creates and configures the easy handle; returns the failure text when that is impossible.
-  std::string Prepare();
+  // Creates and configures the easy handle, or says why that is impossible.
+  Status Prepare();
   // Turns libcurl's verdict into the request's result and tells the download handler.
   void Complete(CURLcode code);
   void Fail(WebRequestResult failure, std::string text);

@@ -77,8 +77,8 @@ PhysicsSettings& PhysicsSettings::Current() {
   return settings;
 }
 
-std::string PhysicsSettings::Load(const Json& document) {
-  if (!document.is_object()) return "expected a JSON object";
+Status PhysicsSettings::Load(const Json& document) {
+  if (!document.is_object()) return Status::Fail("expected a JSON object");
   PhysicsSettings settings;
   IgnoredPairs ignored;
   try {
@@ -103,22 +103,21 @@ std::string PhysicsSettings::Load(const Json& document) {
     if (auto it = document.find("ignoreLayerCollisions"); it != document.end()) ReadIgnoredPairs(*it, ignored);
     if (auto it = document.find("layerCollidesOnlyWith"); it != document.end()) ReadExclusiveLayers(*it, ignored);
   } catch (const SettingsError& error) {
-    return error.what();
+    return Status::Fail(error.what());
   }
   Current() = settings;
   LayerCollisionMatrix::Reset();
   for (const auto& [a, b] : ignored) LayerCollisionMatrix::SetIgnore(a, b, true);
-  return {};
+  return Status::Ok();
 }
 
-std::string PhysicsSettings::LoadProjectFile() {
+Status PhysicsSettings::LoadProjectFile() {
   const auto text = Assets::ReadText(kFile);
-  if (!text) return {};
-  std::string error;
-  const auto document = ParseJson(*text, error);
-  if (!document) return std::string(kFile) + ": " + error;
-  if (error = Load(*document); !error.empty()) return std::string(kFile) + ": " + error;
-  return {};
+  if (!text) return Status::Ok();
+  const auto document = ParseJson(*text);
+  if (!document) return Status::Fail(std::string(kFile) + ": " + document.error());
+  if (const Status loaded = Load(*document); !loaded) return Status::Fail(std::string(kFile) + ": " + loaded.error());
+  return Status::Ok();
 }
 
 void PhysicsSettings::Reset() {

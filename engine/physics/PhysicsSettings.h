@@ -19,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Expected.h"
 #include "engine/core/Reflection.h"
 
 namespace engine::physics {
@@ -34,11 +35,11 @@ struct PhysicsSettings {
 
   // The settings in force; both worlds read them every step.
   static PhysicsSettings& Current();
-  // Replaces the settings and the layer matrix. Returns an error text (and changes nothing) when
+  // Replaces the settings and the layer matrix; fails with the reason (and changes nothing) when
   // the document is unusable.
-  static std::string Load(const Json& document);
+  static Status Load(const Json& document);
   // Reads ProjectSettings/Physics.json under the assets root; a missing file keeps the defaults.
-  static std::string LoadProjectFile();
+  static Status LoadProjectFile();
   // Back to the defaults with every layer pair touching (tests).
   static void Reset();
 };

@@ -39,60 +39,51 @@ std::string NotAPicture() {
   return std::string("not a PNG or JPEG picture (") + (reason ? reason : "undecodable") + ")";
 }
 
+bool HoldsPictureData(std::string_view bytes) {
+  return !bytes.empty() && bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max());
+}
+
 }  // namespace
 
-bool ImageCodec::Decode(std::string_view bytes, DecodedImage& out, std::string& error) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    error = "no picture data";
-    return false;
-  }
-  if (auto fault = FindJpegHuffmanFault(bytes)) {
-    error = "not a PNG or JPEG picture (" + *fault + ")";
-    return false;
-  }
+Expected<DecodedImage> ImageCodec::Decode(std::string_view bytes) {
+  using Decoded = Expected<DecodedImage>;
+  if (!HoldsPictureData(bytes)) return Decoded::Fail("no picture data");
+  if (const Status tables = CheckJpegHuffmanTables(bytes); !tables)
+    return Decoded::Fail("not a PNG or JPEG picture (" + tables.error() + ")");
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-  if (!pixels) {
-    error = NotAPicture();
-    return false;
-  }
-  out.width = width;
-  out.height = height;
-  out.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  if (!pixels) return Decoded::Fail(NotAPicture());
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   stbi_image_free(pixels);
   // Files store the top row first; the engine's pixel arrays start at the bottom.
-  FlipRows(out.rgba, width, height);
-  return true;
+  FlipRows(image.rgba, width, height);
+  return Decoded::Ok(std::move(image));
 }
 
-bool ImageCodec::Measure(std::string_view bytes, int& width, int& height, std::string& error) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    error = "no picture data";
-    return false;
-  }
+Expected<ImageSize> ImageCodec::Measure(std::string_view bytes) {
+  using Measured = Expected<ImageSize>;
+  if (!HoldsPictureData(bytes)) return Measured::Fail("no picture data");
+  ImageSize size;
   int channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                             &height, &channels)) {
-    error = NotAPicture();
-    return false;
-  }
-  return true;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                             &size.width, &size.height, &channels))
+    return Measured::Fail(NotAPicture());
+  return Measured::Ok(size);
 }
 
-bool ImageCodec::WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
-                          std::string& error) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-    error = "picture size does not match its pixels";
-    return false;
-  }
+Status ImageCodec::WritePng(const std::filesystem::path& file, int width, int height,
+                            const std::vector<uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    return Status::Fail("picture size does not match its pixels");
   std::vector<uint8_t> topFirst = rgba;
   FlipRows(topFirst, width, height);
-  if (!stbi_write_png(file.string().c_str(), width, height, 4, topFirst.data(), width * 4)) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  if (!stbi_write_png(file.string().c_str(), width, height, 4, topFirst.data(), width * 4))
+    return Status::Fail("cannot write " + file.string());
+  return Status::Ok();
 }
 
 }  // namespace engine

@@ -7,7 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Expected.h"
+
 namespace engine {
+
+struct ImageSize {
+  int width = 0, height = 0;
+};
 
 struct DecodedImage {
   int width = 0, height = 0;
@@ -16,12 +22,11 @@ struct DecodedImage {
 
 class ImageCodec {
  public:
-  // False, with the reason, when the bytes are not a picture stb_image can read.
-  static bool Decode(std::string_view bytes, DecodedImage& out, std::string& error);
-  // The picture's size from its header alone; false, with the reason, as Decode would refuse it.
-  static bool Measure(std::string_view bytes, int& width, int& height, std::string& error);
-  static bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
-                       std::string& error);
+  // Fails with the reason when the bytes are not a picture stb_image can read.
+  static Expected<DecodedImage> Decode(std::string_view bytes);
+  // The picture's size from its header alone, or the reason Decode would refuse it.
+  static Expected<ImageSize> Measure(std::string_view bytes);
+  static Status WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba);
 };
 
 }  // namespace engine

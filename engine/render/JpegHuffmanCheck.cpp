@@ -32,15 +32,15 @@ bool TablesFit(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-std::optional<std::string> FindJpegHuffmanFault(std::string_view bytes) {
-  if (ByteAt(bytes, 0) != MARKER || ByteAt(bytes, 1) != 0xD8) return std::nullopt;
+Status CheckJpegHuffmanTables(std::string_view bytes) {
+  if (ByteAt(bytes, 0) != MARKER || ByteAt(bytes, 1) != 0xD8) return Status::Ok();
   // Every place the pair can stand is looked at: entropy-coded data never holds it, so this finds
   // each segment wherever scans put it, without following the decoder's own walk.
   for (std::size_t at = 2; at + 1 < bytes.size(); ++at) {
     if (ByteAt(bytes, at) == MARKER && ByteAt(bytes, at + 1) == DEFINE_HUFFMAN_TABLE && !TablesFit(bytes, at + 2))
-      return "a Huffman table with more than 256 symbols";
+      return Status::Fail("a Huffman table with more than 256 symbols");
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace engine

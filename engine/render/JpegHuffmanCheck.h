@@ -2,13 +2,13 @@
 // stb_image builds each JPEG Huffman table from its 16 code counts without checking that they
 // add up to at most 256 symbols, and writes past its tables when they do not. Every "define
 // Huffman table" segment a JPEG may hold is checked here before the decoder sees the file.
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "engine/core/Expected.h"
 
 namespace engine {
 
-// The reason a JPEG's Huffman tables are unsafe to decode, else none (also for other pictures).
-std::optional<std::string> FindJpegHuffmanFault(std::string_view bytes);
+// Fails with the reason a JPEG's Huffman tables are unsafe to decode (other pictures pass).
+Status CheckJpegHuffmanTables(std::string_view bytes);
 
 }  // namespace engine

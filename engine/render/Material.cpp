@@ -121,12 +121,13 @@ void JsonCodec<MaterialTextureShortcut>::Write(const MaterialTextureShortcut& in
 }
 
 Material::Material(std::string_view shaderName) {
-  std::string error;
-  shader_ = Shader::Resolve(shaderName, error);
-  if (!shader_)
-    LogSink::Write(LogSeverity::Error, error + "; using SimpleLit");
-  else
-    shaderName_ = std::string(shaderName);
+  auto resolved = Shader::Resolve(shaderName);
+  if (!resolved) {
+    LogSink::Write(LogSeverity::Error, resolved.error() + "; using SimpleLit");
+    return;
+  }
+  shader_ = std::move(resolved).value();
+  shaderName_ = std::string(shaderName);
 }
 
 Material::Material(const Material& other)
@@ -138,9 +139,9 @@ Material::Material(const Material& other)
       renderQueue_(other.renderQueue_) {}
 
 void Material::AfterRead() {
-  std::string error;
-  shader_ = Shader::Resolve(shaderName_, error);
-  if (!shader_) throw FieldError("shader", error);
+  auto resolved = Shader::Resolve(shaderName_);
+  if (!resolved) throw FieldError("shader", resolved.error());
+  shader_ = std::move(resolved).value();
   if (colorShortcut_.set) {
     const Color& c = colorShortcut_.value;
     properties_.vectors["_Color"] = {c.r, c.g, c.b, c.a};
@@ -155,13 +156,12 @@ void Material::AfterRead() {
 const ShaderInfo& Material::shader() const { return shader_ ? *shader_ : Shader::Get(shaderName_); }
 
 bool Material::SetShader(std::string_view name) {
-  std::string error;
-  auto resolved = Shader::Resolve(name, error);
+  auto resolved = Shader::Resolve(name);
   if (!resolved) {
-    LogSink::Write(LogSeverity::Error, error);
+    LogSink::Write(LogSeverity::Error, resolved.error());
     return false;
   }
-  shader_ = std::move(resolved);
+  shader_ = std::move(resolved).value();
   shaderName_ = std::string(name);
   return true;
 }

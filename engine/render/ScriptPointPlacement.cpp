@@ -21,28 +21,19 @@ SceneObject* FindObjectByPath(const World& world, const std::string& path) {
   return nullptr;
 }
 
-bool PlaceThroughMainCamera(const ScriptPoint& point, glm::vec2& screen, std::string& error) {
+Expected<glm::vec2> PlaceThroughMainCamera(const ScriptPoint& point) {
+  using Placed = Expected<glm::vec2>;
   glm::vec3 world = point.point;
   if (point.space == ScriptPoint::Space::Object) {
     const SceneObject* object = World::Exists() ? FindObjectByPath(World::Current(), point.object) : nullptr;
-    if (!object) {
-      error = "no scene object \"" + point.object + "\"";
-      return false;
-    }
+    if (!object) return Placed::Fail("no scene object \"" + point.object + "\"");
     world = object->transform().TransformPoint(point.point);
   }
   const Camera* camera = Camera::main();
-  if (!camera) {
-    error = "there is no main camera to place a world point";
-    return false;
-  }
+  if (!camera) return Placed::Fail("there is no main camera to place a world point");
   const glm::vec3 onScreen = camera->WorldToScreenPoint(world);
-  if (onScreen.z < 0) {
-    error = "the point lies behind the main camera";
-    return false;
-  }
-  screen = glm::vec2(onScreen);
-  return true;
+  if (onScreen.z < 0) return Placed::Fail("the point lies behind the main camera");
+  return Placed::Ok(glm::vec2(onScreen));
 }
 
 }  // namespace engine

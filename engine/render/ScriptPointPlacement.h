@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Expected.h"
 #include "engine/input/InputScript.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class World;
 // or none.
 SceneObject* FindObjectByPath(const World& world, const std::string& path);
 
-// The real screen pixel of a world or object point; false with the reason when there is no main
-// camera, no such object, or the point lies behind the camera.
-bool PlaceThroughMainCamera(const ScriptPoint& point, glm::vec2& screen, std::string& error);
+// The real screen pixel of a world or object point, or the reason there is none: no main camera,
+// no such object, or the point lies behind the camera.
+Expected<glm::vec2> PlaceThroughMainCamera(const ScriptPoint& point);
 
 }  // namespace engine

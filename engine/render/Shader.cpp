@@ -152,25 +152,17 @@ const ShaderInfo* Shader::Find(std::string_view name) {
   return nullptr;
 }
 
-std::shared_ptr<const ShaderInfo> Shader::Resolve(std::string_view name, std::string& error) {
+Expected<std::shared_ptr<const ShaderInfo>> Shader::Resolve(std::string_view name) {
+  using Resolved = Expected<std::shared_ptr<const ShaderInfo>>;
   if (const ShaderInfo* builtin = Find(name))
-    return std::shared_ptr<const ShaderInfo>(std::shared_ptr<void>(), builtin);
-  if (!name.ends_with(".shader")) {
-    error = "no shader \"" + std::string(name) + "\"";
-    return nullptr;
-  }
+    return Resolved::Ok(std::shared_ptr<const ShaderInfo>(std::shared_ptr<void>(), builtin));
+  if (!name.ends_with(".shader")) return Resolved::Fail("no shader \"" + std::string(name) + "\"");
   const auto loaded = Assets::TryLoad(std::string(name));
-  if (!loaded) {
-    error = loaded.error();
-    return nullptr;
-  }
+  if (!loaded) return Resolved::Fail(loaded.error());
   const auto asset = std::dynamic_pointer_cast<ShaderAsset>(*loaded);
-  if (!asset) {
-    error = std::string(name) + ": not a shader";
-    return nullptr;
-  }
+  if (!asset) return Resolved::Fail(std::string(name) + ": not a shader");
   // Shares the asset's life: a material keeps the shader it draws with loaded.
-  return std::shared_ptr<const ShaderInfo>(asset, &asset->info());
+  return Resolved::Ok(std::shared_ptr<const ShaderInfo>(asset, &asset->info()));
 }
 
 const ShaderInfo& Shader::Get(std::string_view name) {

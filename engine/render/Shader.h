@@ -31,6 +31,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Expected.h"
+
 namespace engine {
 
 enum class ShaderPropertyType { Color, Vector, Float, Texture };
@@ -78,8 +80,8 @@ class Shader {
   // A built-in shader.
   static const ShaderInfo* Find(std::string_view name);
   // A built-in shader by name, or a shader asset by path ("Resources/Stencil/Shaders/Paint.shader"),
-  // loaded through Assets; none, with the reason in error, for anything else.
-  static std::shared_ptr<const ShaderInfo> Resolve(std::string_view name, std::string& error);
+  // loaded through Assets; the reason there is none for anything else.
+  static Expected<std::shared_ptr<const ShaderInfo>> Resolve(std::string_view name);
   static const ShaderInfo& Get(std::string_view name);  // the named one, else SimpleLit
   static const std::vector<ShaderInfo>& All();
 };

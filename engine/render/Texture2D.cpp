@@ -36,8 +36,7 @@ void ApplyImportSettings(Texture2D& texture, const std::filesystem::path& pictur
   metaFile += ".meta";
   auto text = ReadFile(metaFile);
   if (!text) return;
-  std::string error;
-  const Json settings = ParseJson(*text, error).value_or(Json());
+  const Json settings = ParseJson(*text).value_or(Json());
   if (!settings.is_object()) {
     LogSink::Write(LogSeverity::Error, metaFile.string() + ": expected a JSON object of import settings");
     return;
@@ -83,11 +82,10 @@ Expected<std::shared_ptr<Texture2D>> Texture2D::LoadFromFile(const std::filesyst
   auto bytes = ReadFile(file);
   if (!bytes) return Loaded::Fail("cannot read " + file.string());
   auto texture = std::make_shared<Texture2D>();
-  int width = 0, height = 0;
-  std::string error;
-  if (!ImageCodec::Measure(*bytes, width, height, error)) return Loaded::Fail(error);
-  texture->width_ = width;
-  texture->height_ = height;
+  const Expected<ImageSize> size = ImageCodec::Measure(*bytes);
+  if (!size) return Loaded::Fail(size.error());
+  texture->width_ = size->width;
+  texture->height_ = size->height;
   texture->source_ = file;
   texture->pendingSource_ = true;
   texture->SetMipmaps(true);
@@ -99,15 +97,15 @@ void Texture2D::EnsurePixels() const {
   if (!pendingSource_) return;
   pendingSource_ = false;
   std::string error;
-  DecodedImage image;
   const auto bytes = ReadFile(source_);
   if (!bytes) {
     error = "cannot read it any more";
-  } else if (ImageCodec::Decode(*bytes, image, error)) {
-    if (image.width == width_ && image.height == height_) {
-      data_ = std::move(image.rgba);
-      return;
-    }
+  } else if (Expected<DecodedImage> image = ImageCodec::Decode(*bytes); !image) {
+    error = image.error();
+  } else if (image->width == width_ && image->height == height_) {
+    data_ = std::move(image->rgba);
+    return;
+  } else {
     error = "its size changed since it was loaded";
   }
   // The header was fine when the picture loaded: show it transparent rather than stop the game.
@@ -147,13 +145,12 @@ void Texture2D::Uploaded() const {
 }
 
 Status Texture2D::LoadImage(std::string_view bytes) {
-  DecodedImage image;
-  std::string reason;
-  if (!ImageCodec::Decode(bytes, image, reason)) return Status::Fail(reason);
+  Expected<DecodedImage> image = ImageCodec::Decode(bytes);
+  if (!image) return Status::Fail(image.error());
   format_ = TextureFormat::RGBA32;
-  width_ = image.width;
-  height_ = image.height;
-  data_ = std::move(image.rgba);
+  width_ = image->width;
+  height_ = image->height;
+  data_ = std::move(image->rgba);
   source_.clear();
   pendingSource_ = false;
   MarkChanged();

@@ -79,7 +79,7 @@ Expected<std::shared_ptr<Font>> Font::LoadFromFile(const std::filesystem::path& 
 }
 
 Status Font::LoadFromMemory(std::string bytes) {
-  if (auto fault = FindFontFault(bytes)) return Status::Fail("not a usable font: " + *fault);
+  if (const Status usable = CheckFontFile(bytes); !usable) return Status::Fail("not a usable font: " + usable.error());
   auto face = std::make_unique<FontFace>();
   face->bytes = std::move(bytes);
   const auto* data = reinterpret_cast<const unsigned char*>(face->bytes.data());

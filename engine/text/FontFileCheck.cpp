@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -413,13 +415,13 @@ class FontChecker {
 
 }  // namespace
 
-std::optional<std::string> FindFontFault(std::string_view bytes) {
+Status CheckFontFile(std::string_view bytes) {
   try {
     FontChecker(bytes).Check();
   } catch (const FontFault& fault) {
-    return fault.reason;
+    return Status::Fail(fault.reason);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace engine

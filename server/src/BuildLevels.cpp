@@ -17,8 +17,7 @@ std::vector<std::string> ReadBuildLevels(const std::filesystem::path& buildSetti
   if (!file) {
     throw ContentError("cannot read the build's level list " + buildSettingsFile.string());
   }
-  std::string error;
-  const auto settings = engine::ParseJson<nlohmann::json>(bytes.str(), error);
+  const auto settings = engine::ParseJson<nlohmann::json>(bytes.str());
   const auto scenes = settings && settings->is_object() ? settings->find("scenes") : nlohmann::json::const_iterator();
   if (!settings || !settings->is_object() || scenes == settings->end() || !scenes->is_array()) {
     throw ContentError(buildSettingsFile.string() + " needs {\"scenes\": [...]}");

@@ -13,12 +13,9 @@ constexpr int DOCUMENT_INDENT = 2;
 constexpr const char* ORIGIN_AS_FOUND = "as found";
 constexpr const char* ORIGIN_EDITED = "edited";
 
-std::optional<nlohmann::json> ParseDocument(const std::string& text, std::string& problem) {
-  auto parsed = engine::ParseJson<nlohmann::json>(text, problem);
-  if (parsed && !parsed->is_object()) {
-    problem = "it is not a JSON object";
-    return std::nullopt;
-  }
+engine::Expected<nlohmann::json> ParseDocument(const std::string& text) {
+  auto parsed = engine::ParseJson<nlohmann::json>(text);
+  if (parsed && !parsed->is_object()) return engine::Expected<nlohmann::json>::Fail("it is not a JSON object");
   return parsed;
 }
 
@@ -33,16 +30,13 @@ std::filesystem::path ConfigEditor::DocumentPath() const {
   return content_.Root() / std::string(Content::GAME_CONFIG_DOCUMENT);
 }
 
-std::optional<nlohmann::json> ConfigEditor::Current(std::string& problem) const {
+engine::Expected<nlohmann::json> ConfigEditor::Current() const {
+  using Document = engine::Expected<nlohmann::json>;
   const auto text = content_.Read(Content::GAME_CONFIG_DOCUMENT);
-  if (!text) {
-    problem = std::string(Content::GAME_CONFIG_DOCUMENT) + " is missing";
-    return std::nullopt;
-  }
-  std::string fault;
-  auto document = ParseDocument(*text, fault);
+  if (!text) return Document::Fail(std::string(Content::GAME_CONFIG_DOCUMENT) + " is missing");
+  auto document = ParseDocument(*text);
   if (!document) {
-    problem = std::string(Content::GAME_CONFIG_DOCUMENT) + " cannot be read: " + fault;
+    return Document::Fail(std::string(Content::GAME_CONFIG_DOCUMENT) + " cannot be read: " + document.error());
   }
   return document;
 }
@@ -54,10 +48,9 @@ ConfigChange ConfigEditor::Rollback(std::int64_t version) {
   if (!earlier) {
     return {std::nullopt, {"there is no version " + std::to_string(version)}};
   }
-  std::string fault;
-  const auto document = ParseDocument(earlier->document, fault);
+  const auto document = ParseDocument(earlier->document);
   if (!document) {
-    return {std::nullopt, {"version " + std::to_string(version) + " cannot be put back: " + fault}};
+    return {std::nullopt, {"version " + std::to_string(version) + " cannot be put back: " + document.error()}};
   }
   // Checked again: the build may have lost a level the earlier version names.
   return Publish(*document, "rollback to version " + std::to_string(version));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Expected.h"
 #include "server/src/Database.h"
 
 #include <nlohmann/json.hpp>
@@ -32,9 +33,8 @@ class ConfigEditor {
 
   std::vector<std::string> KnownLevels() const;
 
-  // The document as it is served now; nullopt when it is missing, with problem saying why, or
-  // when it is no JSON object.
-  std::optional<nlohmann::json> Current(std::string& problem) const;
+  // The document as it is served now, or why there is none (missing, unreadable, no JSON object).
+  engine::Expected<nlohmann::json> Current() const;
 
   ConfigChange Save(const nlohmann::json& document);
   ConfigChange Rollback(std::int64_t version);

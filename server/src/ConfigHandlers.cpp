@@ -96,8 +96,7 @@ void AnswerConfigurationAddress(const Content& content, const httplib::Request& 
     throw ContentError("content file " + std::string(Content::GAME_CONFIG_DOCUMENT) + " is missing");
   }
   // A broken edit must not reach the game as its new configuration; it keeps its cache instead.
-  std::string error;
-  const nlohmann::json parsed = engine::ParseJson<nlohmann::json>(*document, error).value_or(nlohmann::json());
+  const nlohmann::json parsed = engine::ParseJson<nlohmann::json>(*document).value_or(nlohmann::json());
   if (!parsed.is_object()) {
     throw ContentError(std::string(Content::GAME_CONFIG_DOCUMENT) + " is not a JSON object");
   }

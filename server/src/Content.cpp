@@ -17,12 +17,11 @@ bool IsInside(const std::filesystem::path& root, const std::filesystem::path& ca
 }
 
 nlohmann::json ParseContentJson(const std::string& text, std::string_view file) {
-  std::string error;
-  auto parsed = engine::ParseJson<nlohmann::json>(text, error);
+  auto parsed = engine::ParseJson<nlohmann::json>(text);
   if (!parsed) {
-    throw ContentError(std::string(file) + " is not valid JSON: " + error);
+    throw ContentError(std::string(file) + " is not valid JSON: " + parsed.error());
   }
-  return std::move(*parsed);
+  return std::move(parsed).value();
 }
 
 std::string PromotionMember(const nlohmann::json& entry, const char* member, std::size_t index) {

@@ -105,8 +105,7 @@ void ReplyDashboardJson(httplib::Response& response, const Json& answer) {
 Json HistoryJson(const std::vector<ConfigVersion>& versions) {
   Json history = Json::array();
   for (const ConfigVersion& version : versions) {
-    std::string ignored;
-    const auto document = engine::ParseJson<nlohmann::json>(version.document, ignored);
+    const auto document = engine::ParseJson<nlohmann::json>(version.document);
     const bool readable = document && document->is_object();
     const auto id = readable ? document->find("cfgId") : nlohmann::json::const_iterator();
     const auto levels = readable ? document->find("levelsData") : nlohmann::json::const_iterator();
@@ -121,10 +120,9 @@ Json HistoryJson(const std::vector<ConfigVersion>& versions) {
 }
 
 Json ConfigAnswer(const ConfigEditor& editor) {
-  std::string problem;
-  const auto current = editor.Current(problem);
+  const auto current = editor.Current();
   return {{"config", current ? Json(*current) : Json()},
-          {"problem", problem.empty() ? Json() : Json(problem)},
+          {"problem", current ? Json() : Json(current.error())},
           {"levels", editor.KnownLevels()},
           {"history", HistoryJson(editor.History(HISTORY_SHOWN))}};
 }

@@ -21,15 +21,14 @@ const nlohmann::json& RequireMember(const nlohmann::json& object, const char* me
 }  // namespace
 
 nlohmann::json ParseJsonObject(std::string_view body) {
-  std::string error;
-  auto parsed = engine::ParseJson<nlohmann::json>(body, error);
+  auto parsed = engine::ParseJson<nlohmann::json>(body);
   if (!parsed) {
-    throw BadRequest("the body is not valid JSON: " + error);
+    throw BadRequest("the body is not valid JSON: " + parsed.error());
   }
   if (!parsed->is_object()) {
     throw BadRequest("the body must be a JSON object");
   }
-  return std::move(*parsed);
+  return std::move(parsed).value();
 }
 
 std::string RequireString(const nlohmann::json& object, const char* member) {

@@ -38,9 +38,9 @@ class AdScreenshotTest : public AdsTest {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
     UseWindowMode();
     engine::CommandLine options;
-    std::string error;
-    graphics_ = engine::StartGraphics(engine::World::Current(), options, error);
-    ASSERT_TRUE(graphics_) << error;
+    auto started = engine::StartGraphics(engine::World::Current(), options);
+    ASSERT_TRUE(started) << started.error();
+    graphics_ = std::move(started).value();
     BuildGameScreen();
   }
 

@@ -9,6 +9,7 @@
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "sdk/PreferenceStore.h"
 #include "sdk/TrackingManager.h"
+#include "support/Succeeded.h"
 
 namespace ads_test {
 
@@ -41,7 +42,7 @@ void AdsTest::StartWorld(bool headless) {
   commandLine.headless = headless;
   commandLine.dataDir = data_.path().string();
   commandLine.assetsDir = OSTRAK_ASSETS_DIR;
-  ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
   Ostrak::PreferenceStore::UseFolder(data_.path());
   Platform::MainThreadQueue::DropPending();
   Platform::AdMediationSdk::Reset();

@@ -76,8 +76,7 @@ void ReadNewReportLines(const std::filesystem::path& report, std::size_t& consum
   while (std::getline(in, line)) {
     if (in.eof()) break;  // a line still being written
     consumed += line.size() + 1;
-    std::string error;
-    const auto parsed = engine::ParseJson(line, error);
+    const auto parsed = engine::ParseJson(line);
     ASSERT_TRUE(parsed) << line;
     if (parsed->contains("event"))
       lines.push_back({Ostrak::EventsDef::LOADING_END, "", Clock::now()});

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/ImageCodec.h"
+#include "support/Succeeded.h"
 #include "support/Screenshots.h"
 #include "support/ShellCommand.h"
 #include "support/TempFolder.h"
@@ -27,10 +28,9 @@ engine::DecodedImage ReadShot(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  engine::DecodedImage image;
-  std::string error;
-  EXPECT_TRUE(engine::ImageCodec::Decode(bytes.str(), image, error)) << file << ": " << error;
-  return image;
+  auto image = engine::ImageCodec::Decode(bytes.str());
+  EXPECT_TRUE(testing_support::Succeeded(image)) << file;
+  return std::move(image).value_or(engine::DecodedImage{});
 }
 
 // The frame the game says it wrote the picture at; the latest, since a retried level writes again.

@@ -20,6 +20,7 @@
 #include "sdk/Utils.h"
 #include "support/NetworkFrames.h"
 #include "support/ShellCommand.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 #include "tools/recognizergen/DigitStrokes.h"
 
@@ -114,7 +115,7 @@ class RegconizerGeneratorTest : public ::testing::Test {
     options.dataDir = (folder.path() / "data").string();
     options.assetsDir = folder.path().string();
     std::filesystem::create_directories(folder.path() / "StreamingAssets");
-    ASSERT_EQ(engine::Application::Configure(options, folder.path()), "");
+    ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(options, folder.path())));
     // The packaged folder is read through web requests, which the core systems pump.
     coreSystems = engine::StartCoreSystems(world);
   }

@@ -25,7 +25,11 @@ TEST(PromotionPicture, APictureTheDecoderRefusesWithoutAReasonIsDroppedWithOne) 
   // the missing one.
   bool decoded = true;
   std::string error;
-  std::thread fresh([&] { decoded = Ostrak::CrossPromoPicture::Decode(bytes, error) != nullptr; });
+  std::thread fresh([&] {
+    const auto picture = Ostrak::CrossPromoPicture::Decode(bytes);
+    decoded = picture.ok();
+    error = picture.error();
+  });
   fresh.join();
   EXPECT_FALSE(decoded);
   EXPECT_NE(error.find("not a PNG or JPEG picture"), std::string::npos) << error;
@@ -35,11 +39,11 @@ TEST(PromotionPicture, AJpegWhoseHuffmanTablesOverflowIsRefusedBeforeDecoding) {
   // Sixteen code lengths of 64 symbols each: the decoder would write 1024 entries into 257.
   const std::string bytes = ReadPictureFixture("huffman_table_overflow.jpg");
   ASSERT_FALSE(bytes.empty());
-  std::string error;
-  EXPECT_EQ(Ostrak::CrossPromoPicture::Decode(bytes, error), nullptr);
-  EXPECT_NE(error.find("more than 256 symbols"), std::string::npos) << error;
-  EXPECT_NE(Ostrak::CrossPromoPicture::Decode(ReadPictureFixture("sound.jpg"), error), nullptr)
-      << "a sound JPEG still decodes: " << error;
+  const auto overflowing = Ostrak::CrossPromoPicture::Decode(bytes);
+  EXPECT_FALSE(overflowing);
+  EXPECT_NE(overflowing.error().find("more than 256 symbols"), std::string::npos) << overflowing.error();
+  const auto sound = Ostrak::CrossPromoPicture::Decode(ReadPictureFixture("sound.jpg"));
+  EXPECT_TRUE(sound) << "a sound JPEG still decodes: " << sound.error();
 }
 
 }  // namespace

@@ -202,12 +202,11 @@ TEST_F(ConfigEditorTest, AWriteThatFailsKeepsNoVersionAndLeavesTheServedDocument
 }
 
 TEST_F(ConfigEditorTest, TheCurrentDocumentSaysWhyItCannotBeRead) {
-  std::string problem;
-  EXPECT_EQ(editor.Current(problem).value(), ValidConfig());
-  EXPECT_TRUE(problem.empty());
+  EXPECT_EQ(editor.Current().value(), ValidConfig());
   folder.Write("content/config/GameConfig.json", "{\"cfgId\": ");
-  EXPECT_FALSE(editor.Current(problem));
-  EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
+  const auto unreadable = editor.Current();
+  EXPECT_FALSE(unreadable);
+  EXPECT_NE(unreadable.error().find("cannot be read"), std::string::npos) << unreadable.error();
 }
 
 }  // namespace

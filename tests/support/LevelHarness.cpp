@@ -67,11 +67,11 @@ LevelHarness::LevelHarness(Options harness) {
   options.seed = harness.seed;
   options.dataDir = dataFolder_.path().string();
   options.assetsDir = OSTRAK_ASSETS_DIR;
-  const std::string configureError = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
-  EXPECT_EQ(configureError, "");
-  std::string error;
-  runtime_ = engine::StartEngineRuntime(world_, options, error);
-  EXPECT_TRUE(runtime_) << error;
+  const engine::Status configured = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
+  EXPECT_TRUE(configured) << configured.error();
+  auto started = engine::StartEngineRuntime(world_, options);
+  EXPECT_TRUE(started) << started.error();
+  runtime_ = std::move(started).value_or(nullptr);
   // The harness steps a fixed frame time in a window too, so a level must load in the same frames
   // however busy the machine is: no time limit on a frame's building, and the parser waited for.
   engine::SceneManager& scenes = world_.sceneManager();

@@ -15,17 +15,20 @@ namespace testing_support {
 engine::DecodedImage CaptureScreenshot(const std::string& name) {
   const auto file = std::filesystem::path(OSTRAK_BINARY_DIR) / "screenshots" / name;
   std::filesystem::create_directories(file.parent_path());
-  engine::DecodedImage image;
-  std::string error;
   engine::GraphicsRuntime* graphics = engine::GraphicsRuntime::current();
-  if (!graphics || !graphics->SaveScreenshot(file, error)) {
-    ADD_FAILURE() << file << ": " << (graphics ? error : "no graphics runtime");
-    return image;
+  if (!graphics) {
+    ADD_FAILURE() << file << ": no graphics runtime";
+    return {};
+  }
+  if (const engine::Status saved = graphics->SaveScreenshot(file); !saved) {
+    ADD_FAILURE() << file << ": " << saved.error();
+    return {};
   }
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(engine::ImageCodec::Decode(bytes, image, error)) << file << ": " << error;
-  return image;
+  auto image = engine::ImageCodec::Decode(bytes);
+  EXPECT_TRUE(image) << file << ": " << image.error();
+  return std::move(image).value_or(engine::DecodedImage());
 }
 
 size_t DistinctColours(const engine::DecodedImage& image) {

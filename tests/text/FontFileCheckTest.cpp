@@ -72,9 +72,10 @@ std::string Damaged(const std::function<void(FontBytes&)>& damage) {
 
 TEST(FontFileCheck, TheShippedFontsAreAccepted) {
   ASSERT_FALSE(ShippedFont().empty());
-  EXPECT_EQ(engine::FindFontFault(ShippedFont()), std::nullopt);
-  EXPECT_EQ(engine::FindFontFault(ReadFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")), std::nullopt)
-      << "the CJK bundle's font";
+  const engine::Status shipped = engine::CheckFontFile(ShippedFont());
+  EXPECT_TRUE(shipped) << shipped.error();
+  const engine::Status cjk = engine::CheckFontFile(ReadFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+  EXPECT_TRUE(cjk) << "the CJK bundle's font: " << cjk.error();
 }
 
 TEST(FontFileCheck, DamageWhereStbTruetypeWouldReadOutOfBoundsIsRefused) {
@@ -138,9 +139,9 @@ TEST(FontFileCheck, DamageWhereStbTruetypeWouldReadOutOfBoundsIsRefused) {
        "CFF outlines are not supported"},
   };
   for (const Case& c : cases) {
-    const auto fault = engine::FindFontFault(Damaged(c.damage));
-    ASSERT_TRUE(fault) << c.name;
-    EXPECT_NE(fault->find(c.fault), std::string::npos) << c.name << ": " << *fault;
+    const engine::Status checked = engine::CheckFontFile(Damaged(c.damage));
+    ASSERT_FALSE(checked) << c.name;
+    EXPECT_NE(checked.error().find(c.fault), std::string::npos) << c.name << ": " << checked.error();
   }
 }
 
@@ -148,7 +149,7 @@ TEST(FontFileCheck, EveryCutOfTheFontIsRefusedOrSafe) {
   // Cut anywhere, the file loses some table; the check must say so instead of reading on.
   for (std::size_t length = 0; length < ShippedFont().size(); length += 4099) {
     const std::string cut = ShippedFont().substr(0, length);
-    EXPECT_TRUE(engine::FindFontFault(cut)) << length;
+    EXPECT_FALSE(engine::CheckFontFile(cut)) << length;
     engine::Font font;
     EXPECT_FALSE(font.LoadFromMemory(cut)) << length;
   }
@@ -160,9 +161,9 @@ TEST(FontFileCheck, ABundleFontThatFailsTheCheckIsReportedByName) {
   entries[0].name = "cjkfont";
   entries[0].type = "Font";
   entries[0].data = ShippedFont().substr(0, 20000);
-  std::string error;
-  auto bundle = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(entries), error);
-  ASSERT_TRUE(bundle) << error;
+  auto loaded = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(entries));
+  ASSERT_TRUE(loaded) << loaded.error();
+  auto bundle = std::move(loaded).value();
   EXPECT_EQ(bundle->LoadAsset("cjkfont"), nullptr);
   bool named = false;
   for (const std::string& line : log.Lines())

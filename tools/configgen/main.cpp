@@ -20,10 +20,9 @@ int main(int argc, char** argv) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::string error;
-  const auto config = configgen::ReadDefaultConfig(text.str(), error);
+  const auto config = configgen::ReadDefaultConfig(text.str());
   if (!config) {
-    std::fprintf(stderr, "ostrak-configgen: %s: %s\n", argv[1], error.c_str());
+    std::fprintf(stderr, "ostrak-configgen: %s: %s\n", argv[1], config.error().c_str());
     return 1;
   }
   try {

@@ -15,17 +15,11 @@ constexpr Colour MISSING_CROSS{200, 70, 70, 255};
 constexpr Colour LABEL_INK{240, 240, 236, 255};
 constexpr float LABEL_CAP_HEIGHT = 17;
 
-// Empty, with the reason, when the file is not a picture.
-engine::DecodedImage ReadPicture(const std::filesystem::path& file, std::string& error) {
+engine::Expected<engine::DecodedImage> ReadPicture(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  engine::DecodedImage image;
-  if (!in) {
-    error = "missing";
-    return image;
-  }
+  if (!in) return engine::Expected<engine::DecodedImage>::Fail("missing");
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!engine::ImageCodec::Decode(bytes, image, error)) image = {};
-  return image;
+  return engine::ImageCodec::Decode(bytes);
 }
 
 void DrawMissingTile(Picture& sheet, const Box& box) {
@@ -42,14 +36,13 @@ void DrawMissingTile(Picture& sheet, const Box& box) {
 
 void DrawFrame(Picture& sheet, const Box& box, const std::filesystem::path& file, const std::string& level,
                std::vector<std::string>& problems) {
-  std::string error;
-  const engine::DecodedImage image = ReadPicture(file, error);
-  if (image.width == 0 || image.height == 0) {
-    problems.push_back(level + ": " + file.string() + ": " + (error.empty() ? "an empty picture" : error));
+  const engine::Expected<engine::DecodedImage> image = ReadPicture(file);
+  if (!image || image->width == 0 || image->height == 0) {
+    problems.push_back(level + ": " + file.string() + ": " + (image ? "an empty picture" : image.error()));
     DrawMissingTile(sheet, box);
     return;
   }
-  const Picture thumb = Picture::FromDecoded(image).ScaledToFit(box.width, box.height);
+  const Picture thumb = Picture::FromDecoded(*image).ScaledToFit(box.width, box.height);
   sheet.Draw(thumb, box.left + (box.width - thumb.Width()) / 2, box.top + (box.height - thumb.Height()) / 2);
 }
 

@@ -28,15 +28,15 @@ int Usage(const std::string& fault) {
   return 2;
 }
 
-bool WriteSheet(const Gallery::Picture& sheet, const std::filesystem::path& file, std::string& error) {
+engine::Status WriteSheet(const Gallery::Picture& sheet, const std::filesystem::path& file) {
   std::filesystem::path partial = file;
   partial += ".partial";
   const engine::DecodedImage image = sheet.ToDecoded();
-  if (!engine::ImageCodec::WritePng(partial, image.width, image.height, image.rgba, error)) return false;
+  if (engine::Status written = engine::ImageCodec::WritePng(partial, image.width, image.height, image.rgba); !written)
+    return written;
   std::error_code renameError;
   std::filesystem::rename(partial, file, renameError);
-  if (renameError) error = renameError.message();
-  return !renameError;
+  return renameError ? engine::Status::Fail(renameError.message()) : engine::Status::Ok();
 }
 
 }  // namespace
@@ -67,9 +67,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   const Gallery::Picture sheet =
       Gallery::ComposeContactSheet(Gallery::LevelsInFolder(framesDir, names), layout, problems);
-  std::string writeError;
-  if (!WriteSheet(sheet, outDir / SHEET_FILE, writeError))
-    return Usage((outDir / SHEET_FILE).string() + ": " + writeError);
+  if (const engine::Status written = WriteSheet(sheet, outDir / SHEET_FILE); !written)
+    return Usage((outDir / SHEET_FILE).string() + ": " + written.error());
 
   // The page links the frames where they lie, relative to itself.
   const std::filesystem::path framesFromPage = std::filesystem::relative(framesDir, outDir, error);

@@ -7,40 +7,24 @@
 
 namespace promogen {
 
-std::optional<Ostrak::CrossPromoResponse> ReadDefaultPromotion(std::string_view jsonText, std::string& error) {
+engine::Expected<Ostrak::CrossPromoResponse> ReadDefaultPromotion(std::string_view jsonText) {
+  using Read = engine::Expected<Ostrak::CrossPromoResponse>;
   const engine::Json source = engine::Json::parse(jsonText, nullptr, false);
-  if (source.is_discarded() || !source.is_object()) {
-    error = "expected one JSON object";
-    return std::nullopt;
-  }
+  if (source.is_discarded() || !source.is_object()) return Read::Fail("expected one JSON object");
   std::set<std::string> fields;
   for (const engine::FieldInfo& field : Ostrak::CrossPromoResponse::StaticType().OwnFields()) fields.insert(field.name);
-  for (const std::string& field : fields) {
-    if (!source.contains(field)) {
-      error = "the promotion lacks the member \"" + field + "\"";
-      return std::nullopt;
-    }
-  }
-  for (const auto& member : source.items()) {
-    if (!fields.contains(member.key())) {
-      error = "the promotion has the unknown member \"" + member.key() + "\"";
-      return std::nullopt;
-    }
-  }
+  for (const std::string& field : fields)
+    if (!source.contains(field)) return Read::Fail("the promotion lacks the member \"" + field + "\"");
+  for (const auto& member : source.items())
+    if (!fields.contains(member.key()))
+      return Read::Fail("the promotion has the unknown member \"" + member.key() + "\"");
   Ostrak::CrossPromoResponse promotion;
-  if (auto readError = engine::FromJson(source, promotion)) {
-    error = *readError;
-    return std::nullopt;
-  }
-  if (promotion.name.empty() || promotion.bundleId.empty()) {
-    error = "the promotion needs a name and a bundleId";
-    return std::nullopt;
-  }
-  if (!Ostrak::CrossPromoData::FrameWidth(promotion.resolution)) {
-    error = "resolution \"" + promotion.resolution + "\" names no frame width";
-    return std::nullopt;
-  }
-  return promotion;
+  if (const engine::Status read = engine::FromJson(source, promotion); !read) return Read::Fail(read.error());
+  if (promotion.name.empty() || promotion.bundleId.empty())
+    return Read::Fail("the promotion needs a name and a bundleId");
+  if (!Ostrak::CrossPromoData::FrameWidth(promotion.resolution))
+    return Read::Fail("resolution \"" + promotion.resolution + "\" names no frame width");
+  return Read::Ok(std::move(promotion));
 }
 
 }  // namespace promogen

@@ -24,10 +24,9 @@ int main(int argc, char** argv) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::string error;
-  const auto promotion = promogen::ReadDefaultPromotion(text.str(), error);
+  const auto promotion = promogen::ReadDefaultPromotion(text.str());
   if (!promotion) {
-    std::fprintf(stderr, "ostrak-promogen: %s: %s\n", argv[1], error.c_str());
+    std::fprintf(stderr, "ostrak-promogen: %s: %s\n", argv[1], promotion.error().c_str());
     return 1;
   }
   const int frameSize = *Ostrak::CrossPromoData::FrameWidth(promotion->resolution);
@@ -43,8 +42,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const promogen::PromoSheet sheet = promogen::PaintPromoSheet(frameSize);
-  if (!engine::ImageCodec::WritePng(argv[3], sheet.width, sheet.height, sheet.rgba, error)) {
-    std::fprintf(stderr, "ostrak-promogen: %s: %s\n", argv[3], error.c_str());
+  if (const engine::Status written = engine::ImageCodec::WritePng(argv[3], sheet.width, sheet.height, sheet.rgba);
+      !written) {
+    std::fprintf(stderr, "ostrak-promogen: %s: %s\n", argv[3], written.error().c_str());
     return 1;
   }
   return 0;

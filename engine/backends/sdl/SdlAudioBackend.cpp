@@ -8,11 +8,9 @@
 
 namespace engine::audio {
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(VoiceMixer& mixer, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = std::string("SDL audio: ") + SDL_GetError();
-    return nullptr;
-  }
+Expected<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::Open(VoiceMixer& mixer) {
+  using Opened = Expected<std::unique_ptr<SdlAudioBackend>>;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Opened::Fail(std::string("SDL audio: ") + SDL_GetError());
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(mixer));
   SDL_AudioSpec wanted{};
   wanted.freq = 48000;
@@ -24,13 +22,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(VoiceMixer& mixer, std::s
   SDL_AudioSpec obtained{};
   backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (backend->device_ == 0) {
-    error = std::string("SDL audio device: ") + SDL_GetError();
+    std::string error = std::string("SDL audio device: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return Opened::Fail(std::move(error));
   }
   backend->rate_ = obtained.freq;
   SDL_PauseAudioDevice(backend->device_, 0);
-  return backend;
+  return Opened::Ok(std::move(backend));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/backends/AudioBackend.h"
+#include "engine/core/Expected.h"
 
 namespace engine::audio {
 
 class SdlAudioBackend final : public AudioBackend {
  public:
-  // None, with the reason in error, when no device can be opened.
-  static std::unique_ptr<SdlAudioBackend> Open(VoiceMixer& mixer, std::string& error);
+  // The opened device, or the reason none can be opened.
+  static Expected<std::unique_ptr<SdlAudioBackend>> Open(VoiceMixer& mixer);
   ~SdlAudioBackend() override;
 
   void Lock() override;

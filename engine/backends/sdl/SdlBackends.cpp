@@ -4,14 +4,12 @@
 
 namespace engine {
 
-std::unique_ptr<PlatformWindow> OpenPlatformWindow(const std::string& title, std::string& error) {
-  return SdlWindow::Open(title, error);
+Expected<std::unique_ptr<PlatformWindow>> OpenPlatformWindow(const std::string& title) {
+  return SdlWindow::Open(title);
 }
 
 namespace audio {
-std::unique_ptr<AudioBackend> OpenAudioDevice(VoiceMixer& mixer, std::string& error) {
-  return SdlAudioBackend::Open(mixer, error);
-}
+Expected<std::unique_ptr<AudioBackend>> OpenAudioDevice(VoiceMixer& mixer) { return SdlAudioBackend::Open(mixer); }
 }  // namespace audio
 
 }  // namespace engine

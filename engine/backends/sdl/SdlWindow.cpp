@@ -46,11 +46,10 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot start the video system: ") + SDL_GetError();
-    return nullptr;
-  }
+Expected<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title) {
+  using Opened = Expected<std::unique_ptr<SdlWindow>>;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Opened::Fail(std::string("cannot start the video system: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -73,9 +72,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     window->window_ = nullptr;
   }
   if (!window->window_ || !window->context_) {
-    error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
+    std::string error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
+    return Opened::Fail(std::move(error));
   }
   SDL_GL_MakeCurrent(window->window_, window->context_);
   // The game loop paces frames itself.
@@ -84,7 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
   Screen::Configure(drawable.x, drawable.y);
   SdlWindow* raw = window.get();
   Screen::SetResizeHandler([raw](int width, int height) { raw->RequestSize(width, height); });
-  return window;
+  return Opened::Ok(std::move(window));
 }
 
 SdlWindow::~SdlWindow() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backends/PlatformWindow.h"
+#include "engine/core/Expected.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -21,8 +22,8 @@ class SdlWindow final : public PlatformWindow {
     virtual bool OnEvent(const SDL_Event& event) = 0;
   };
 
-  // Opens the window and makes its context current; none, with the reason, when that fails.
-  static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& error);
+  // Opens the window and makes its context current, or says why that fails.
+  static Expected<std::unique_ptr<SdlWindow>> Open(const std::string& title);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -54,7 +54,8 @@ BootRun::BootRun(const std::filesystem::path& dataDir, BootSetup setup) {
   options.reportFile = setup.reportFile;
   if (!setup.gameInfoOverrides.empty())
     options.gameInfoFile = levels_.Write("GameInfo.json", setup.gameInfoOverrides).string();
-  EXPECT_EQ(engine::Application::Configure(options, OSTRAK_ASSETS_DIR), "");
+  const engine::Status configured = engine::Application::Configure(options, OSTRAK_ASSETS_DIR);
+  EXPECT_TRUE(configured) << configured.error();
   Ostrak::PreferenceStore::UseFolder(dataDir);
   // The GameInfo asset is changed in place by --game-info; each run starts from the shipped one.
   engine::Assets::ClearCache();
@@ -62,13 +63,15 @@ BootRun::BootRun(const std::filesystem::path& dataDir, BootSetup setup) {
   // Test machines may have no network interface at all; the backends of these tests are on loopback.
   if (!setup.offline)
     engine::Reachability::SetForcedReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  EXPECT_EQ(engine::RunReport::Open(setup.reportFile), "");
+  const engine::Status report = engine::RunReport::Open(setup.reportFile);
+  EXPECT_TRUE(report) << report.error();
 
-  std::string error;
-  runtime_ = engine::StartEngineRuntime(world_, options, error);
-  EXPECT_TRUE(runtime_) << error;
+  auto started = engine::StartEngineRuntime(world_, options);
+  EXPECT_TRUE(started) << started.error();
+  runtime_ = std::move(started).value_or(nullptr);
   platformQueue_ = Platform::StartMainThreadQueue(world_);
-  EXPECT_TRUE(Ostrak::GameInfo::LoadForRun(error)) << error;
+  const auto gameInfo = Ostrak::GameInfo::LoadForRun();
+  EXPECT_TRUE(gameInfo) << gameInfo.error();
 
   engine::SceneManager& scenes = world_.sceneManager();
   std::vector<std::string> buildList{"Scenes/Boot.json"};

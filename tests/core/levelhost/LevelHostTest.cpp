@@ -20,6 +20,7 @@
 #include "platform/ads/AdMediationSdk.h"
 #include "sdk/TrackingManager.h"
 #include "support/SimulatedAds.h"
+#include "support/Succeeded.h"
 #include "ui/ResultIcon.h"
 #include "ui/ResultView.h"
 #include "ui/UIManager.h"
@@ -177,7 +178,7 @@ TEST_F(LevelHostTest, InDebugModeSkipMovesOnAtOnceAndTheLastLevelWrapsAround) {
 TEST_F(LevelHostTest, ALevelWithoutAGameShowsTheLoseBadgeAndReloadsWithoutPilingUpScenes) {
   UseLevels({{"Empty_1", -1}});
   const auto report = levels.path() / "report.jsonl";
-  ASSERT_EQ(engine::RunReport::Open(report.string()), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::RunReport::Open(report.string())));
   GameView& view = StartHost({"Empty_1"});
   EXPECT_EQ(App().GetCurrentGame(), nullptr);
   ASSERT_TRUE(RunUntil([&] { return view.GetState() == State::SHOW_ICON; }, 10));
@@ -270,7 +271,7 @@ TEST_F(LevelHostTest, WithoutAPlayableFallbackLevelTheGameStopsInsteadOfLooping)
 TEST_F(LevelHostTest, EveryFinishedLevelWritesOneReportLineWhenItsBadgeStarts) {
   UseLevels({{"Win_1", ScriptedGame::WINS}, {"Lose_2", ScriptedGame::LOSES}});
   const auto report = levels.path() / "report.jsonl";
-  ASSERT_EQ(engine::RunReport::Open(report.string()), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::RunReport::Open(report.string())));
   GameView& view = StartHost({"Win_1", "Lose_2"});
   ASSERT_TRUE(RunUntil([&] { return TopResultView() && TopResultView()->nextButton->IsInteractable(); }));
   Press(*TopResultView()->nextButton);

@@ -14,6 +14,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/render/Screen.h"
 #include "sdk/PreferenceStore.h"
+#include "support/Succeeded.h"
 
 namespace progression_test {
 
@@ -24,7 +25,7 @@ void ProgressionFixture::SetUp() {
   options.headless = true;
   options.dataDir = data.path().string();
   options.assetsDir = OSTRAK_ASSETS_DIR;
-  ASSERT_EQ(engine::Application::Configure(options, OSTRAK_ASSETS_DIR), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(options, OSTRAK_ASSETS_DIR)));
   engine::Assets::SetRoot(OSTRAK_ASSETS_DIR);
   Ostrak::PreferenceStore::UseFolder(data.path());
   world.sceneManager().SetBuildList({"Scenes/Boot.json", "Scenes/PinPull_1.json", "Scenes/PinPull_2.json",

@@ -17,8 +17,8 @@ using engine::SceneObject;
 
 AnimationCurve ReadCurve(const std::string& json) {
   AnimationCurve curve;
-  const auto error = engine::FromJsonText(json, curve);
-  EXPECT_FALSE(error) << *error;
+  const engine::Status read = engine::FromJsonText(json, curve);
+  EXPECT_TRUE(read) << read.error();
   return curve;
 }
 

@@ -101,9 +101,9 @@ TEST(WavDecoderTest, DecodesEverySupportedSampleFormatToFloats) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string error;
-    const auto clip = DecodeWav(Wav(c.shape, c.data), error);
-    ASSERT_TRUE(clip) << error;
+    const auto decoded = DecodeWav(Wav(c.shape, c.data));
+    ASSERT_TRUE(decoded) << decoded.error();
+    const auto& clip = *decoded;
     EXPECT_EQ(clip->channels(), c.shape.channels);
     EXPECT_EQ(clip->frequency(), 8000);
     EXPECT_EQ(clip->data(), c.expected);
@@ -116,11 +116,10 @@ TEST(WavDecoderTest, SkipsOtherChunksIncludingOddSizedOnesAndKnowsTheLength) {
   PutChunk(chunks, "LIST", {'a', 'b', 'c'});
   PutChunk(chunks, "fmt ", FormatChunk({.frequency = 4}));
   PutChunk(chunks, "data", std::vector<uint8_t>(12, 0));
-  std::string error;
-  const auto clip = DecodeWav(Riff(chunks), error);
-  ASSERT_TRUE(clip) << error;
-  EXPECT_EQ(clip->samples(), 6);
-  EXPECT_DOUBLE_EQ(clip->length(), 1.5);
+  const auto clip = DecodeWav(Riff(chunks));
+  ASSERT_TRUE(clip) << clip.error();
+  EXPECT_EQ((*clip)->samples(), 6);
+  EXPECT_DOUBLE_EQ((*clip)->length(), 1.5);
 }
 
 TEST(WavDecoderTest, RejectsMalformedFilesWithTheReason) {
@@ -168,9 +167,9 @@ TEST(WavDecoderTest, RejectsMalformedFilesWithTheReason) {
       {"partial frame", Wav({}, {0, 0, 0}), "the data chunk ends inside a sample frame"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(DecodeWav(c.bytes, error)) << c.name;
-    EXPECT_EQ(error, c.error) << c.name;
+    const auto refused = DecodeWav(c.bytes);
+    EXPECT_FALSE(refused) << c.name;
+    EXPECT_EQ(refused.error(), c.error) << c.name;
   }
 }
 

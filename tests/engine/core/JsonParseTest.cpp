@@ -47,30 +47,30 @@ TEST(JsonParse, DocumentsWithinTheLimitsParseAndOthersAreRefusedWithTheReason) {
       {"a number too large for a double", "[1e999999]", "malformed JSON"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    const auto document = engine::ParseJson(c.text, error);
+    const auto document = engine::ParseJson(c.text);
     if (c.fault) {
       EXPECT_FALSE(document) << c.name;
-      EXPECT_NE(error.find(c.fault), std::string::npos) << c.name << ": " << error;
+      EXPECT_NE(document.error().find(c.fault), std::string::npos) << c.name << ": " << document.error();
     } else {
-      EXPECT_TRUE(document) << c.name << ": " << error;
+      EXPECT_TRUE(document) << c.name << ": " << document.error();
     }
   }
 }
 
 TEST(JsonParse, TextLargerThanTheLimitIsRefusedUnread) {
-  std::string error;
-  EXPECT_FALSE(engine::ParseJson("[1, 2, 3]", error, {.maxBytes = 8}));
-  EXPECT_EQ(error, "document is 9 bytes, more than 8");
-  EXPECT_FALSE(engine::ParseJson(std::string(engine::JsonLimits::DEFAULT_MAX_BYTES + 1, ' '), error));
-  EXPECT_NE(error.find("more than"), std::string::npos);
+  const auto small = engine::ParseJson("[1, 2, 3]", {.maxBytes = 8});
+  EXPECT_FALSE(small);
+  EXPECT_EQ(small.error(), "document is 9 bytes, more than 8");
+  const auto large = engine::ParseJson(std::string(engine::JsonLimits::DEFAULT_MAX_BYTES + 1, ' '));
+  EXPECT_FALSE(large);
+  EXPECT_NE(large.error().find("more than"), std::string::npos);
 }
 
 TEST(JsonParse, RecordsFromOutsideTextGetTheSameRefusal) {
   JsonLimitProbe probe{"kept"};
-  const auto error = engine::FromJsonText("{\"name\": \"x\", \"extra\": " + NestedArrays(100000) + "}", probe);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(*error, "nested deeper than 256 levels");
+  const engine::Status read = engine::FromJsonText("{\"name\": \"x\", \"extra\": " + NestedArrays(100000) + "}", probe);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), "nested deeper than 256 levels");
   EXPECT_EQ(probe.name, "kept");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/World.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -77,8 +78,9 @@ class SceneLoadingTest : public ::testing::Test {
     assets.Write("Scenes/Level.json", kLevel);
     assets.Write("Prefabs/Thing.json", kThing);
     engine::Assets::SetRoot(assets.path());
-    engine::Layers::Load(engine::Json::parse(R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Item"]})"));
-    EXPECT_EQ(world.sceneManager().LoadBuildSettings(), "");
+    EXPECT_TRUE(testing_support::Succeeded(
+        engine::Layers::Load(engine::Json::parse(R"({"layers": ["Default", "", "", "", "", "UI", "", "", "Item"]})"))));
+    EXPECT_TRUE(testing_support::Succeeded(world.sceneManager().LoadBuildSettings()));
   }
   ~SceneLoadingTest() override { engine::Layers::Reset(); }
 
@@ -428,12 +430,12 @@ TEST(JsonRecordTest, WritesMembersInDeclarationOrderAndReadsPartialRecords) {
   tuning.names = {"a", "b"};
   EXPECT_EQ(engine::ToJsonText(tuning), R"({"speed":2.5,"names":["a","b"]})");
   Tuning read;
-  EXPECT_EQ(engine::FromJsonText(R"({"names": ["z"], "other": 1})", read), std::nullopt);
+  EXPECT_TRUE(engine::FromJsonText(R"({"names": ["z"], "other": 1})", read));
   EXPECT_EQ(read.speed, 1.f);
   EXPECT_EQ(read.names, std::vector<std::string>{"z"});
-  EXPECT_NE(engine::FromJsonText(R"({"speed": "fast"})", read), std::nullopt);
+  EXPECT_FALSE(engine::FromJsonText(R"({"speed": "fast"})", read));
   EXPECT_EQ(read.names, std::vector<std::string>{"z"}) << "a failed read leaves the record as it was";
-  EXPECT_NE(engine::FromJsonText("{oops", read), std::nullopt);
+  EXPECT_FALSE(engine::FromJsonText("{oops", read));
 }
 
 }  // namespace

@@ -236,9 +236,9 @@ TEST(DebugConsoleOverlay, AHeadlessRunKeepsNoImGuiStateAndStillRunsCommands) {
   engine::World world;
   engine::CommandLine options;
   options.headless = true;
-  std::string error;
-  const auto graphics = engine::StartGraphics(world, options, error);
-  ASSERT_TRUE(graphics) << error;
+  auto started = engine::StartGraphics(world, options);
+  ASSERT_TRUE(started) << started.error();
+  const auto graphics = std::move(started).value();
   auto* console = engine::SceneObject::Create("Terminal")->AddComponent<engine::DebugConsole>();
   console->Open(Form::SMALL);
   world.RunFrame(1.0 / 60);

@@ -67,11 +67,10 @@ TEST_F(ContactReportTest, FallingBodyLandsWithOneEnterThenStaysThenExitsWhenLift
 }
 
 TEST_F(ContactReportTest, TriggersOnNamedLayersFollowTheMatrix) {
-  ASSERT_EQ(PhysicsSettings::Load(Json::parse(R"({
+  ASSERT_TRUE(testing_support::Succeeded(PhysicsSettings::Load(Json::parse(R"({
     "ignoreLayerCollisions": [["Item", "Character"]],
     "layerCollidesOnlyWith": {"Ghost": ["Ground", "Wall"]}
-  })")),
-            "");
+  })"))));
   struct Case {
     const char* zoneLayer;
     const char* boxLayer;

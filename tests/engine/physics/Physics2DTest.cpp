@@ -266,7 +266,8 @@ TEST_F(Physics2DTest, KinematicBodiesMoveByTheirOwnVelocityAndGravityIsTheLevels
 }
 
 TEST_F(Physics2DTest, ALayerChangedAtRunTimeFiltersAtTheNextStep) {
-  ASSERT_EQ(physics::PhysicsSettings::Load(Json::parse(R"({"layerCollidesOnlyWith": {"Ghost": ["Wall"]}})")), "");
+  ASSERT_TRUE(testing_support::Succeeded(
+      physics::PhysicsSettings::Load(Json::parse(R"({"layerCollidesOnlyWith": {"Ghost": ["Wall"]}})"))));
   Floor({0, 0}, {20, 1});
   SceneObject& character = Character({0, 1.2f});
   auto* log = character.AddComponent<ContactRecorder>();

@@ -22,13 +22,12 @@ namespace {
 using PhysicsSettingsTest = PhysicsTestWorld;
 
 TEST_F(PhysicsSettingsTest, ReadsGravityLimitsAndTheMatrixByLayerName) {
-  ASSERT_EQ(PhysicsSettings::Load(Json::parse(R"({
+  ASSERT_TRUE(testing_support::Succeeded(PhysicsSettings::Load(Json::parse(R"({
     "gravity": [0, -15, 0], "gravity2D": [0, -5], "defaultMaxAngularVelocity": 3, "queriesHitTriggers": false,
     "solverIterations": 4, "velocityIterations2D": 6, "positionIterations2D": 8,
     "ignoreLayerCollisions": [["Item", "Character"]],
     "layerCollidesOnlyWith": {"Ghost": ["Ground", "Wall"]}
-  })")),
-            "");
+  })"))));
   const PhysicsSettings& settings = PhysicsSettings::Current();
   EXPECT_EQ(Physics::gravity(), glm::vec3(0, -15, 0));
   EXPECT_EQ(settings.gravity2D, glm::vec2(0, -5));
@@ -47,9 +46,8 @@ TEST_F(PhysicsSettingsTest, ReadsGravityLimitsAndTheMatrixByLayerName) {
 }
 
 TEST_F(PhysicsSettingsTest, RejectsUnusableDocumentsAndKeepsWhatWasThere) {
-  ASSERT_EQ(
-      PhysicsSettings::Load(Json::parse(R"({"gravity": [0, -2, 0], "ignoreLayerCollisions": [["Item", "Wall"]]})")),
-      "");
+  ASSERT_TRUE(testing_support::Succeeded(
+      PhysicsSettings::Load(Json::parse(R"({"gravity": [0, -2, 0], "ignoreLayerCollisions": [["Item", "Wall"]]})"))));
   struct Case {
     const char* document;
     const char* error;
@@ -68,7 +66,9 @@ TEST_F(PhysicsSettingsTest, RejectsUnusableDocumentsAndKeepsWhatWasThere) {
       {R"({"layerCollidesOnlyWith": {"Nowhere": []}})", "layerCollidesOnlyWith.Nowhere: \"Nowhere\" is not a layer"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PhysicsSettings::Load(Json::parse(c.document)), c.error) << c.document;
+    const Status refused = PhysicsSettings::Load(Json::parse(c.document));
+    EXPECT_FALSE(refused) << c.document;
+    EXPECT_EQ(refused.error(), c.error) << c.document;
     EXPECT_EQ(Physics::gravity(), glm::vec3(0, -2, 0));
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layer("Item"), Layer("Wall")));
   }
@@ -78,14 +78,14 @@ TEST_F(PhysicsSettingsTest, TheProjectFileLoadsAndAMissingOneKeepsTheDefaults) {
   Assets::SetRoot(OSTRAK_ASSETS_DIR);
   const auto layers = Assets::ReadText("ProjectSettings/Layers.json");
   ASSERT_TRUE(layers);
-  ASSERT_EQ(Layers::Load(Json::parse(*layers)), "");
-  EXPECT_EQ(PhysicsSettings::LoadProjectFile(), "");
+  ASSERT_TRUE(testing_support::Succeeded(Layers::Load(Json::parse(*layers))));
+  EXPECT_TRUE(testing_support::Succeeded(PhysicsSettings::LoadProjectFile()));
   EXPECT_EQ(PhysicsSettings::Current().defaultMaxAngularVelocity, 7);
   EXPECT_FALSE(LayerCollisionMatrix::Collides(Layer("Ghost"), Layer("Character")));
 
   PhysicsSettings::Reset();
   Assets::SetRoot(std::filesystem::temp_directory_path() / "ostrak-no-such-assets");
-  EXPECT_EQ(PhysicsSettings::LoadProjectFile(), "");
+  EXPECT_TRUE(testing_support::Succeeded(PhysicsSettings::LoadProjectFile()));
   EXPECT_EQ(Physics::gravity(), glm::vec3(0, -9.81f, 0));
 }
 
@@ -93,11 +93,11 @@ TEST(PhysicsStartupTest, StartsBothWorldsOrNoneWhenTheSettingsAreBad) {
   World world;
   Assets::SetRoot(OSTRAK_ASSETS_DIR);
   // The layer names come first: the physics settings name layers.
-  ASSERT_EQ(Layers::Load(Json::parse(*Assets::ReadText("ProjectSettings/Layers.json"))), "");
-  std::string error = "unset";
+  ASSERT_TRUE(testing_support::Succeeded(Layers::Load(Json::parse(*Assets::ReadText("ProjectSettings/Layers.json")))));
   {
-    PhysicsBackends backends = StartPhysics(world, error);
-    EXPECT_EQ(error, "");
+    auto started = StartPhysics(world);
+    ASSERT_TRUE(started) << started.error();
+    const PhysicsBackends backends = std::move(started).value();
     EXPECT_EQ(PhysicsSystem::Current(), backends.physics.get());
     EXPECT_EQ(physics2d::Physics2DSystem::Current(), backends.physics2d.get());
   }
@@ -107,10 +107,11 @@ TEST(PhysicsStartupTest, StartsBothWorldsOrNoneWhenTheSettingsAreBad) {
   std::filesystem::create_directories(root / "ProjectSettings");
   std::ofstream(root / "ProjectSettings" / "Physics.json") << R"({"gravity": "down"})";
   Assets::SetRoot(root);
-  const PhysicsBackends none = StartPhysics(world, error);
-  EXPECT_EQ(error, "ProjectSettings/Physics.json: gravity: expected 3 numbers");
-  EXPECT_FALSE(none.physics);
-  EXPECT_FALSE(none.physics2d);
+  const auto none = StartPhysics(world);
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error(), "ProjectSettings/Physics.json: gravity: expected 3 numbers");
+  EXPECT_EQ(PhysicsSystem::Current(), nullptr);
+  EXPECT_EQ(physics2d::Physics2DSystem::Current(), nullptr);
   std::filesystem::remove_all(root);
   PhysicsSettings::Reset();
   Layers::Reset();

@@ -24,7 +24,7 @@ PhysicsTestWorld::PhysicsTestWorld() {
   const Json layers = {{"layers",
                         {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Item", "Ghost",
                          "Character", "Ground", "Wall", "Obstacle", "Trigger", "DeadZone", "EndPoint", "Brush"}}};
-  EXPECT_EQ(Layers::Load(layers), "");
+  EXPECT_TRUE(testing_support::Succeeded(Layers::Load(layers)));
   PhysicsSettings::Reset();
   Physics::SetAutoSimulation(true);
   physics2d::Physics2D::SetAutoSimulation(true);

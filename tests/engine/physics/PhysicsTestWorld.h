@@ -13,6 +13,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics2d/CollisionListener2D.h"
+#include "support/Succeeded.h"
 
 namespace engine::physics2d {
 class Physics2DSystem;

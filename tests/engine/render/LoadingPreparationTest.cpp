@@ -16,6 +16,7 @@
 #include "engine/render/RecordingDevice.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(LoadingPreparation, ALoadingLevelsMaterialsAreGivenToTheDeviceBeforeItWakes
   testing::RecordingDevice device;
   PreparationWitness::device = &device;
   World world;
-  ASSERT_EQ(world.sceneManager().LoadBuildSettings(), "");
+  ASSERT_TRUE(testing_support::Succeeded(world.sceneManager().LoadBuildSettings()));
   world.sceneManager().SetActivationBudget({.objects = 1});
   world.sceneManager().SetAssetPreparer([&](Asset& asset) { device.PrepareAsset(asset); });
 

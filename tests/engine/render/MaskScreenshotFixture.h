@@ -64,9 +64,9 @@ class MaskScreenshot : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
     Assets::SetRoot(OSTRAK_ASSETS_DIR);
-    std::string error;
-    graphics = StartGraphics(world, CommandLine{}, error);
-    ASSERT_TRUE(graphics) << error;
+    auto started = StartGraphics(world, CommandLine{});
+    ASSERT_TRUE(started) << started.error();
+    graphics = std::move(started).value();
   }
   void TearDown() override { Assets::ClearCache(); }
 

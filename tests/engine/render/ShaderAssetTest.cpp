@@ -32,9 +32,9 @@ TEST_F(ShaderAssets, AShaderAssetCarriesItsStateFilesAndPropertyDefaults) {
                      {"name": "_Offset", "type": "Vector", "default": [1, 2]},
                      {"name": "_GlowTex", "type": "Texture", "default": "Noise"},
                      {"name": "_Plain", "type": "Color"}]})");
-  std::string error;
-  const auto shader = Shader::Resolve("Game/Shaders/Glow.shader", error);
-  ASSERT_TRUE(shader) << error;
+  const auto resolved = Shader::Resolve("Game/Shaders/Glow.shader");
+  ASSERT_TRUE(resolved) << resolved.error();
+  const std::shared_ptr<const engine::ShaderInfo>& shader = *resolved;
   EXPECT_EQ(shader->name, "Game/Shaders/Glow.shader");
   EXPECT_EQ(shader->renderQueue, 3100);
   EXPECT_EQ(shader->blend, BlendMode::Additive);
@@ -92,13 +92,13 @@ TEST_F(ShaderAssets, BrokenShaderAssetsAreRefusedNamingTheMember) {
     SCOPED_TRACE(text);
     folder.Write("S/Bad.shader", text);
     Assets::ClearCache();
-    std::string error;
-    EXPECT_FALSE(Shader::Resolve("S/Bad.shader", error));
-    EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+    const auto bad = Shader::Resolve("S/Bad.shader");
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.error().rfind(message, 0), 0u) << bad.error();
   }
-  std::string error;
-  EXPECT_FALSE(Shader::Resolve("S/Ok.frag", error));
-  EXPECT_EQ(error, "no shader \"S/Ok.frag\"");
+  const auto notAShader = Shader::Resolve("S/Ok.frag");
+  EXPECT_FALSE(notAShader);
+  EXPECT_EQ(notAShader.error(), "no shader \"S/Ok.frag\"");
 }
 
 TEST_F(ShaderAssets, TheStencilGameKeepsItsShadersInItsOwnFolder) {
@@ -124,11 +124,10 @@ TEST_F(ShaderAssets, TheStencilGameKeepsItsShadersInItsOwnFolder) {
     EXPECT_TRUE(material->shader().FindProperty(c.property));
     EXPECT_EQ(material->shader().blend, BlendMode::Alpha);
   }
-  std::string error;
-  const auto stencil = Shader::Resolve("Resources/Stencil/Shaders/Stencil.shader", error);
-  ASSERT_TRUE(stencil) << error;
-  EXPECT_EQ(stencil->FindProperty("_Color")->defaultValue, glm::vec4(0.93f, 0.93f, 0.95f, 1));
-  EXPECT_EQ(stencil->FindProperty("_MaskTex")->defaultTexture, "Black");
+  const auto stencil = Shader::Resolve("Resources/Stencil/Shaders/Stencil.shader");
+  ASSERT_TRUE(stencil) << stencil.error();
+  EXPECT_EQ((*stencil)->FindProperty("_Color")->defaultValue, glm::vec4(0.93f, 0.93f, 0.95f, 1));
+  EXPECT_EQ((*stencil)->FindProperty("_MaskTex")->defaultTexture, "Black");
 }
 
 TEST(ShaderSourceMaps, DriverLogsNameTheFileAndLineAtFault) {

@@ -27,9 +27,9 @@ class ShaderErrorScreenshot : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run -a)";
     Assets::SetRoot(assets.path());
-    std::string error;
-    graphics = StartGraphics(world, CommandLine{}, error);
-    ASSERT_TRUE(graphics) << error;
+    auto started = StartGraphics(world, CommandLine{});
+    ASSERT_TRUE(started) << started.error();
+    graphics = std::move(started).value();
   }
   void TearDown() override { Assets::ClearCache(); }
 

@@ -49,8 +49,8 @@ TEST(Texture, PngRoundTripKeepsRowsInPlace) {
   texture.SetPixel32(2, 1, {200, 100, 50, 255});
   testing_support::TempFolder folder;
   const auto file = folder.path() / "roundtrip.png";
-  std::string error;
-  ASSERT_TRUE(ImageCodec::WritePng(file, 3, 2, texture.data(), error)) << error;
+  const engine::Status written = ImageCodec::WritePng(file, 3, 2, texture.data());
+  ASSERT_TRUE(written) << written.error();
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Texture2D loaded;

@@ -26,9 +26,9 @@ class HeadlessScene : public ::testing::Test {
   void SetUp() override {
     CommandLine options;
     options.headless = true;
-    std::string error;
-    graphics = StartGraphics(world, options, error);
-    ASSERT_TRUE(graphics) << error;
+    auto started = StartGraphics(world, options);
+    ASSERT_TRUE(started) << started.error();
+    graphics = std::move(started).value();
   }
 
   void RunFrames(int count = 1) {

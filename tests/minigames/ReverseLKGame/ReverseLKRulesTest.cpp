@@ -23,6 +23,7 @@
 #include "minigames/ReverseLKGame/Solider.h"
 #include "minigames/ReverseLKGame/Zombie.h"
 #include "support/NetworkFrames.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 #include "tools/recognizergen/DigitStrokes.h"
 
@@ -70,7 +71,7 @@ class ReverseLKLevel {
     options.headless = true;
     options.dataDir = data.path().string();
     options.assetsDir = OSTRAK_ASSETS_DIR;
-    EXPECT_EQ(engine::Application::Configure(options, OSTRAK_ASSETS_DIR), "");
+    EXPECT_TRUE(testing_support::Succeeded(engine::Application::Configure(options, OSTRAK_ASSETS_DIR)));
     // The digit templates come from the packaged folder, read through web requests.
     coreSystems = engine::StartCoreSystems(world);
     engine::Scene& scene = world.CreateScene("ReverseLK");

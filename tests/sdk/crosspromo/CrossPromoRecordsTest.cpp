@@ -74,9 +74,9 @@ TEST(CrossPromoStoreLinkTest, TheStoreLinkCarriesTheCampaignAsATwiceEncodedRefer
 }
 
 TEST(CrossPromoPictureTest, PicturesAreCheckedBeforeTheyAreDecoded) {
-  std::string error;
-  const auto picture = CrossPromoPicture::Decode(PngBytes(512, 256), error);
-  ASSERT_TRUE(picture) << error;
+  const auto decoded = CrossPromoPicture::Decode(PngBytes(512, 256));
+  ASSERT_TRUE(decoded) << decoded.error();
+  const auto& picture = *decoded;
   EXPECT_EQ(picture->width(), 512);
   EXPECT_EQ(picture->height(), 256);
 
@@ -103,10 +103,10 @@ TEST(CrossPromoPictureTest, PicturesAreCheckedBeforeTheyAreDecoded) {
       {"truncated", truncated, ""},
   };
   for (const Case& c : cases) {
-    error.clear();
-    EXPECT_FALSE(CrossPromoPicture::Decode(c.bytes, error)) << c.name;
-    EXPECT_FALSE(error.empty()) << c.name;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    const auto refused = CrossPromoPicture::Decode(c.bytes);
+    EXPECT_FALSE(refused) << c.name;
+    EXPECT_FALSE(refused.error().empty()) << c.name;
+    EXPECT_NE(refused.error().find(c.reason), std::string::npos) << c.name << ": " << refused.error();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/nativeads/NativeAdNetwork.h"
 #include "support/Screenshots.h"
+#include "support/Succeeded.h"
 
 namespace crosspromo_test {
 namespace {
@@ -31,10 +32,10 @@ class CrossPromoScreenshotTest : public CrossPromoTest {
     engine::CommandLine commandLine;
     commandLine.dataDir = data_.path().string();
     commandLine.assetsDir = OSTRAK_ASSETS_DIR;
-    ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
-    std::string error;
-    graphics_ = engine::StartGraphics(engine::World::Current(), commandLine, error);
-    ASSERT_TRUE(graphics_) << error;
+    ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
+    auto started = engine::StartGraphics(engine::World::Current(), commandLine);
+    ASSERT_TRUE(started) << started.error();
+    graphics_ = std::move(started).value();
     engine::SceneObject& camera = *engine::SceneObject::Create("Main Camera");
     auto* view = camera.AddComponent<engine::Camera>();
     view->SetMainCamera(true);

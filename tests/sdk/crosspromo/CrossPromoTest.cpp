@@ -22,6 +22,7 @@
 #include "sdk/DeviceInfo.h"
 #include "sdk/PreferenceStore.h"
 #include "support/NetworkFrames.h"
+#include "support/Succeeded.h"
 
 namespace crosspromo_test {
 
@@ -44,8 +45,8 @@ std::string PngBytes(int width, int height) {
   }
   testing_support::TempFolder folder;
   const auto file = folder.path() / "picture.png";
-  std::string error;
-  if (!engine::ImageCodec::WritePng(file, width, height, rgba, error)) throw std::runtime_error(error);
+  if (const engine::Status written = engine::ImageCodec::WritePng(file, width, height, rgba); !written)
+    throw std::runtime_error(written.error());
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -63,7 +64,7 @@ void CrossPromoTest::SetUp() {
   commandLine.headless = true;
   commandLine.dataDir = data_.path().string();
   commandLine.assetsDir = OSTRAK_ASSETS_DIR;
-  ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
   Ostrak::PreferenceStore::UseFolder(data_.path());
   Ostrak::DeviceInfo::Instance().ResetForTests();
   Platform::MainThreadQueue::DropPending();
@@ -104,11 +105,11 @@ bool CrossPromoTest::RunUntil(const std::function<bool()>& done, std::chrono::mi
 }
 
 std::shared_ptr<Ostrak::GameInfo> CrossPromoTest::GameInfoFor(const std::string& baseAddress) const {
-  std::string error;
-  auto info = Ostrak::GameInfo::LoadForRun(error);
-  if (!info) throw std::runtime_error(error);
-  if (auto overrideError = info->ApplyOverrides(R"({"apiURL": ")" + Base64(baseAddress) + R"("})"))
-    throw std::runtime_error(*overrideError);
+  auto loaded = Ostrak::GameInfo::LoadForRun();
+  if (!loaded) throw std::runtime_error(loaded.error());
+  auto info = std::move(loaded).value();
+  if (const engine::Status applied = info->ApplyOverrides(R"({"apiURL": ")" + Base64(baseAddress) + R"("})"); !applied)
+    throw std::runtime_error(applied.error());
   return info;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/render/Texture2D.h"
+#include "support/Succeeded.h"
 #include "support/TempFolder.h"
 
 namespace crosspromo_test {
@@ -66,7 +67,7 @@ TEST_F(PackagedPromotionTest, WithoutPackagedFilesThereIsNoDefault) {
   commandLine.headless = true;
   commandLine.dataDir = data_.path().string();
   commandLine.assetsDir = assets.path().string();
-  ASSERT_EQ(engine::Application::Configure(commandLine, assets.path()), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, assets.path())));
   LoadDefault();
   EXPECT_FALSE(promo().HasDefaultCrossPromo());
 }
@@ -80,7 +81,7 @@ TEST(PromotionToolTest, TheToolWritesTheAnswerTextAndASheetCutAtItsResolution) {
   const auto [code, output] = RunTool(source.string() + " " + data.string() + " " + image.string());
   ASSERT_EQ(code, 0) << output;
   CrossPromoResponse written;
-  ASSERT_FALSE(engine::FromJsonText(ReadFile(data), written));
+  ASSERT_TRUE(engine::FromJsonText(ReadFile(data), written));
   EXPECT_EQ(written.name, "Tiny Tower");
   EXPECT_EQ(written.campaignId, "launch");
   engine::Texture2D sheet;

@@ -35,7 +35,7 @@ int RunTool(const std::filesystem::path& source, const std::filesystem::path& ou
 
 TEST(DefaultConfigTest, ThePackagedDefaultHoldsItsSource) {
   Ostrak::GameConfig fromSource;
-  ASSERT_FALSE(engine::FromJsonText(ReadText(DEFAULT_SOURCE), fromSource));
+  ASSERT_TRUE(engine::FromJsonText(ReadText(DEFAULT_SOURCE), fromSource));
   const auto packaged = Ostrak::Utils::LoadFileFullPath<Ostrak::GameConfig>(std::filesystem::path(OSTRAK_ASSETS_DIR) /
                                                                             "StreamingAssets/Config/data.bin");
   EXPECT_EQ(packaged, fromSource);

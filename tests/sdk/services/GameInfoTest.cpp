@@ -4,6 +4,7 @@
 #include "engine/app/CommandLine.h"
 #include "sdk/GameInfo.h"
 #include "sdk/services/ServicesTest.h"
+#include "support/Succeeded.h"
 
 namespace services_test {
 namespace {
@@ -13,20 +14,20 @@ using Ostrak::GameInfo;
 class GameInfoTest : public ServicesTest {
  protected:
   // The run's GameInfo with this --game-info file.
-  std::shared_ptr<GameInfo> LoadWith(const std::string& overrideFile, std::string& error) {
+  engine::Expected<std::shared_ptr<GameInfo>> LoadWith(const std::string& overrideFile) {
     engine::CommandLine commandLine;
     commandLine.headless = true;
     commandLine.dataDir = dataDir().string();
     commandLine.gameInfoFile = overrideFile;
-    EXPECT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
-    return GameInfo::LoadForRun(error);
+    EXPECT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
+    return GameInfo::LoadForRun();
   }
 };
 
 TEST_F(GameInfoTest, TheShippedAssetDescribesTheBuildAndTheBackend) {
-  std::string error;
-  const auto info = LoadWith("", error);
-  ASSERT_TRUE(info) << error;
+  const auto loaded = LoadWith("");
+  ASSERT_TRUE(loaded) << loaded.error();
+  const auto& info = *loaded;
   EXPECT_EQ(info->APIAddress("game/config"), "http://127.0.0.1:8080/game/config");
   EXPECT_EQ(info->remoteConfigAPI, "game/config");
   EXPECT_EQ(info->buildNumber, "1");
@@ -36,9 +37,9 @@ TEST_F(GameInfoTest, TheShippedAssetDescribesTheBuildAndTheBackend) {
 TEST_F(GameInfoTest, TheGameInfoFileReplacesTheMembersItNames) {
   const auto file = data_.Write(
       "game-info.json", R"({"apiURL": ")" + Base64("http://127.0.0.1:9000/") + R"(", "ostrakToken": "other-token"})");
-  std::string error;
-  const auto info = LoadWith(file.string(), error);
-  ASSERT_TRUE(info) << error;
+  const auto loaded = LoadWith(file.string());
+  ASSERT_TRUE(loaded) << loaded.error();
+  const auto& info = *loaded;
   EXPECT_EQ(info->APIAddress("player/auth"), "http://127.0.0.1:9000/player/auth");
   EXPECT_EQ(info->ostrakToken, "other-token");
   EXPECT_EQ(info->buildNumber, "1") << "members not named stay";
@@ -58,20 +59,20 @@ TEST_F(GameInfoTest, AnUnusableGameInfoFileIsRefusedWithItsReason) {
   };
   for (const Case& c : cases) {
     const auto file = data_.Write(std::string(c.name) + ".json", c.content);
-    std::string error;
-    EXPECT_FALSE(LoadWith(file.string(), error)) << c.name;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    const auto refused = LoadWith(file.string());
+    EXPECT_FALSE(refused) << c.name;
+    EXPECT_NE(refused.error().find(c.reason), std::string::npos) << c.name << ": " << refused.error();
   }
-  std::string error;
-  EXPECT_FALSE(LoadWith((dataDir() / "absent.json").string(), error));
-  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  const auto absent = LoadWith((dataDir() / "absent.json").string());
+  EXPECT_FALSE(absent);
+  EXPECT_NE(absent.error().find("cannot read"), std::string::npos) << absent.error();
 }
 
 TEST_F(GameInfoTest, ARefusedOverrideChangesNothing) {
   GameInfo info;
   info.ostrakToken = "kept";
   info.buildNumber = "4";
-  EXPECT_TRUE(info.ApplyOverrides(R"({"ostrakToken": "new", "buildNumber": 5})"));
+  EXPECT_FALSE(info.ApplyOverrides(R"({"ostrakToken": "new", "buildNumber": 5})"));
   EXPECT_EQ(info.ostrakToken, "kept");
   EXPECT_EQ(info.buildNumber, "4");
 }

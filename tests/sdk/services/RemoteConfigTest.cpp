@@ -42,8 +42,8 @@ std::string ReadSource(const std::filesystem::path& relativePath) {
 
 GameConfig Parse(const std::string& json) {
   GameConfig config;
-  const auto error = engine::FromJsonText(json, config);
-  EXPECT_FALSE(error) << *error;
+  const engine::Status read = engine::FromJsonText(json, config);
+  EXPECT_TRUE(read) << read.error();
   return config;
 }
 

@@ -13,6 +13,7 @@
 #include "sdk/PreferenceStore.h"
 #include "support/NetworkFrames.h"
 #include "support/ServiceReset.h"
+#include "support/Succeeded.h"
 
 OSTRAK_REGISTER(services_test::RoutineHost, "ServicesTest.RoutineHost") { type.Base<engine::Component>(); }
 
@@ -49,7 +50,7 @@ void ServicesTest::StartRun() {
   commandLine.headless = true;
   commandLine.dataDir = dataDir().string();
   commandLine.assetsDir = OSTRAK_ASSETS_DIR;
-  ASSERT_EQ(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR), "");
+  ASSERT_TRUE(testing_support::Succeeded(engine::Application::Configure(commandLine, OSTRAK_ASSETS_DIR)));
   Ostrak::PreferenceStore::UseFolder(dataDir());
 
   testing_support::ResetServicesAndStandIns();
@@ -89,11 +90,11 @@ bool ServicesTest::RunRoutine(engine::Routine routine, std::chrono::milliseconds
 }
 
 std::shared_ptr<Ostrak::GameInfo> ServicesTest::GameInfoFor(const std::string& baseAddress) const {
-  std::string error;
-  auto info = Ostrak::GameInfo::LoadForRun(error);
-  if (!info) throw std::runtime_error(error);
-  if (auto overrideError = info->ApplyOverrides(R"({"apiURL": ")" + Base64(baseAddress) + R"("})"))
-    throw std::runtime_error(*overrideError);
+  auto loaded = Ostrak::GameInfo::LoadForRun();
+  if (!loaded) throw std::runtime_error(loaded.error());
+  auto info = std::move(loaded).value();
+  if (const engine::Status applied = info->ApplyOverrides(R"({"apiURL": ")" + Base64(baseAddress) + R"("})"); !applied)
+    throw std::runtime_error(applied.error());
   return info;
 }
 

@@ -30,8 +30,8 @@ TEST_F(UtilsTextureTest, APictureArrivesDecoded) {
   // Two by one: red on the left, half-transparent blue on the right.
   const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 128};
   const auto file = dataDir() / "promo.png";
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::WritePng(file, 2, 1, rgba, error)) << error;
+  const engine::Status written = engine::ImageCodec::WritePng(file, 2, 1, rgba);
+  ASSERT_TRUE(written) << written.error();
   const auto texture = Download(engine::FileUrlFromPath(file));
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetPixel32(0, 0), (engine::Color32{255, 0, 0, 255}));

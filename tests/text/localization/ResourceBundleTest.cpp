@@ -37,9 +37,9 @@ std::vector<ResourceBundleEntry> SmallBundle() {
 
 TEST(ResourceBundle, TheGamesCjkBundleHoldsTheFontAndItsMaterialsUnderLowerCaseNames) {
   const std::string bytes = BuiltFile("StreamingAssets/Fonts/CJK");
-  std::string error;
-  auto bundle = ResourceBundle::LoadFromMemory(bytes, error);
-  ASSERT_TRUE(bundle) << error;
+  auto loaded = ResourceBundle::LoadFromMemory(bytes);
+  ASSERT_TRUE(loaded) << loaded.error();
+  auto bundle = std::move(loaded).value();
   EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"cjkfont", "cjkfont_regular", "cjkfont_outline"}));
   auto font = bundle->LoadAsset<engine::Font>("cjkfont");
   ASSERT_TRUE(font);
@@ -52,9 +52,9 @@ TEST(ResourceBundle, TheGamesCjkBundleHoldsTheFontAndItsMaterialsUnderLowerCaseN
 }
 
 TEST(ResourceBundle, AssetsAreMadeOnceAndOutliveTheUnloadedBundle) {
-  std::string error;
-  auto bundle = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(SmallBundle()), error);
-  ASSERT_TRUE(bundle) << error;
+  auto loaded = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(SmallBundle()));
+  ASSERT_TRUE(loaded) << loaded.error();
+  auto bundle = std::move(loaded).value();
   auto font = bundle->LoadAsset<engine::Font>("font");
   ASSERT_TRUE(font);
   EXPECT_EQ(bundle->LoadAsset("font"), font);
@@ -78,9 +78,9 @@ TEST(ResourceBundle, AssetsThatCannotBeMadeAreReportedByName) {
       {"garbage font", "Font", "", "not a font"},
       {"no material", "Font", "missing", BuiltFile("Fonts/DejaVuSans.ttf")},
   };
-  std::string error;
-  auto bundle = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(entries), error);
-  ASSERT_TRUE(bundle) << error;
+  auto loaded = ResourceBundle::LoadFromMemory(ResourceBundleFile::Write(entries));
+  ASSERT_TRUE(loaded) << loaded.error();
+  auto bundle = std::move(loaded).value();
   testing_support::LogCapture log;
   for (const auto& entry : entries) {
     EXPECT_FALSE(bundle->LoadAsset(entry.name)) << entry.name;
@@ -132,9 +132,9 @@ TEST(ResourceBundle, DamagedFilesAreRefusedWithTheReason) {
        "asset 1 has an empty or repeated name \"a\""},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ResourceBundle::LoadFromMemory(c.bytes, error)) << c.name;
-    EXPECT_EQ(error, c.reason) << c.name;
+    const auto refused = ResourceBundle::LoadFromMemory(c.bytes);
+    EXPECT_FALSE(refused) << c.name;
+    EXPECT_EQ(refused.error(), c.reason) << c.name;
   }
 }
 

@@ -29,8 +29,8 @@ void WriteFakeFrame(const std::filesystem::path& file, FakeFrame frame) {
   Picture picture(216, 468, frame.bottom);
   picture.FillRect(0, 0, 216, 234, frame.top);
   const engine::DecodedImage image = picture.ToDecoded();
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::WritePng(file, image.width, image.height, image.rgba, error)) << error;
+  const engine::Status written = engine::ImageCodec::WritePng(file, image.width, image.height, image.rgba);
+  ASSERT_TRUE(written) << written.error();
 }
 
 bool Near(Colour a, Colour b) {

@@ -38,9 +38,10 @@ TEST(GalleryScriptTest, PlaysTheNamedLevelsAndWritesTheirSheetPageAndFrames) {
   EXPECT_NE(run.output.find("level 1 of 2: PinPull_1 WIN"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("level 2 of 2: HexDrop_1 WIN"), std::string::npos) << run.output;
 
-  engine::DecodedImage sheet;
-  std::string error;
-  ASSERT_TRUE(engine::ImageCodec::Decode(FileText(out / "contact-sheet.png"), sheet, error)) << error;
+  const engine::Expected<engine::DecodedImage> decoded =
+      engine::ImageCodec::Decode(FileText(out / "contact-sheet.png"));
+  ASSERT_TRUE(decoded) << decoded.error();
+  const engine::DecodedImage& sheet = *decoded;
   EXPECT_EQ(sheet.width, 848) << "two cells side by side";
   EXPECT_EQ(sheet.height, 490);
   const std::string page = FileText(out / "index.html");

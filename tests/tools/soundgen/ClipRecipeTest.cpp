@@ -80,9 +80,9 @@ TEST(SoundGenClipRecipe, ClipsHaveTheirPitchesAndDurations) {
   const double expectedHz[] = {440.0, 523.25, 659.26};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    std::string error;
-    const WavFile wav = ParseWav(EncodeWav(RenderClip(set.clips[static_cast<std::size_t>(i)])), error);
-    ASSERT_EQ(error, "");
+    const auto read = ParseWav(EncodeWav(RenderClip(set.clips[static_cast<std::size_t>(i)])));
+    ASSERT_TRUE(read) << read.error();
+    const WavFile& wav = *read;
     // One beat at 60 per minute is held a second; the flute rings out briefly after it.
     EXPECT_GE(wav.Seconds(), 1.0);
     EXPECT_LE(wav.Seconds(), 2.0);
@@ -170,9 +170,9 @@ TEST(SoundGenClipRecipe, ShippedRecipesAreBuiltIntoTheAssets) {
     const ClipSet set = ReadClipSet(entry.path());
     ++sets;
     for (const ClipRecipe& clip : set.clips) {
-      std::string error;
-      const WavFile wav = ReadWav(fs::path(OSTRAK_ASSETS_DIR) / set.AssetPath(clip), error);
-      EXPECT_EQ(error, "") << set.AssetPath(clip);
+      const auto read = ReadWav(fs::path(OSTRAK_ASSETS_DIR) / set.AssetPath(clip));
+      EXPECT_TRUE(read) << set.AssetPath(clip) << ": " << read.error();
+      const WavFile wav = read.value_or(WavFile());
       EXPECT_GT(wav.Seconds(), 0.3) << set.AssetPath(clip);
     }
   }

@@ -146,9 +146,9 @@ TEST(GeneratedSounds, LeavesNoHalfWrittenFilesBehind) {
 class GeneratedSound : public ::testing::TestWithParam<ExpectedSound> {
  protected:
   void SetUp() override {
-    std::string error;
-    wav_ = ReadWav(AUDIO_DIR / (std::string(GetParam().name) + ".wav"), error);
-    ASSERT_EQ(error, "") << GetParam().name;
+    const auto read = ReadWav(AUDIO_DIR / (std::string(GetParam().name) + ".wav"));
+    ASSERT_TRUE(read) << GetParam().name << ": " << read.error();
+    wav_ = *read;
     ASSERT_FALSE(wav_.samples.empty());
   }
   WavFile wav_;

@@ -26,34 +26,23 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-WavFile ReadWav(const std::filesystem::path& path, std::string& error) {
-  if (!std::filesystem::exists(path)) {
-    error = "missing " + path.string();
-    return {};
-  }
-  return ParseWav(ReadFileBytes(path), error);
+engine::Expected<WavFile> ReadWav(const std::filesystem::path& path) {
+  if (!std::filesystem::exists(path)) return engine::Expected<WavFile>::Fail("missing " + path.string());
+  return ParseWav(ReadFileBytes(path));
 }
 
-WavFile ParseWav(const std::vector<std::uint8_t>& bytes, std::string& error) {
+engine::Expected<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes) {
+  using Parsed = engine::Expected<WavFile>;
   WavFile wav;
-  error.clear();
-  if (bytes.size() < 12 || !TagAt(bytes, 0, "RIFF") || !TagAt(bytes, 8, "WAVE")) {
-    error = "not a RIFF/WAVE file";
-    return wav;
-  }
-  if (U32At(bytes, 4) != bytes.size() - 8) {
-    error = "RIFF size does not match the file";
-    return wav;
-  }
+  if (bytes.size() < 12 || !TagAt(bytes, 0, "RIFF") || !TagAt(bytes, 8, "WAVE"))
+    return Parsed::Fail("not a RIFF/WAVE file");
+  if (U32At(bytes, 4) != bytes.size() - 8) return Parsed::Fail("RIFF size does not match the file");
   bool haveFormat = false;
   std::size_t at = 12;
   while (at + 8 <= bytes.size()) {
     const std::uint32_t size = U32At(bytes, at + 4);
     const std::size_t body = at + 8;
-    if (body + size > bytes.size()) {
-      error = "chunk runs past the end of the file";
-      return wav;
-    }
+    if (body + size > bytes.size()) return Parsed::Fail("chunk runs past the end of the file");
     if (TagAt(bytes, at, "fmt ") && size >= 16) {
       wav.format = U16At(bytes, body);
       wav.channels = U16At(bytes, body + 2);
@@ -63,18 +52,15 @@ WavFile ParseWav(const std::vector<std::uint8_t>& bytes, std::string& error) {
       wav.bitsPerSample = U16At(bytes, body + 14);
       haveFormat = true;
     } else if (TagAt(bytes, at, "data")) {
-      if (!haveFormat || wav.bitsPerSample != 16 || size % 2 != 0) {
-        error = "data before a 16-bit format chunk";
-        return wav;
-      }
+      if (!haveFormat || wav.bitsPerSample != 16 || size % 2 != 0)
+        return Parsed::Fail("data before a 16-bit format chunk");
       wav.samples.resize(size / 2);
       for (std::size_t i = 0; i < wav.samples.size(); ++i) {
         wav.samples[i] = static_cast<std::int16_t>(U16At(bytes, body + 2 * i));
       }
-      return wav;
+      return Parsed::Ok(std::move(wav));
     }
     at = body + size + (size & 1);
   }
-  error = "no data chunk";
-  return wav;
+  return Parsed::Fail("no data chunk");
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Expected.h"
+
 struct WavFile {
   std::uint16_t format = 0;
   std::uint16_t channels = 0;
@@ -17,8 +19,8 @@ struct WavFile {
   double Seconds() const { return sampleRate == 0 ? 0.0 : static_cast<double>(samples.size()) / sampleRate; }
 };
 
-// Empty `error` on success; otherwise what is wrong with the file.
-WavFile ReadWav(const std::filesystem::path& path, std::string& error);
-WavFile ParseWav(const std::vector<std::uint8_t>& bytes, std::string& error);
+// The file, or what is wrong with it.
+engine::Expected<WavFile> ReadWav(const std::filesystem::path& path);
+engine::Expected<WavFile> ParseWav(const std::vector<std::uint8_t>& bytes);
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);

@@ -11,9 +11,9 @@ using SoundGen::Signal;
 TEST(SoundGenWavWriter, WritesA16BitMonoPcmHeaderThatDescribesTheData) {
   const std::vector<std::uint8_t> bytes = EncodeWav(Signal(441, 0.25f));
   ASSERT_EQ(bytes.size(), 44u + 441u * 2u);
-  std::string error;
-  const WavFile wav = ParseWav(bytes, error);
-  ASSERT_EQ(error, "");
+  const auto read = ParseWav(bytes);
+  ASSERT_TRUE(read) << read.error();
+  const WavFile& wav = *read;
   EXPECT_EQ(wav.format, 1);
   EXPECT_EQ(wav.channels, 1);
   EXPECT_EQ(wav.sampleRate, 44100u);
@@ -35,9 +35,9 @@ TEST(SoundGenWavWriter, RoundsSamplesAndHoldsOverflowAtFullScaleInsteadOfWrappin
   for (const Case& c : cases) {
     signal.push_back(c.in);
   }
-  std::string error;
-  const WavFile wav = ParseWav(EncodeWav(signal), error);
-  ASSERT_EQ(error, "");
+  const auto read = ParseWav(EncodeWav(signal));
+  ASSERT_TRUE(read) << read.error();
+  const WavFile& wav = *read;
   ASSERT_EQ(wav.samples.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(wav.samples[i], cases[i].out) << "input " << cases[i].in;
@@ -45,10 +45,9 @@ TEST(SoundGenWavWriter, RoundsSamplesAndHoldsOverflowAtFullScaleInsteadOfWrappin
 }
 
 TEST(SoundGenWavWriter, AnEmptySoundIsStillAWellFormedFile) {
-  std::string error;
-  const WavFile wav = ParseWav(EncodeWav({}), error);
-  EXPECT_EQ(error, "");
-  EXPECT_TRUE(wav.samples.empty());
+  const auto read = ParseWav(EncodeWav({}));
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_TRUE(read->samples.empty());
 }
 
 }  // namespace

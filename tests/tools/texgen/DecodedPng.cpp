@@ -6,24 +6,19 @@
 #include <fstream>
 #include <iterator>
 
-DecodedPng DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
+engine::Expected<DecodedPng> DecodePng(const std::vector<std::uint8_t>& bytes) {
+  using Decoded = engine::Expected<DecodedPng>;
   DecodedPng png;
   static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < sizeof(SIGNATURE) || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin())) {
-    error = "no PNG signature";
-    return png;
-  }
+  if (bytes.size() < sizeof(SIGNATURE) || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), bytes.begin()))
+    return Decoded::Fail("no PNG signature");
   int channels = 0;
   stbi_uc* pixels =
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &png.width, &png.height, &channels, 4);
-  if (pixels == nullptr) {
-    error = stbi_failure_reason() != nullptr ? stbi_failure_reason() : "undecodable";
-    return png;
-  }
+  if (pixels == nullptr) return Decoded::Fail(stbi_failure_reason() != nullptr ? stbi_failure_reason() : "undecodable");
   png.rgba.assign(pixels, pixels + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 4);
   stbi_image_free(pixels);
-  error.clear();
-  return png;
+  return Decoded::Ok(std::move(png));
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Expected.h"
+
 struct DecodedPng {
   int width = 0;
   int height = 0;
@@ -20,8 +22,8 @@ struct DecodedPng {
   }
 };
 
-// Empty `error` on success; otherwise why the bytes are not a PNG picture.
-DecodedPng DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error);
+// The picture, or why the bytes are not a PNG picture.
+engine::Expected<DecodedPng> DecodePng(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 
 // The assets root the build generated into, and its texture manifest.

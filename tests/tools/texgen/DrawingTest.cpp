@@ -128,9 +128,9 @@ TEST(TexGenPng, DecodesBackToTheSamePixels) {
   image.Set(0, 0, {1, 0, 0, 1});
   image.Set(6, 2, {0.2f, 0.4f, 0.6f, 0.5f});
   const auto png = EncodePng(image);
-  std::string error;
-  const DecodedPng decoded = DecodePng(png, error);
-  ASSERT_TRUE(error.empty()) << error;
+  const auto read = DecodePng(png);
+  ASSERT_TRUE(read) << read.error();
+  const DecodedPng& decoded = *read;
   ASSERT_EQ(decoded.width, 7);
   ASSERT_EQ(decoded.height, 3);
   EXPECT_EQ(decoded.rgba, image.ToRgba8());

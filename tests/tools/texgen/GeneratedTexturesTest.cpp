@@ -22,11 +22,10 @@ TEST(TexGenOutput, EveryEntryIsAPngOfTheStatedSize) {
     const std::string file = entry.at("file");
     const auto bytes = ReadBytes(AssetsRoot() / file);
     ASSERT_FALSE(bytes.empty()) << file << " is missing";
-    std::string error;
-    const DecodedPng png = DecodePng(bytes, error);
-    ASSERT_TRUE(error.empty()) << file << ": " << error;
-    EXPECT_EQ(png.width, entry.at("width").get<int>()) << file;
-    EXPECT_EQ(png.height, entry.at("height").get<int>()) << file;
+    const auto png = DecodePng(bytes);
+    ASSERT_TRUE(png) << file << ": " << png.error();
+    EXPECT_EQ(png->width, entry.at("width").get<int>()) << file;
+    EXPECT_EQ(png->height, entry.at("height").get<int>()) << file;
   }
 }
 
@@ -84,9 +83,9 @@ TEST(TexGenOutput, SlicedSpritesHaveUniformMiddleColumns) {
       continue;
     }
     const std::string file = entry.at("file");
-    std::string error;
-    const DecodedPng png = DecodePng(ReadBytes(AssetsRoot() / file), error);
-    ASSERT_TRUE(error.empty()) << file;
+    const auto decoded = DecodePng(ReadBytes(AssetsRoot() / file));
+    ASSERT_TRUE(decoded) << file << ": " << decoded.error();
+    const DecodedPng& png = *decoded;
     // Compared as shown, colour weighted by alpha: a clear pixel's colour is never seen.
     const auto shown = [&](int x, int y, int c) {
       const std::uint8_t* p = png.Pixel(x, y);

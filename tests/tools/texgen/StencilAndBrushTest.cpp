@@ -10,10 +10,9 @@
 namespace {
 
 DecodedPng Load(const std::string& file) {
-  std::string error;
-  DecodedPng png = DecodePng(ReadBytes(AssetsRoot() / "Textures" / "Stencil" / file), error);
-  EXPECT_TRUE(error.empty()) << file << ": " << error;
-  return png;
+  auto png = DecodePng(ReadBytes(AssetsRoot() / "Textures" / "Stencil" / file));
+  EXPECT_TRUE(png) << file << ": " << png.error();
+  return std::move(png).value_or(DecodedPng());
 }
 
 class TexGenStencilMask : public ::testing::TestWithParam<const char*> {};

@@ -26,9 +26,9 @@ class UIEventRoutingTest : public ViewStackFixture {
     ViewStackFixture::SetUp();
     engine::CommandLine options;
     options.headless = true;
-    std::string error;
-    graphics = engine::StartGraphics(world, options, error);
-    ASSERT_TRUE(graphics) << error;
+    auto started = engine::StartGraphics(world, options);
+    ASSERT_TRUE(started) << started.error();
+    graphics = std::move(started).value();
     // The layer parents stand on one screen canvas, as in the boot scene.
     engine::SceneObject& canvas = *engine::SceneObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
