@@ -63,10 +63,9 @@ TEST(ExecutableTest, BadCommandLinesAreRefusedAndHelpListsEveryFlag) {
   EXPECT_EQ(RunGame("--no-such-flag").exitCode, 2);
   const RunResult help = RunGame("--help");
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* flag :
-       {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline", "--seed",
-        "--level", "--autoplay", "--input-script", "--record", "--report", "--frame-log", "--screenshot",
-        "--level-shots"})
+  for (const char* flag : {"--headless", "--frames", "--seconds", "--data-dir", "--assets", "--game-info", "--offline",
+                           "--seed", "--level", "--autoplay", "--input-script", "--record", "--report", "--frame-log",
+                           "--screenshot", "--level-shots"})
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.output.find("the complete assets root (default: the assets folder beside the executable)"),
             std::string::npos)
