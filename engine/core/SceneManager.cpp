@@ -17,6 +17,10 @@
 namespace engine {
 namespace {
 
+// How many of a loading level's assets do their slow part on workers at once: enough to keep the
+// main thread fed, few enough that only a handful of decoded pictures wait in memory.
+constexpr size_t kAssetsPreparedAhead = 3;
+
 // Runs on a loader thread: only file reading and JSON parsing happen here.
 std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, const std::string& path) {
   std::ifstream in(file, std::ios::binary);
@@ -129,9 +133,15 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
     world_.CloseScene(*next.scene);
     return true;
   }
-  for (; preparer_ && next.preparedAssets < next.loadedAssets.size(); ++next.preparedAssets) {
+  const std::vector<std::shared_ptr<Asset>>& assets = next.loadedAssets;
+  for (; preparer_ && next.preparedAssets < assets.size(); ++next.preparedAssets) {
     if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
-    preparer_(*next.loadedAssets[next.preparedAssets]);
+    // The next few assets do their slow part (decoding pictures) on workers meanwhile; one whose
+    // part is still running is waited for by ending the frame, not by blocking it.
+    const size_t ahead = std::min(assets.size(), next.preparedAssets + kAssetsPreparedAhead);
+    for (size_t i = next.preparedAssets + 1; i < ahead; ++i) (void)assets[i]->PrepareInBackground();
+    if (!assets[next.preparedAssets]->PrepareInBackground()) return false;
+    preparer_(*assets[next.preparedAssets]);
   }
   next.loadedAssets.clear();
   next.build->Activate();
