@@ -1,8 +1,10 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -137,10 +139,13 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
   for (; preparer_ && next.preparedAssets < assets.size(); ++next.preparedAssets) {
     if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
     // The next few assets do their slow part (decoding pictures) on workers meanwhile; one whose
-    // part is still running is waited for by ending the frame, not by blocking it.
+    // part is still running is waited for only while this frame's budget lasts.
     const size_t ahead = std::min(assets.size(), next.preparedAssets + kAssetsPreparedAhead);
     for (size_t i = next.preparedAssets + 1; i < ahead; ++i) (void)assets[i]->PrepareInBackground();
-    if (!assets[next.preparedAssets]->PrepareInBackground()) return false;
+    while (!assets[next.preparedAssets]->PrepareInBackground()) {
+      if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
     preparer_(*assets[next.preparedAssets]);
   }
   next.loadedAssets.clear();
