@@ -19,9 +19,10 @@
 namespace engine {
 namespace {
 
-// How many of a loading level's assets do their slow part on workers at once: enough to keep the
-// main thread fed, few enough that only a handful of decoded pictures wait in memory.
-constexpr size_t kAssetsPreparedAhead = 3;
+// How many of a loading level's assets do their slow part on workers at once: the one being
+// prepared and the next, which keeps the main thread fed while each worker's decoded copy (and
+// the allocator's memory of the thread that made it) stays a picture or two.
+constexpr size_t kAssetsPreparedAhead = 2;
 
 // Runs on a loader thread: only file reading and JSON parsing happen here.
 std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, const std::string& path) {
@@ -138,7 +139,7 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
   const std::vector<std::shared_ptr<Asset>>& assets = next.loadedAssets;
   for (; preparer_ && next.preparedAssets < assets.size(); ++next.preparedAssets) {
     if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
-    // The next few assets do their slow part (decoding pictures) on workers meanwhile; one whose
+    // The next asset does its slow part (decoding pictures) on a worker meanwhile; one whose
     // part is still running is waited for only while this frame's budget lasts.
     const size_t ahead = std::min(assets.size(), next.preparedAssets + kAssetsPreparedAhead);
     for (size_t i = next.preparedAssets + 1; i < ahead; ++i) (void)assets[i]->PrepareInBackground();
