@@ -348,8 +348,10 @@ engine::Routine GameView::UnloadRoutine(const engine::Scene* loaded) {
   for (engine::SceneObject* root : roots) root->SetActive(false);
   co_await engine::NextFrame();
   const auto unload = scenes.UnloadSceneAsync(previous);
+  while (!unload->isDone()) co_await engine::NextFrame();
+  // Only once the old level is gone are its pictures, meshes and materials unused.
   const auto release = engine::Resources::UnloadUnusedAssets();
-  while (!unload->isDone() || !release->isDone()) co_await engine::NextFrame();
+  while (!release->isDone()) co_await engine::NextFrame();
 }
 
 void GameView::TriggerDialog() {

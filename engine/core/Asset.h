@@ -17,6 +17,9 @@ class Asset : public Object {
   void SetAssetPath(std::string path) { assetPath_ = std::move(path); }
   // Checks that span several fields, run once a data asset's fields are read. Throws FieldError.
   virtual void AfterRead() {}
+  // Starts the slow part of making the asset ready for drawing (decoding a picture) on a worker
+  // thread, for a loading level; returns whether that part is done. Most assets have none.
+  virtual bool PrepareInBackground() const { return true; }
 
  private:
   std::string assetPath_;

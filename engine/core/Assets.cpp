@@ -1,6 +1,9 @@
 #include "engine/core/Assets.h"
 
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iterator>
 #include <map>
 #include <set>
@@ -171,12 +174,21 @@ void Assets::Put(const std::string& assetPath, std::shared_ptr<Asset> asset) {
 }
 
 int Assets::UnloadUnused() {
+  // An asset released can be what held the next one (a material its pictures, a font its
+  // material), so the sweep goes on until a pass frees nothing.
   int released = 0;
-  std::erase_if(SharedAssetState().cache, [&](const auto& entry) {
-    const bool unused = entry.second.use_count() == 1;
-    released += unused;
-    return unused;
-  });
+  for (bool freed = true; freed;) {
+    const size_t before = SharedAssetState().cache.size();
+    std::erase_if(SharedAssetState().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    const size_t gone = before - SharedAssetState().cache.size();
+    released += static_cast<int>(gone);
+    freed = gone > 0;
+  }
+#if defined(__GLIBC__)
+  // A level's pictures and meshes are large blocks in the middle of the heap (with a software
+  // renderer their device copies too); without a trim the allocator keeps their pages for ever.
+  if (released > 0) malloc_trim(0);
+#endif
   return released;
 }
 

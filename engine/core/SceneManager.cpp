@@ -1,8 +1,10 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,11 @@
 
 namespace engine {
 namespace {
+
+// How many of a loading level's assets do their slow part on workers at once: the one being
+// prepared and the next, which keeps the main thread fed while each worker's decoded copy (and
+// the allocator's memory of the thread that made it) stays a picture or two.
+constexpr size_t kAssetsPreparedAhead = 2;
 
 // Runs on a loader thread: only file reading and JSON parsing happen here.
 std::shared_ptr<const Json> ParseSceneFile(const std::filesystem::path& file, const std::string& path) {
@@ -127,9 +134,18 @@ bool SceneManager::ContinueActivation(Pending& next, const Stopwatch& frameClock
     world_.CloseScene(*next.scene);
     return true;
   }
-  for (; preparer_ && next.preparedAssets < next.loadedAssets.size(); ++next.preparedAssets) {
+  const std::vector<std::shared_ptr<Asset>>& assets = next.loadedAssets;
+  for (; preparer_ && next.preparedAssets < assets.size(); ++next.preparedAssets) {
     if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
-    preparer_(*next.loadedAssets[next.preparedAssets]);
+    // The next asset does its slow part (decoding pictures) on a worker meanwhile; one whose
+    // part is still running is waited for only while this frame's budget lasts.
+    const size_t ahead = std::min(assets.size(), next.preparedAssets + kAssetsPreparedAhead);
+    for (size_t i = next.preparedAssets + 1; i < ahead; ++i) (void)assets[i]->PrepareInBackground();
+    while (!assets[next.preparedAssets]->PrepareInBackground()) {
+      if (frameClock.Milliseconds() >= budget_.milliseconds) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    preparer_(*assets[next.preparedAssets]);
   }
   next.loadedAssets.clear();
   next.build->Activate();

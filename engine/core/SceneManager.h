@@ -5,9 +5,10 @@
 //
 // An allowed asynchronous load builds its objects over as many frames as its activation budget
 // asks (see SceneBuild), then hands each asset it loaded to the asset preparer (the graphics device
-// copies pictures ahead of their first draw), one at a time within the budget: what is on screen
-// stays there meanwhile, and the load is done in the frame whose creation hooks ran for the whole
-// scene.
+// copies pictures ahead of their first draw), one at a time within the budget, while the next one
+// does its slow part on a worker thread (Asset::PrepareInBackground: pictures decode there): what is
+// on screen stays there meanwhile, and the load is done in the frame whose creation hooks ran for
+// the whole scene.
 #include <functional>
 #include <future>
 #include <limits>

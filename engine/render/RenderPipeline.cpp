@@ -42,6 +42,30 @@ bool Visible(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
 
 bool IsTransparent(int queue) { return queue >= Shader::kAlphaTestQueue + 50; }
 
+glm::ivec4 ViewportPixels(const Camera& camera) {
+  const Rect pixels = camera.pixelRect();
+  return {static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
+          static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+}
+
+// A screen camera whose whole viewport a later screen camera clears to a colour or the sky shows
+// nothing: for the frames of a level swap the old level's camera sits under the new one's, and
+// drawing it would double the cost of those frames.
+bool HiddenByLaterCamera(const std::vector<Camera*>& cameras, size_t index) {
+  const glm::ivec4 covered = ViewportPixels(*cameras[index]);
+  for (size_t later = index + 1; later < cameras.size(); ++later) {
+    const Camera& camera = *cameras[later];
+    if (camera.targetTexture()) continue;
+    if (camera.clearFlags() != CameraClearFlags::SolidColor && camera.clearFlags() != CameraClearFlags::Skybox)
+      continue;
+    const glm::ivec4 cover = ViewportPixels(camera);
+    if (cover.x <= covered.x && cover.y <= covered.y && cover.x + cover.z >= covered.x + covered.z &&
+        cover.y + cover.w >= covered.y + covered.w)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void RenderPipeline::SortCommands(std::vector<DrawCommand>& commands, const glm::vec3& cameraPosition,
@@ -140,11 +164,9 @@ void RenderPipeline::DrawCamera(const Camera& camera, const std::vector<Renderer
   SortCommands(commands, position, forward, camera.orthographic());
   ResolveSpriteMasks(commands);
 
-  const Rect pixels = camera.pixelRect();
   PassSetup setup;
   setup.target = camera.targetTexture().get();
-  setup.viewport = {static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
-                    static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+  setup.viewport = ViewportPixels(camera);
   setup.clear = camera.clearFlags();
   setup.background = camera.backgroundColor();
   setup.view = view;
@@ -169,8 +191,12 @@ void RenderPipeline::RenderFrame(bool toScreen) {
   std::vector<Renderer*> renderers;
   for (Renderer* r : World::Current().Live<Renderer>()) renderers.push_back(r);
   const LightingState lighting = Lighting(renderers);
-  for (const Camera* camera : Camera::allCameras())
-    if (toScreen || camera->targetTexture()) DrawCamera(*camera, renderers, lighting);
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Camera& camera = *cameras[i];
+    const bool drawn = camera.targetTexture() || (toScreen && !HiddenByLaterCamera(cameras, i));
+    if (drawn) DrawCamera(camera, renderers, lighting);
+  }
 
   if (canvases_ && toScreen) {
     canvases_->CollectOverlayDraws(last_.overlay);

@@ -1,8 +1,9 @@
 #pragma once
 // One frame of drawing: every active camera in order collects the renderers of its layers, the
 // frame's immediate draws and the canvases it draws, sorts them and hands them to the device;
-// screen-space overlay canvases follow on top. The same work runs headless with the null device,
-// so culling, sorting, canvas layout and render-texture use behave alike in both modes.
+// screen-space overlay canvases follow on top. A screen camera whose viewport a later camera
+// clears whole is left out, as nothing it draws would show. The same work runs headless with the
+// null device, so culling, sorting, canvas layout and render-texture use behave alike in both modes.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -26,6 +27,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// The pixels of a picture file that measured width x height when it loaded.
+Expected<std::vector<uint8_t>> DecodeFile(const std::filesystem::path& file, int width, int height) {
+  using Decoded = Expected<std::vector<uint8_t>>;
+  const auto bytes = ReadFile(file);
+  if (!bytes) return Decoded::Fail("cannot read it any more");
+  Expected<DecodedImage> image = ImageCodec::Decode(*bytes);
+  if (!image) return Decoded::Fail(image.error());
+  if (image->width != width || image->height != height) return Decoded::Fail("its size changed since it was loaded");
+  return Decoded::Ok(std::move(image->rgba));
 }
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
@@ -93,24 +105,28 @@ Expected<std::shared_ptr<Texture2D>> Texture2D::LoadFromFile(const std::filesyst
   return Loaded::Ok(std::move(texture));
 }
 
+bool Texture2D::PrepareInBackground() const {
+  if (!pendingSource_) return true;
+  if (!decoding_.valid()) decoding_ = std::async(std::launch::async, DecodeFile, source_, width_, height_);
+  return decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Texture2D::EnsurePixels() const {
   if (!pendingSource_) return;
   pendingSource_ = false;
-  std::string error;
-  const auto bytes = ReadFile(source_);
-  if (!bytes) {
-    error = "cannot read it any more";
-  } else if (Expected<DecodedImage> image = ImageCodec::Decode(*bytes); !image) {
-    error = image.error();
-  } else if (image->width == width_ && image->height == height_) {
-    data_ = std::move(image->rgba);
+  auto decoded = decoding_.valid() ? decoding_.get() : DecodeFile(source_, width_, height_);
+  if (decoded) {
+    data_ = std::move(*decoded);
     return;
-  } else {
-    error = "its size changed since it was loaded";
   }
   // The header was fine when the picture loaded: show it transparent rather than stop the game.
-  LogSink::Write(LogSeverity::Error, source_.string() + ": " + error);
+  LogSink::Write(LogSeverity::Error, source_.string() + ": " + decoded.error());
   data_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+}
+
+void Texture2D::DropDecoding() {
+  if (decoding_.valid()) decoding_.wait();
+  decoding_ = {};
 }
 
 void Texture2D::KeepPixels() const {
@@ -147,6 +163,7 @@ void Texture2D::Uploaded() const {
 Status Texture2D::LoadImage(std::string_view bytes) {
   Expected<DecodedImage> image = ImageCodec::Decode(bytes);
   if (!image) return Status::Fail(image.error());
+  DropDecoding();
   format_ = TextureFormat::RGBA32;
   width_ = image->width;
   height_ = image->height;
@@ -158,6 +175,7 @@ Status Texture2D::LoadImage(std::string_view bytes) {
 }
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
+  DropDecoding();
   format_ = format;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);

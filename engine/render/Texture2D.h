@@ -5,7 +5,8 @@
 // Memory: a picture loaded from a file is decoded when its pixels are first wanted (drawn, read or
 // written), and once the device holds a copy the CPU pixels go again unless code has read or
 // written them, in which case they stay (the next read would decode the file once more). Headless
-// runs, which draw nothing, decode only what code reads.
+// runs, which draw nothing, decode only what code reads. A loading level's pictures decode on
+// worker threads ahead of their upload (PrepareInBackground).
 //
 // Pixel origin: (0, 0) is the lower-left pixel and row 0 is the bottom row of the picture, which
 // is where texture coordinate (0, 0) samples in every shader. Pictures decoded from files are
@@ -17,6 +18,7 @@
 // "filterMode": "Point" | "Bilinear", "mipmaps": true | false}, plus the sprite settings of SpriteImport.h.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +87,9 @@ class Texture2D final : public Texture {
   void Uploaded() const;
   // Whether the pixels are in memory now.
   bool pixelsInMemory() const { return !pendingSource_; }
+  // Decodes the file's pixels on a worker thread when they are not in memory; false while that
+  // runs. Whatever wants the pixels next takes the result instead of decoding on its own thread.
+  bool PrepareInBackground() const override;
 
   // Makes the CPU changes visible: the device refreshes its copy before the next draw.
   void Apply() { MarkChanged(); }
@@ -96,8 +101,10 @@ class Texture2D final : public Texture {
  private:
   size_t Offset(int x, int y) const;
   bool Resolve(int& x, int& y) const;
-  // Decodes the file's pixels when they are not in memory.
+  // Decodes the file's pixels when they are not in memory (or takes the background decode's).
   void EnsurePixels() const;
+  // New pixels replace the file's: a background decode of it has nothing left to give.
+  void DropDecoding();
   // Code reads the pixels on the CPU: they stay in memory from now on.
   void KeepPixels() const;
   // Code writes the pixels: the file no longer holds the picture.
@@ -109,7 +116,8 @@ class Texture2D final : public Texture {
   // The file the picture was loaded from while its pixels may be dropped; empty once the pixels
   // are the picture's only copy (written by code, or made in code).
   std::filesystem::path source_;
-  mutable bool pendingSource_ = false;  // the pixels are in source_ only
+  mutable bool pendingSource_ = false;                            // the pixels are in source_ only
+  mutable std::future<Expected<std::vector<uint8_t>>> decoding_;  // of source_, on a worker thread
   mutable bool keptOnCpu_ = false;
   mutable std::weak_ptr<Sprite> wholeSprite_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/backends/sdl/SdlImGuiBackend.h"
 #include "engine/core/World.h"
@@ -22,6 +23,19 @@ glm::ivec2 FittedSize(int width, int height) {
   const float scale = std::min(room, 1.f);
   return {std::max(1, static_cast<int>(std::lround(width * scale))),
           std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
+
+// Whether the current context draws on the CPU (Mesa's llvmpipe and softpipe): there every sample
+// of a multisampled window costs memory and fill time in the game's own process.
+bool DrawsInSoftware() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRenderer = 0x1F01;  // GL_RENDERER
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* renderer = getString ? reinterpret_cast<const char*>(getString(kRenderer)) : nullptr;
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+    if (std::strstr(renderer, name)) return true;
+  return false;
 }
 
 KeyCode ToKeyCode(SDL_Keycode key) {
@@ -59,7 +73,8 @@ Expected<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title) {
   const glm::ivec2 size = FittedSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   std::unique_ptr<SdlWindow> window(new SdlWindow());
-  // Smooth edges when the driver has multisampling, plain edges otherwise.
+  // Smooth edges when the driver has multisampling on a graphics card, plain edges otherwise:
+  // drawn in software, four samples a pixel cost a third of the frame and the memory of the samples.
   for (int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -67,6 +82,10 @@ Expected<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title) {
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window->window_) continue;
     window->context_ = SDL_GL_CreateContext(window->window_);
+    if (window->context_ && samples && DrawsInSoftware()) {
+      SDL_GL_DeleteContext(window->context_);
+      window->context_ = nullptr;
+    }
     if (window->context_) break;
     SDL_DestroyWindow(window->window_);
     window->window_ = nullptr;

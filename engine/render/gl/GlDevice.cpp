@@ -26,6 +26,8 @@ uint64_t liveContext = 0;
 uint64_t nextContext = 1;
 
 constexpr int kShadowMapSize = 2048;
+// Frames without a shadow-casting light after which the shadow map gives its memory back.
+constexpr int kShadowMapIdleFrames = 120;
 constexpr GLuint kShadowUnit = 7;
 
 class GlTexture final : public DeviceResource {
@@ -181,9 +183,7 @@ GlDevice::GlDevice() {
   liveContext = nextContext++;
   glFrontFace(GL_CW);
   glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  SizeShadowMap(1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -384,6 +384,7 @@ void GlDevice::ApplyState(const ShaderInfo& shader) {
 }
 
 void GlDevice::BeginFrame(int screenWidth, int screenHeight) {
+  if (shadowMapSize_ > 1 && ++framesWithoutShadows_ > kShadowMapIdleFrames) SizeShadowMap(1);
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -394,9 +395,21 @@ void GlDevice::BeginFrame(int screenWidth, int screenHeight) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// At full size the map is 16 MB of depth, which a software renderer keeps in the game's own memory:
+// it takes that size when a light casts shadows and shrinks to one texel (still a complete texture
+// for the shaders' shadow sampler) once no light has for a while.
+void GlDevice::SizeShadowMap(int size) {
+  if (shadowMapSize_ == size) return;
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  shadowMapSize_ = size;
+}
+
 void GlDevice::RenderShadowMap(const ShadowSetup& setup, const std::vector<DrawCommand>& casters) {
   Program& program = ProgramFor("Internal/ShadowDepth", {});
   if (!program.id) return;
+  framesWithoutShadows_ = 0;
+  SizeShadowMap(kShadowMapSize);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);

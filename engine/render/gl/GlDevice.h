@@ -57,10 +57,12 @@ class GlDevice final : public GraphicsDevice {
   void DrawMesh(const Mesh& mesh, int subMesh);
   void DrawScreenQuad();
   void ApplyState(const ShaderInfo& shader);
+  void SizeShadowMap(int size);
 
   std::map<std::string, std::unique_ptr<Program>> programs_;
   Mesh screenQuad_;
   unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  int shadowMapSize_ = 0, framesWithoutShadows_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
   PassSetup pass_;
   bool inPass_ = false;

@@ -75,7 +75,8 @@ void LevelHostFixture::TearDown() {
   Platform::AdSimulation::Override(nullptr);
 }
 
-void LevelHostFixture::UseLevels(const std::vector<std::pair<std::string, int>>& fixtures) {
+void LevelHostFixture::UseLevels(const std::vector<std::pair<std::string, int>>& fixtures,
+                                 const std::map<std::string, std::string>& sprites) {
   engine::SceneManager& scenes = harness->world().sceneManager();
   std::vector<std::string> buildList{scenes.GetScenePathByBuildIndex(0)};
   for (const auto& [name, outcome] : fixtures) {
@@ -87,6 +88,9 @@ void LevelHostFixture::UseLevels(const std::vector<std::pair<std::string, int>>&
             {{{"type", "LevelHostTest.ScriptedGame"}, {"fields", {{"outcome", outcome}, {"endAfterFrames", 10}}}}}}});
     else
       objects.push_back({{"name", "Scenery"}});
+    if (auto sprite = sprites.find(name); sprite != sprites.end())
+      objects.push_back({{"name", "Picture"},
+                         {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", sprite->second}}}}}}});
     const auto file = levels.path() / (name + ".json");
     std::ofstream(file) << engine::Json{{"type", "Scene"}, {"objects", objects}}.dump();
     buildList.push_back(file.string());

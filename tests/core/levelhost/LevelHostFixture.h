@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,10 @@ class LevelHostFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Fixture levels in the build list: name and outcome (-1: a scene without a game).
-  void UseLevels(const std::vector<std::pair<std::string, int>>& levels);
+  // Fixture levels in the build list: name and outcome (-1: a scene without a game). A level named
+  // in sprites also shows that sprite asset on an object named "Picture".
+  void UseLevels(const std::vector<std::pair<std::string, int>>& levels,
+                 const std::map<std::string, std::string>& sprites = {});
   // Configures the sequence, pushes the host, begins and readies it, and runs until the first
   // level runs.
   GameView& StartHost(const std::vector<std::string>& sequence);

@@ -1,7 +1,10 @@
 // Cameras: screen and world conversions for both projections and viewports, drawing order (render
-// textures first, then by depth), culling masks, clear flags switched at run time, and one-frame
-// mesh draws seen only by the cameras of their layer.
+// textures first, then by depth), screen cameras wholly cleared over by a later one left out,
+// culling masks, clear flags switched at run time, and one-frame mesh draws seen only by the
+// cameras of their layer.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -133,6 +136,7 @@ TEST_F(Cameras, CullingMaskChoosesTheLayersDrawn) {
   Camera& brushes = MakeCamera("Brushes", {0, 0, -10}, true);
   brushes.SetCullingMask({1u << kBrushLayer});
   brushes.SetDepth(1);
+  brushes.SetClearFlags(CameraClearFlags::Depth);
   MeshRenderer& scenery = Cube("Scenery", {0, 0, 0});
   MeshRenderer& stroke = Cube("Stroke", {1, 0, 0}, kBrushLayer);
   pipeline.RenderFrame();
@@ -148,6 +152,44 @@ TEST_F(Cameras, CullingMaskChoosesTheLayersDrawn) {
   pipeline.RenderFrame();
   EXPECT_TRUE(device.passes[0].draws.empty());
   EXPECT_TRUE(device.passes[1].draws.empty());
+}
+
+// The old level's camera under the new one's for the frames of a level swap: whatever it drew would
+// be cleared away, so it is not drawn at all, and only then.
+TEST_F(Cameras, AScreenCameraWhoseViewportALaterCameraClearsWholeIsNotDrawn) {
+  struct Case {
+    const char* what;
+    CameraClearFlags laterClear;
+    Rect laterRect;
+    bool laterIntoTexture;
+    bool earlierDrawn;
+  };
+  const Rect whole{0, 0, 1, 1}, leftHalf{0, 0, 0.5f, 1};
+  const Case cases[] = {
+      {"a later solid colour clear over the whole screen", CameraClearFlags::SolidColor, whole, false, false},
+      {"a later sky over the whole screen", CameraClearFlags::Skybox, whole, false, false},
+      {"a later camera that clears only depth", CameraClearFlags::Depth, whole, false, true},
+      {"a later camera that clears nothing", CameraClearFlags::Nothing, whole, false, true},
+      {"a later camera over half the screen", CameraClearFlags::SolidColor, leftHalf, false, true},
+      {"a later camera drawing into a texture", CameraClearFlags::SolidColor, whole, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Camera& earlier = MakeCamera("Old level", {0, 0, -10}, false);
+    Camera& later = MakeCamera("New level", {0, 0, -10}, false);
+    later.SetClearFlags(c.laterClear);
+    later.SetRect(c.laterRect);
+    if (c.laterIntoTexture) later.SetTargetTexture(std::make_shared<RenderTexture>(64, 64, false));
+    pipeline.RenderFrame();
+    const auto& drawn = pipeline.lastFrame().cameras;
+    const auto wasDrawn = [&](const Camera& camera) {
+      return std::any_of(drawn.begin(), drawn.end(), [&](const CameraFrame& f) { return f.camera == &camera; });
+    };
+    EXPECT_EQ(wasDrawn(earlier), c.earlierDrawn);
+    EXPECT_TRUE(wasDrawn(later));
+    DestroyImmediate(&earlier.sceneObject());
+    DestroyImmediate(&later.sceneObject());
+  }
 }
 
 TEST_F(Cameras, OneFrameDrawsReachOnlyTheirLayersCamerasOnce) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/RecordingDevice.h"
 #include "engine/render/Mesh.h"
@@ -74,6 +76,56 @@ TEST(LoadingPreparation, ALoadingLevelsMaterialsAreGivenToTheDeviceBeforeItWakes
   ASSERT_EQ(witnesses.size(), 1u);
   EXPECT_EQ(witnesses[0]->materialsPreparedAtAwake, 2u) << "every material is ready before the level wakes";
   PreparationWitness::device = nullptr;
+  Assets::ClearCache();
+}
+
+// The pictures of a loading level decode on worker threads: each has finished decoding by the time
+// the device is handed it, as the manager ends frames rather than wait for a decode.
+TEST(LoadingPreparation, ALoadingLevelsPicturesAreDecodedInTheBackgroundBeforeTheDeviceTakesThem) {
+  testing_support::TempFolder assets;
+  assets.Write("BuildSettings.json", R"({"scenes": ["Scenes/Level.json"]})");
+  Json objects = Json::array();
+  constexpr int kPictures = 6;
+  for (int i = 0; i < kPictures; ++i) {
+    const std::string index = std::to_string(i);
+    std::vector<uint8_t> rgba(64 * 64 * 4, static_cast<uint8_t>(40 * i));
+    std::filesystem::create_directories(assets.path() / "Pictures");
+    ASSERT_TRUE(
+        testing_support::Succeeded(ImageCodec::WritePng(assets.path() / "Pictures" / (index + ".png"), 64, 64, rgba)));
+    assets.Write("Materials/" + index + ".json",
+                 R"({"type": "Material", "fields": {"mainTexture": "Pictures/)" + index + R"(.png"}})");
+    objects.push_back({{"name", "Quad " + index},
+                       {"components",
+                        {{{"type", "MeshFilter"}, {"fields", {{"primitive", "Quad"}}}},
+                         {{"type", "MeshRenderer"}, {"fields", {{"materials", {"Materials/" + index + ".json"}}}}}}}});
+  }
+  assets.Write("Scenes/Level.json", Json{{"type", "Scene"}, {"objects", objects}}.dump());
+  Assets::SetRoot(assets.path());
+  World world;
+  ASSERT_TRUE(testing_support::Succeeded(world.sceneManager().LoadBuildSettings()));
+  std::vector<std::string> decodedWhenPrepared;
+  world.sceneManager().SetAssetPreparer([&](Asset& asset) {
+    const auto* picture = dynamic_cast<const Texture2D*>(&asset);
+    if (!picture) return;
+    if (picture->PrepareInBackground()) decodedWhenPrepared.push_back(picture->AssetPath());
+    // What the device does with it.
+    EXPECT_EQ(picture->pixelsForUpload().size(), 64u * 64u * 4u);
+    picture->Uploaded();
+  });
+
+  auto operation = world.sceneManager().LoadSceneAsync("Level", LoadSceneMode::Additive);
+  for (int i = 0; i < 5000 && !operation->isDone(); ++i) {
+    world.RunFrame(1.0 / 60);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(operation->isDone());
+  ASSERT_NE(operation->scene, nullptr) << operation->error;
+  std::sort(decodedWhenPrepared.begin(), decodedWhenPrepared.end());
+  EXPECT_EQ(decodedWhenPrepared, (std::vector<std::string>{"Pictures/0.png", "Pictures/1.png", "Pictures/2.png",
+                                                           "Pictures/3.png", "Pictures/4.png", "Pictures/5.png"}));
+  const auto third = Assets::Load<Texture2D>("Pictures/2.png");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->GetPixel32(10, 10), (Color32{80, 80, 80, 80}));
   Assets::ClearCache();
 }
 

@@ -33,6 +33,8 @@ class Registries : public ::testing::Test {
     auto* camera = object.AddComponent<Camera>();
     camera->SetDepth(depth);
     camera->SetMainCamera(isMain);
+    // Stacked as overlay cameras are, so that each one's drawing shows over the one before.
+    camera->SetClearFlags(CameraClearFlags::Depth);
     return *camera;
   }
   static MeshRenderer& Cube(const char* name, float x) {

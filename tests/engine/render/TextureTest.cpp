@@ -3,8 +3,10 @@
 // texture alone, and loading from the assets root honours the import settings beside a picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Assets.h"
 #include "engine/render/ImageCodec.h"
@@ -200,18 +202,55 @@ TEST_F(TextureAssets, FilePicturesDecodeWhenWantedAndLeaveMemoryOnceOnTheDeviceU
   }
 }
 
-TEST_F(TextureAssets, APictureThatBreaksAfterLoadingShowsTransparentAndSaysWhich) {
+// Waits (a few seconds at most) for a background decode; false if it never ended.
+bool FinishBackgroundDecode(const Texture2D& texture) {
+  for (int i = 0; i < 5000; ++i) {
+    if (texture.PrepareInBackground()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// A loading level's pictures decode on worker threads: the pixels are the same as a decode on
+// use gives, what code writes meanwhile wins over the file's, and a file that broke after loading
+// shows transparent and says so either way.
+TEST_F(TextureAssets, APictureDecodedInTheBackgroundIsTheSameAsOneDecodedOnUse) {
   auto texture = Assets::Load<Texture2D>("Textures/Dash.png");
   ASSERT_TRUE(texture);
-  // The header still reads, the pixel data does not.
-  std::string damaged(PictureBytes());
-  damaged.resize(damaged.size() - 20);
-  folder.Write("Textures/Dash.png", damaged);
-  testing_support::SinkCapture log;
-  EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
-  EXPECT_EQ(texture->pixelsForUpload().size(), 16u);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines().front().find("Dash.png"), std::string::npos) << log.Lines().front();
+  ASSERT_TRUE(FinishBackgroundDecode(*texture));
+  EXPECT_EQ(texture->GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{0, 0, 255, 255}));
+
+  Assets::ClearCache();
+  auto rewritten = Assets::Load<Texture2D>("Textures/Dash.png");
+  ASSERT_TRUE(rewritten);
+  (void)rewritten->PrepareInBackground();
+  rewritten->Reinitialize(1, 1);
+  rewritten->SetPixel32(0, 0, {9, 8, 7, 6});
+  rewritten->Uploaded();
+  EXPECT_EQ(rewritten->pixelsForUpload(), (std::vector<uint8_t>{9, 8, 7, 6}));
+}
+
+TEST_F(TextureAssets, APictureThatBreaksAfterLoadingShowsTransparentAndSaysWhich) {
+  for (const bool inBackground : {false, true}) {
+    SCOPED_TRACE(inBackground ? "decoded in the background" : "decoded on use");
+    folder.Write("Textures/Dash.png", std::string(PictureBytes()));
+    Assets::ClearCache();
+    auto texture = Assets::Load<Texture2D>("Textures/Dash.png");
+    ASSERT_TRUE(texture);
+    // The header still reads, the pixel data does not.
+    std::string damaged(PictureBytes());
+    damaged.resize(damaged.size() - 20);
+    folder.Write("Textures/Dash.png", damaged);
+    testing_support::SinkCapture log;
+    if (inBackground) {
+      ASSERT_TRUE(FinishBackgroundDecode(*texture));
+    }
+    EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(texture->pixelsForUpload().size(), 16u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines().front().find("Dash.png"), std::string::npos) << log.Lines().front();
+  }
 }
 
 }  // namespace
