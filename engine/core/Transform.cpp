@@ -26,16 +26,16 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::MarkWorldStale() {
+  ++localVersion_;
+  MarkSubtreeStale();
+}
+
+// Called for every body the physics moves at every step: it walks without allocating.
+void Transform::MarkSubtreeStale() {
   // A stale transform's subtree is stale already: the walk stops there.
   if (worldStale_) return;
-  std::vector<Transform*> stack{this};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    if (t->worldStale_) continue;
-    t->worldStale_ = true;
-    stack.insert(stack.end(), t->children_.begin(), t->children_.end());
-  }
+  worldStale_ = true;
+  for (Transform* child : children_) child->MarkSubtreeStale();
 }
 
 void Transform::UpdateWorld() const {

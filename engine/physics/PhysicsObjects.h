@@ -41,6 +41,17 @@ struct ColliderState {
   bool placed = false;  // attached to its body or standing on its own, as its settings say
   bool inCompound = false;
   btTransform localPose = btTransform::getIdentity();  // in the owner's object frame
+  // What localPose was composed from: the local values between the collider and its body (their
+  // versions summed; they only grow), the body's scale and the collider's centre. While they hold,
+  // the pose is not composed again.
+  struct PoseInputs {
+    uint64_t chainVersion = 0;
+    glm::vec3 ownerScale{0};
+    glm::vec3 center{0};
+    bool known = false;
+    bool operator==(const PoseInputs&) const = default;
+  };
+  PoseInputs poseInputs;
 
   // A collider on its own: static, a trigger, or a triangle mesh.
   std::unique_ptr<btRigidBody> object;

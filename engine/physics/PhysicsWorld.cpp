@@ -95,8 +95,8 @@ void PhysicsWorld::Add(Rigidbody& component) {
   state->body->setLinearVelocity(ToBt(component.velocity()));
   state->body->setAngularVelocity(ToBt(component.angularVelocity()));
   const Transform& transform = component.transform();
-  state->seenPosition = transform.position();
-  state->seenRotation = transform.rotation();
+  state->seenPosition = PlacedPosition(transform);
+  state->seenRotation = PlacedRotation(transform);
   component.SetState(state.get());
   bodies_.push_back(std::move(state));
   owners_.BodiesChanged();
@@ -171,7 +171,11 @@ void PhysicsWorld::Unregister(Collider& component) {
 void PhysicsWorld::RefreshColliders() {
   const bool resolve = owners_.TakeChanges();
   for (auto& collider : colliders_) {
-    if (resolve) collider->resolvedOwner = FindOwningBody<Rigidbody>(collider->component->transform());
+    if (resolve) {
+      collider->resolvedOwner = FindOwningBody<Rigidbody>(collider->component->transform());
+      // The chain between collider and body may be another one now.
+      collider->poseInputs.known = false;
+    }
     Refresh(*collider);
   }
 }
@@ -180,7 +184,7 @@ void PhysicsWorld::Refresh(ColliderState& state) {
   const Collider& collider = *state.component;
   const Transform& transform = collider.transform();
   BodyState* owner = state.resolvedOwner;
-  const glm::vec3 scale = transform.lossyScale();
+  const glm::vec3 scale = PlacedScale(transform);
   const bool trigger = collider.isTrigger();
   const int layer = collider.sceneObject().layer();
   const bool stale = !state.built || state.builtVersion != collider.shapeVersion() || state.builtScale != scale;
@@ -203,13 +207,17 @@ void PhysicsWorld::Refresh(ColliderState& state) {
     state.layer = layer;
     if (state.inCompound) state.owner->compoundDirty = true;
   }
-  if (state.inCompound) {
-    const btTransform local = LocalPoseInOwner(state);
-    if (!(local == state.localPose)) {
-      state.localPose = local;
-      state.owner->compoundDirty = true;
-    }
-  }
+  if (state.inCompound) UpdateLocalPose(state);
+}
+
+void PhysicsWorld::UpdateLocalPose(ColliderState& state) {
+  const ColliderState::PoseInputs inputs = PoseInputsOf(state);
+  if (inputs == state.poseInputs) return;
+  state.poseInputs = inputs;
+  const btTransform local = LocalPoseInOwner(state);
+  if (local == state.localPose) return;
+  state.localPose = local;
+  state.owner->compoundDirty = true;
 }
 
 void PhysicsWorld::Attach(ColliderState& state) {
@@ -217,6 +225,7 @@ void PhysicsWorld::Attach(ColliderState& state) {
   if (!state.shape) return;
   if (state.owner && !state.trigger && !state.shape->concave) {
     state.inCompound = true;
+    state.poseInputs = PoseInputsOf(state);
     state.localPose = LocalPoseInOwner(state);
     state.owner->children.push_back(&state);
     state.owner->compoundDirty = true;
@@ -283,9 +292,20 @@ btTransform PhysicsWorld::LocalPoseInOwner(const ColliderState& state) const {
     placement = local * placement;
     rotation = node->localRotation() * rotation;
   }
-  const glm::vec3 ownerScale = ownerTransform.lossyScale();
+  const glm::vec3 ownerScale = PlacedScale(ownerTransform);
   const glm::vec3 center = ownerScale * glm::vec3(placement * glm::vec4(state.component->center(), 1));
   return btTransform(ToBt(glm::normalize(rotation)), ToBt(center));
+}
+
+ColliderState::PoseInputs PhysicsWorld::PoseInputsOf(const ColliderState& state) const {
+  const Transform& ownerTransform = state.owner->component->transform();
+  ColliderState::PoseInputs inputs;
+  for (const Transform* node = &state.component->transform(); node && node != &ownerTransform; node = node->parent())
+    inputs.chainVersion += node->localVersion();
+  inputs.ownerScale = PlacedScale(ownerTransform);
+  inputs.center = state.component->center();
+  inputs.known = true;
+  return inputs;
 }
 
 // --- bodies -----------------------------------------------------------------------------------
@@ -435,8 +455,8 @@ void PhysicsWorld::PushBody(BodyState& state, float dt, bool simulate) {
   Transform& transform = component.transform();
   if (state.appliedSettings != component.settingsVersion()) ApplySettings(state);
   if (state.compoundDirty) RebuildCompound(state);
-  const glm::vec3 position = transform.position();
-  const glm::quat rotation = transform.rotation();
+  const glm::vec3 position = PlacedPosition(transform);
+  const glm::quat rotation = PlacedRotation(transform);
   if (position != state.seenPosition || rotation != state.seenRotation) {
     Teleport(state, position, rotation);
     state.seenPosition = position;
@@ -457,8 +477,8 @@ void PhysicsWorld::PushBody(BodyState& state, float dt, bool simulate) {
         Teleport(state, targetPosition, targetRotation);
         transform.SetPosition(targetPosition);
         transform.SetRotation(targetRotation);
-        state.seenPosition = transform.position();
-        state.seenRotation = transform.rotation();
+        state.seenPosition = PlacedPosition(transform);
+        state.seenRotation = PlacedRotation(transform);
       }
     }
     if (!state.kinematic) ApplyForces(state, dt);
@@ -527,8 +547,8 @@ void PhysicsWorld::PullBodies() {
       WriteSimulatedRotation(transform, glm::normalize(ToGlm(start.getRotation())),
                              glm::normalize(ToGlm(end.getRotation())));
     }
-    state->seenPosition = transform.position();
-    state->seenRotation = transform.rotation();
+    state->seenPosition = PlacedPosition(transform);
+    state->seenRotation = PlacedRotation(transform);
   }
 }
 

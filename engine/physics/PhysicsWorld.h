@@ -77,6 +77,8 @@ class PhysicsWorld {
   void Detach(ColliderState& collider);
   void AddStandalone(ColliderState& collider);
   btTransform LocalPoseInOwner(const ColliderState& collider) const;
+  ColliderState::PoseInputs PoseInputsOf(const ColliderState& collider) const;
+  void UpdateLocalPose(ColliderState& collider);
   static btTransform WorldPose(const ColliderState& collider);
 
   void ApplySettings(BodyState& body);
