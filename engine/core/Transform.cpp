@@ -39,8 +39,13 @@ void Transform::MarkSubtreeStale() {
 }
 
 void Transform::UpdateWorld() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1), localScale_);
+  // Translation times rotation times scale, written out: the rotation's axes scaled, the position
+  // in the last column (the products with the zeros and ones of the factors, left out).
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1);
   if (parent_) {
     const WorldPlacement& above = parent_->Placement();
     world_.matrix = above.matrix * local;
