@@ -80,6 +80,7 @@ struct BodyState {
   bool directShape = false;
   // The body frame (centre of mass, principal axes) within the object frame.
   btTransform principal = btTransform::getIdentity();
+  btTransform principalInverse = btTransform::getIdentity();
   bool compoundDirty = true;
   uint64_t rebuilds = 0;  // counts compound rebuilds: joints re-anchor to the new body frame
   uint32_t childLayers = 0;
@@ -87,6 +88,9 @@ struct BodyState {
   // The object's pose as last read back after the world wrote it; a difference means code moved it.
   glm::vec3 seenPosition{0};
   glm::quat seenRotation{1, 0, 0, 0};
+  // The object's local version when the last step ended: while it holds, nobody but the
+  // simulation moved the object, so its scale is what its colliders were last refreshed with.
+  uint64_t syncedLocalVersion = ~0ull;
   // The body's pose going into the current step: a body that did not move (asleep, mostly) is
   // not written back, and one that did is compared axis by axis.
   btTransform stepStartPose = btTransform::getIdentity();

@@ -35,7 +35,7 @@ void MakeKinematic(btRigidBody& object) {
 
 // The object's pose for a pose of its body frame.
 btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) {
-  return bodyPose * body.principal.inverse();
+  return bodyPose * body.principalInverse;
 }
 
 void ClampAngularSpeed(btVector3& velocity, float limit) {
@@ -181,6 +181,7 @@ void PhysicsWorld::RefreshColliders() {
 }
 
 void PhysicsWorld::Refresh(ColliderState& state) {
+  if (RidesUnchanged(state)) return;
   const Collider& collider = *state.component;
   const Transform& transform = collider.transform();
   BodyState* owner = state.resolvedOwner;
@@ -208,6 +209,24 @@ void PhysicsWorld::Refresh(ColliderState& state) {
     if (state.inCompound) state.owner->compoundDirty = true;
   }
   if (state.inCompound) UpdateLocalPose(state);
+}
+
+// A collider in a body that only the simulation moved since the last step, with nothing between
+// them changed: its shape, scale and place in the body are as the last refresh left them. Most
+// colliders of a busy world are of this kind at every step.
+bool PhysicsWorld::RidesUnchanged(const ColliderState& state) const {
+  const BodyState* owner = state.owner;
+  if (!state.inCompound || !state.poseInputs.known || owner != state.resolvedOwner) return false;
+  const Transform& ownerTransform = owner->component->transform();
+  if (ownerTransform.parent() || ownerTransform.localVersion() != owner->syncedLocalVersion) return false;
+  const Collider& collider = *state.component;
+  if (collider.shapeVersion() != state.builtVersion || collider.isTrigger() != state.trigger ||
+      collider.sceneObject().layer() != state.layer || collider.center() != state.poseInputs.center)
+    return false;
+  uint64_t chainVersion = 0;
+  for (const Transform* node = &collider.transform(); node && node != &ownerTransform; node = node->parent())
+    chainVersion += node->localVersion();
+  return chainVersion == state.poseInputs.chainVersion;
 }
 
 void PhysicsWorld::UpdateLocalPose(ColliderState& state) {
@@ -391,6 +410,7 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   body.setCollisionShape(state.directShape ? children.front()->shape->shape.get() : compound.get());
   state.compound = std::move(compound);
   state.principal = principal;
+  state.principalInverse = principal.inverse();
   state.childLayers = layers;
   if (count > 0) {
     body.setFriction(friction / static_cast<float>(count));
@@ -528,28 +548,33 @@ void PhysicsWorld::PushStandalones() {
 
 void PhysicsWorld::PullBodies() {
   for (auto& state : bodies_) {
-    Transform& transform = state->component->transform();
-    if (state->kinematic) {
-      if (!state->kinematicTarget) continue;
-      state->kinematicTarget = false;
-      transform.SetPosition(state->targetPosition);
-      transform.SetRotation(state->targetRotation);
-    } else {
-      btVector3 angular = state->body->getAngularVelocity();
-      const btVector3 before = angular;
-      ClampAngularSpeed(angular, state->component->maxAngularVelocity());
-      if (!(angular == before)) state->body->setAngularVelocity(angular);
-      // A body that did not move (asleep, mostly) leaves its object as it is.
-      if (state->body->getWorldTransform() == state->stepStartPose) continue;
-      const btTransform start = ObjectPose(*state, state->stepStartPose);
-      const btTransform end = ObjectPose(*state, state->body->getWorldTransform());
-      WriteSimulatedPosition(transform, ToGlm(start.getOrigin()), ToGlm(end.getOrigin()));
-      WriteSimulatedRotation(transform, glm::normalize(ToGlm(start.getRotation())),
-                             glm::normalize(ToGlm(end.getRotation())));
-    }
-    state->seenPosition = PlacedPosition(transform);
-    state->seenRotation = PlacedRotation(transform);
+    PullBody(*state);
+    state->syncedLocalVersion = state->component->transform().localVersion();
   }
+}
+
+void PhysicsWorld::PullBody(BodyState& state) {
+  Transform& transform = state.component->transform();
+  if (state.kinematic) {
+    if (!state.kinematicTarget) return;
+    state.kinematicTarget = false;
+    transform.SetPosition(state.targetPosition);
+    transform.SetRotation(state.targetRotation);
+  } else {
+    btVector3 angular = state.body->getAngularVelocity();
+    const btVector3 before = angular;
+    ClampAngularSpeed(angular, state.component->maxAngularVelocity());
+    if (!(angular == before)) state.body->setAngularVelocity(angular);
+    // A body that did not move (asleep, mostly) leaves its object as it is.
+    if (state.body->getWorldTransform() == state.stepStartPose) return;
+    const btTransform start = ObjectPose(state, state.stepStartPose);
+    const btTransform end = ObjectPose(state, state.body->getWorldTransform());
+    WriteSimulatedPosition(transform, ToGlm(start.getOrigin()), ToGlm(end.getOrigin()));
+    WriteSimulatedRotation(transform, glm::normalize(ToGlm(start.getRotation())),
+                           glm::normalize(ToGlm(end.getRotation())));
+  }
+  state.seenPosition = PlacedPosition(transform);
+  state.seenRotation = PlacedRotation(transform);
 }
 
 // --- stepping and contacts ----------------------------------------------------------------------

@@ -149,17 +149,18 @@ TEST_F(RigidbodyTest, TransformWrittenByCodeTeleportsAndKeepsVelocity) {
 TEST_F(RigidbodyTest, AColliderMovedWithinAMovingBodyIsFoundAtItsNewPlace) {
   struct Case {
     const char* change;
+    glm::vec3 shapeStart;
     std::function<void(Transform& holder, Transform& shape, SphereCollider& collider)> apply;
   };
   const Case cases[] = {
-      {"the shape's own place", [](Transform&, Transform& shape, SphereCollider&) { shape.SetLocalPosition({3, 0, 0}); }},
-      {"the collider's centre", [](Transform&, Transform&, SphereCollider& collider) { collider.SetCenter({3, 0, 0}); }},
-      {"a holder between body and shape",
+      {"the shape's own place", {0, 0, 0},
+       [](Transform&, Transform& shape, SphereCollider&) { shape.SetLocalPosition({3, 0, 0}); }},
+      {"the collider's centre", {0, 0, 0},
+       [](Transform&, Transform&, SphereCollider& collider) { collider.SetCenter({3, 0, 0}); }},
+      {"a holder between body and shape", {0, 0, 0},
        [](Transform& holder, Transform&, SphereCollider&) { holder.SetLocalPosition({3, 0, 0}); }},
-      {"the body's scale", [](Transform& holder, Transform& shape, SphereCollider&) {
-         shape.SetLocalPosition({1.5f, 0, 0});
-         holder.parent()->SetLocalScale({2, 2, 2});
-       }}};
+      {"the body's scale", {1.5f, 0, 0},
+       [](Transform& holder, Transform&, SphereCollider&) { holder.parent()->SetLocalScale({2, 2, 2}); }}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.change);
     SceneObject& root = Make("Mover", {0, 20, 0});
@@ -170,6 +171,7 @@ TEST_F(RigidbodyTest, AColliderMovedWithinAMovingBodyIsFoundAtItsNewPlace) {
     holder.transform().SetParent(&root.transform(), false);
     SceneObject& shape = Make("Shape");
     shape.transform().SetParent(&holder.transform(), false);
+    shape.transform().SetLocalPosition(test.shapeStart);
     auto* collider = shape.AddComponent<SphereCollider>();
     collider->SetRadius(0.25f);
     Step(5);
