@@ -38,6 +38,14 @@ btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) {
   return bodyPose * body.principalInverse;
 }
 
+// The local versions of a collider's object and its ancestors below its body's object, summed:
+// they only grow, so any change between the two changes the sum.
+uint64_t ChainVersion(const Transform& collider, const Transform& owner) {
+  uint64_t version = 0;
+  for (const Transform* node = &collider; node && node != &owner; node = node->parent()) version += node->localVersion();
+  return version;
+}
+
 void ClampAngularSpeed(btVector3& velocity, float limit) {
   const btScalar speed = velocity.length();
   if (speed > limit && speed > 0) velocity *= limit / speed;
@@ -223,10 +231,7 @@ bool PhysicsWorld::RidesUnchanged(const ColliderState& state) const {
   if (collider.shapeVersion() != state.builtVersion || collider.isTrigger() != state.trigger ||
       collider.sceneObject().layer() != state.layer || collider.center() != state.poseInputs.center)
     return false;
-  uint64_t chainVersion = 0;
-  for (const Transform* node = &collider.transform(); node && node != &ownerTransform; node = node->parent())
-    chainVersion += node->localVersion();
-  return chainVersion == state.poseInputs.chainVersion;
+  return ChainVersion(collider.transform(), ownerTransform) == state.poseInputs.chainVersion;
 }
 
 void PhysicsWorld::UpdateLocalPose(ColliderState& state) {
@@ -319,8 +324,7 @@ btTransform PhysicsWorld::LocalPoseInOwner(const ColliderState& state) const {
 ColliderState::PoseInputs PhysicsWorld::PoseInputsOf(const ColliderState& state) const {
   const Transform& ownerTransform = state.owner->component->transform();
   ColliderState::PoseInputs inputs;
-  for (const Transform* node = &state.component->transform(); node && node != &ownerTransform; node = node->parent())
-    inputs.chainVersion += node->localVersion();
+  inputs.chainVersion = ChainVersion(state.component->transform(), ownerTransform);
   inputs.ownerScale = PlacedScale(ownerTransform);
   inputs.center = state.component->center();
   inputs.known = true;
