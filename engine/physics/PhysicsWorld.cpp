@@ -34,15 +34,14 @@ void MakeKinematic(btRigidBody& object) {
 }
 
 // The object's pose for a pose of its body frame.
-btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) {
-  return bodyPose * body.principalInverse;
-}
+btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) { return bodyPose * body.principalInverse; }
 
 // The local versions of a collider's object and its ancestors below its body's object, summed:
 // they only grow, so any change between the two changes the sum.
 uint64_t ChainVersion(const Transform& collider, const Transform& owner) {
   uint64_t version = 0;
-  for (const Transform* node = &collider; node && node != &owner; node = node->parent()) version += node->localVersion();
+  for (const Transform* node = &collider; node && node != &owner; node = node->parent())
+    version += node->localVersion();
   return version;
 }
 

@@ -152,15 +152,24 @@ TEST_F(RigidbodyTest, AColliderMovedWithinAMovingBodyIsFoundAtItsNewPlace) {
     glm::vec3 shapeStart;
     std::function<void(Transform& holder, Transform& shape, SphereCollider& collider)> apply;
   };
-  const Case cases[] = {
-      {"the shape's own place", {0, 0, 0},
-       [](Transform&, Transform& shape, SphereCollider&) { shape.SetLocalPosition({3, 0, 0}); }},
-      {"the collider's centre", {0, 0, 0},
-       [](Transform&, Transform&, SphereCollider& collider) { collider.SetCenter({3, 0, 0}); }},
-      {"a holder between body and shape", {0, 0, 0},
-       [](Transform& holder, Transform&, SphereCollider&) { holder.SetLocalPosition({3, 0, 0}); }},
-      {"the body's scale", {1.5f, 0, 0},
-       [](Transform& holder, Transform&, SphereCollider&) { holder.parent()->SetLocalScale({2, 2, 2}); }}};
+  const Case cases[] = {{"the shape's own place",
+                         {0, 0, 0},
+                         [](Transform&, Transform& shape, SphereCollider&) {
+                           shape.SetLocalPosition({3, 0, 0});
+                         }},
+                        {"the collider's centre",
+                         {0, 0, 0},
+                         [](Transform&, Transform&, SphereCollider& collider) {
+                           collider.SetCenter({3, 0, 0});
+                         }},
+                        {"a holder between body and shape",
+                         {0, 0, 0},
+                         [](Transform& holder, Transform&, SphereCollider&) {
+                           holder.SetLocalPosition({3, 0, 0});
+                         }},
+                        {"the body's scale", {1.5f, 0, 0}, [](Transform& holder, Transform&, SphereCollider&) {
+                           holder.parent()->SetLocalScale({2, 2, 2});
+                         }}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.change);
     SceneObject& root = Make("Mover", {0, 20, 0});
