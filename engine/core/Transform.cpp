@@ -26,21 +26,26 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::MarkWorldStale() {
+  ++localVersion_;
+  MarkSubtreeStale();
+}
+
+// Called for every body the physics moves at every step: it walks without allocating.
+void Transform::MarkSubtreeStale() {
   // A stale transform's subtree is stale already: the walk stops there.
   if (worldStale_) return;
-  std::vector<Transform*> stack{this};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    if (t->worldStale_) continue;
-    t->worldStale_ = true;
-    stack.insert(stack.end(), t->children_.begin(), t->children_.end());
-  }
+  worldStale_ = true;
+  for (Transform* child : children_) child->MarkSubtreeStale();
 }
 
 void Transform::UpdateWorld() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1), localScale_);
+  // Translation times rotation times scale, written out: the rotation's axes scaled, the position
+  // in the last column (the products with the zeros and ones of the factors, left out).
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1);
   if (parent_) {
     const WorldPlacement& above = parent_->Placement();
     world_.matrix = above.matrix * local;

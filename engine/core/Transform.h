@@ -84,6 +84,9 @@ class Transform final : public Component {
   // Counts the changes of the world placement: a cache of something computed from it (bounds, a
   // collider's pose) is good while the count it was made at holds. Reading it updates the placement.
   uint64_t worldVersion() const { return Placement().version; }
+  // Counts the changes of this transform's own local values (not its parents'); reading it costs
+  // nothing, so a cache of something computed from local values alone can check it at every step.
+  uint64_t localVersion() const { return localVersion_; }
   // For writers that set the local values behind the setters' back (the scene reader).
   void MarkWorldStale();
 
@@ -105,6 +108,7 @@ class Transform final : public Component {
     return world_;
   }
   void UpdateWorld() const;
+  void MarkSubtreeStale();
 
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
@@ -113,6 +117,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable WorldPlacement world_;
   mutable bool worldStale_ = true;
+  uint64_t localVersion_ = 0;
 };
 
 }  // namespace engine

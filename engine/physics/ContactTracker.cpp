@@ -12,10 +12,9 @@ namespace engine::physics {
 namespace {
 
 // A collider's own object and, when it moves with a body elsewhere, the body's object.
-std::vector<SceneObject*> TriggerListeners(Collider& collider) {
-  std::vector<SceneObject*> objects{&collider.sceneObject()};
+void CollectTriggerListeners(Collider& collider, std::vector<SceneObject*>& objects) {
+  objects.assign(1, &collider.sceneObject());
   if (Rigidbody* body = collider.attachedRigidbody()) objects.push_back(&body->sceneObject());
-  return objects;
 }
 
 SceneObject* HomeObject(Rigidbody* body, Collider* collider) {
@@ -29,8 +28,7 @@ void AssignIfChanged(Ref<T>& ref, T* target) {
 }
 
 // Who heard a report, kept for the exit; remade only when the objects differ from last time.
-// Tells whether they did.
-bool Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObject*>& objects) {
+void Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObject*>& objects) {
   size_t count = 0;
   bool same = true;
   for (SceneObject* object : objects) {
@@ -38,11 +36,10 @@ bool Remember(std::vector<Ref<SceneObject>>& heard, const std::vector<SceneObjec
     same = same && count < heard.size() && heard[count].get() == object;
     ++count;
   }
-  if (same && count == heard.size()) return false;
+  if (same && count == heard.size()) return;
   heard.clear();
   for (SceneObject* object : objects)
     if (object) heard.emplace_back(object);
-  return true;
 }
 
 bool NoListenerKind(const std::vector<SceneObject*>& objects) {
@@ -240,30 +237,38 @@ void ContactTracker::Clear() {
 }
 
 void ContactTracker::ReportTrigger(const Key& key, Phase phase) {
+  // Taken for this report; a nested one would find it empty and make its own.
+  std::vector<SceneObject*> objects = std::move(reportObjects_);
   for (int side = 0; side < 2; ++side) {
     auto it = triggers_.find(key);
-    if (it == triggers_.end()) return;
+    if (it == triggers_.end()) break;
     Collider* self = (side == 0 ? it->second.a : it->second.b).get();
     Collider* other = (side == 0 ? it->second.b : it->second.a).get();
-    if (!self || !other) return;
-    NotifyListeners<CollisionListener>(TriggerListeners(*self), [&](CollisionListener& listener) {
+    if (!self || !other) break;
+    CollectTriggerListeners(*self, objects);
+    // Most pieces in a trigger have nobody listening on their side.
+    if (NoListenerKind(objects)) continue;
+    NotifyListeners<CollisionListener>(objects, [&](CollisionListener& listener) {
       if (phase == Phase::Enter)
         listener.OnTriggerEnter(*other);
       else
         listener.OnTriggerStay(*other);
     });
   }
+  reportObjects_ = std::move(objects);
 }
 
 void ContactTracker::ReportTriggerExit(const TriggerPair& pair) {
-  Collider* a = pair.a.get();
-  Collider* b = pair.b.get();
-  if (!a || !b) return;
-  NotifyListeners<CollisionListener>(TriggerListeners(*a),
-                                     [&](CollisionListener& listener) { listener.OnTriggerExit(*b); });
-  if (!pair.a || !pair.b) return;
-  NotifyListeners<CollisionListener>(TriggerListeners(*b),
-                                     [&](CollisionListener& listener) { listener.OnTriggerExit(*a); });
+  std::vector<SceneObject*> objects = std::move(reportObjects_);
+  for (int side = 0; side < 2; ++side) {
+    Collider* self = (side == 0 ? pair.a : pair.b).get();
+    Collider* other = (side == 0 ? pair.b : pair.a).get();
+    if (!self || !other) break;
+    CollectTriggerListeners(*self, objects);
+    if (NoListenerKind(objects)) continue;
+    NotifyListeners<CollisionListener>(objects, [&](CollisionListener& listener) { listener.OnTriggerExit(*other); });
+  }
+  reportObjects_ = std::move(objects);
 }
 
 namespace {
@@ -312,11 +317,14 @@ void ContactTracker::ReportCollision(const Key& key, CollisionPair& firstSide, P
       // A body's colliders mostly share its object: each object once in a row is enough.
       if (Collider* own = sideA ? sample.colliderA : sample.colliderB; own && objects.back() != &own->sceneObject())
         objects.push_back(&own->sceneObject());
-    const bool changed = Remember(sideA ? pair.heardA : pair.heardB, objects);
     uint64_t& silent = sideA ? pair.silentA : pair.silentB;
-    if (!changed && silent == World::componentVersion()) continue;
+    std::vector<SceneObject*>& silentObjects = sideA ? pair.silentObjectsA : pair.silentObjectsB;
+    // No component came or went since (so no object went away either) and the same objects touch.
+    if (silent == World::componentVersion() && objects == silentObjects) continue;
+    Remember(sideA ? pair.heardA : pair.heardB, objects);
     if (NoListenerKind(objects)) {
       silent = World::componentVersion();
+      silentObjects = objects;
       continue;
     }
     silent = ~0ull;

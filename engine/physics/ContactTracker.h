@@ -63,9 +63,10 @@ class ContactTracker {
     std::vector<ContactSample> samples;
     // Who heard the last report of each side, and of which collider: the exit goes the same way.
     std::vector<Ref<SceneObject>> heardA, heardB;
-    // The component version at which a side's objects had no listener at all: while it holds and
-    // the objects are the same, a resting pair costs no lookups.
+    // The component version at which a side's objects had no listener at all, and those objects:
+    // while the version holds and the objects are the same, a resting pair costs no lookups.
     uint64_t silentA = ~0ull, silentB = ~0ull;
+    std::vector<SceneObject*> silentObjectsA, silentObjectsB;
     Ref<Collider> lastOtherOfA, lastOtherOfB;
     bool seen = false, entered = false;
   };

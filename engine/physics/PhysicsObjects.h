@@ -41,6 +41,17 @@ struct ColliderState {
   bool placed = false;  // attached to its body or standing on its own, as its settings say
   bool inCompound = false;
   btTransform localPose = btTransform::getIdentity();  // in the owner's object frame
+  // What localPose was composed from: the local values between the collider and its body (their
+  // versions summed; they only grow), the body's scale and the collider's centre. While they hold,
+  // the pose is not composed again.
+  struct PoseInputs {
+    uint64_t chainVersion = 0;
+    glm::vec3 ownerScale{0};
+    glm::vec3 center{0};
+    bool known = false;
+    bool operator==(const PoseInputs&) const = default;
+  };
+  PoseInputs poseInputs;
 
   // A collider on its own: static, a trigger, or a triangle mesh.
   std::unique_ptr<btRigidBody> object;
@@ -69,6 +80,7 @@ struct BodyState {
   bool directShape = false;
   // The body frame (centre of mass, principal axes) within the object frame.
   btTransform principal = btTransform::getIdentity();
+  btTransform principalInverse = btTransform::getIdentity();
   bool compoundDirty = true;
   uint64_t rebuilds = 0;  // counts compound rebuilds: joints re-anchor to the new body frame
   uint32_t childLayers = 0;
@@ -76,6 +88,9 @@ struct BodyState {
   // The object's pose as last read back after the world wrote it; a difference means code moved it.
   glm::vec3 seenPosition{0};
   glm::quat seenRotation{1, 0, 0, 0};
+  // The object's local version when the last step ended: while it holds, nobody but the
+  // simulation moved the object, so its scale is what its colliders were last refreshed with.
+  uint64_t syncedLocalVersion = ~0ull;
   // The body's pose going into the current step: a body that did not move (asleep, mostly) is
   // not written back, and one that did is compared axis by axis.
   btTransform stepStartPose = btTransform::getIdentity();

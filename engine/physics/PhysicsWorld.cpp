@@ -34,8 +34,15 @@ void MakeKinematic(btRigidBody& object) {
 }
 
 // The object's pose for a pose of its body frame.
-btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) {
-  return bodyPose * body.principal.inverse();
+btTransform ObjectPose(const BodyState& body, const btTransform& bodyPose) { return bodyPose * body.principalInverse; }
+
+// The local versions of a collider's object and its ancestors below its body's object, summed:
+// they only grow, so any change between the two changes the sum.
+uint64_t ChainVersion(const Transform& collider, const Transform& owner) {
+  uint64_t version = 0;
+  for (const Transform* node = &collider; node && node != &owner; node = node->parent())
+    version += node->localVersion();
+  return version;
 }
 
 void ClampAngularSpeed(btVector3& velocity, float limit) {
@@ -95,8 +102,8 @@ void PhysicsWorld::Add(Rigidbody& component) {
   state->body->setLinearVelocity(ToBt(component.velocity()));
   state->body->setAngularVelocity(ToBt(component.angularVelocity()));
   const Transform& transform = component.transform();
-  state->seenPosition = transform.position();
-  state->seenRotation = transform.rotation();
+  state->seenPosition = PlacedPosition(transform);
+  state->seenRotation = PlacedRotation(transform);
   component.SetState(state.get());
   bodies_.push_back(std::move(state));
   owners_.BodiesChanged();
@@ -171,16 +178,21 @@ void PhysicsWorld::Unregister(Collider& component) {
 void PhysicsWorld::RefreshColliders() {
   const bool resolve = owners_.TakeChanges();
   for (auto& collider : colliders_) {
-    if (resolve) collider->resolvedOwner = FindOwningBody<Rigidbody>(collider->component->transform());
+    if (resolve) {
+      collider->resolvedOwner = FindOwningBody<Rigidbody>(collider->component->transform());
+      // The chain between collider and body may be another one now.
+      collider->poseInputs.known = false;
+    }
     Refresh(*collider);
   }
 }
 
 void PhysicsWorld::Refresh(ColliderState& state) {
+  if (RidesUnchanged(state)) return;
   const Collider& collider = *state.component;
   const Transform& transform = collider.transform();
   BodyState* owner = state.resolvedOwner;
-  const glm::vec3 scale = transform.lossyScale();
+  const glm::vec3 scale = PlacedScale(transform);
   const bool trigger = collider.isTrigger();
   const int layer = collider.sceneObject().layer();
   const bool stale = !state.built || state.builtVersion != collider.shapeVersion() || state.builtScale != scale;
@@ -203,13 +215,32 @@ void PhysicsWorld::Refresh(ColliderState& state) {
     state.layer = layer;
     if (state.inCompound) state.owner->compoundDirty = true;
   }
-  if (state.inCompound) {
-    const btTransform local = LocalPoseInOwner(state);
-    if (!(local == state.localPose)) {
-      state.localPose = local;
-      state.owner->compoundDirty = true;
-    }
-  }
+  if (state.inCompound) UpdateLocalPose(state);
+}
+
+// A collider in a body that only the simulation moved since the last step, with nothing between
+// them changed: its shape, scale and place in the body are as the last refresh left them. Most
+// colliders of a busy world are of this kind at every step.
+bool PhysicsWorld::RidesUnchanged(const ColliderState& state) const {
+  const BodyState* owner = state.owner;
+  if (!state.inCompound || !state.poseInputs.known || owner != state.resolvedOwner) return false;
+  const Transform& ownerTransform = owner->component->transform();
+  if (ownerTransform.parent() || ownerTransform.localVersion() != owner->syncedLocalVersion) return false;
+  const Collider& collider = *state.component;
+  if (collider.shapeVersion() != state.builtVersion || collider.isTrigger() != state.trigger ||
+      collider.sceneObject().layer() != state.layer || collider.center() != state.poseInputs.center)
+    return false;
+  return ChainVersion(collider.transform(), ownerTransform) == state.poseInputs.chainVersion;
+}
+
+void PhysicsWorld::UpdateLocalPose(ColliderState& state) {
+  const ColliderState::PoseInputs inputs = PoseInputsOf(state);
+  if (inputs == state.poseInputs) return;
+  state.poseInputs = inputs;
+  const btTransform local = LocalPoseInOwner(state);
+  if (local == state.localPose) return;
+  state.localPose = local;
+  state.owner->compoundDirty = true;
 }
 
 void PhysicsWorld::Attach(ColliderState& state) {
@@ -217,6 +248,7 @@ void PhysicsWorld::Attach(ColliderState& state) {
   if (!state.shape) return;
   if (state.owner && !state.trigger && !state.shape->concave) {
     state.inCompound = true;
+    state.poseInputs = PoseInputsOf(state);
     state.localPose = LocalPoseInOwner(state);
     state.owner->children.push_back(&state);
     state.owner->compoundDirty = true;
@@ -283,9 +315,19 @@ btTransform PhysicsWorld::LocalPoseInOwner(const ColliderState& state) const {
     placement = local * placement;
     rotation = node->localRotation() * rotation;
   }
-  const glm::vec3 ownerScale = ownerTransform.lossyScale();
+  const glm::vec3 ownerScale = PlacedScale(ownerTransform);
   const glm::vec3 center = ownerScale * glm::vec3(placement * glm::vec4(state.component->center(), 1));
   return btTransform(ToBt(glm::normalize(rotation)), ToBt(center));
+}
+
+ColliderState::PoseInputs PhysicsWorld::PoseInputsOf(const ColliderState& state) const {
+  const Transform& ownerTransform = state.owner->component->transform();
+  ColliderState::PoseInputs inputs;
+  inputs.chainVersion = ChainVersion(state.component->transform(), ownerTransform);
+  inputs.ownerScale = PlacedScale(ownerTransform);
+  inputs.center = state.component->center();
+  inputs.known = true;
+  return inputs;
 }
 
 // --- bodies -----------------------------------------------------------------------------------
@@ -371,6 +413,7 @@ void PhysicsWorld::RebuildCompound(BodyState& state) {
   body.setCollisionShape(state.directShape ? children.front()->shape->shape.get() : compound.get());
   state.compound = std::move(compound);
   state.principal = principal;
+  state.principalInverse = principal.inverse();
   state.childLayers = layers;
   if (count > 0) {
     body.setFriction(friction / static_cast<float>(count));
@@ -435,8 +478,8 @@ void PhysicsWorld::PushBody(BodyState& state, float dt, bool simulate) {
   Transform& transform = component.transform();
   if (state.appliedSettings != component.settingsVersion()) ApplySettings(state);
   if (state.compoundDirty) RebuildCompound(state);
-  const glm::vec3 position = transform.position();
-  const glm::quat rotation = transform.rotation();
+  const glm::vec3 position = PlacedPosition(transform);
+  const glm::quat rotation = PlacedRotation(transform);
   if (position != state.seenPosition || rotation != state.seenRotation) {
     Teleport(state, position, rotation);
     state.seenPosition = position;
@@ -457,8 +500,8 @@ void PhysicsWorld::PushBody(BodyState& state, float dt, bool simulate) {
         Teleport(state, targetPosition, targetRotation);
         transform.SetPosition(targetPosition);
         transform.SetRotation(targetRotation);
-        state.seenPosition = transform.position();
-        state.seenRotation = transform.rotation();
+        state.seenPosition = PlacedPosition(transform);
+        state.seenRotation = PlacedRotation(transform);
       }
     }
     if (!state.kinematic) ApplyForces(state, dt);
@@ -508,28 +551,33 @@ void PhysicsWorld::PushStandalones() {
 
 void PhysicsWorld::PullBodies() {
   for (auto& state : bodies_) {
-    Transform& transform = state->component->transform();
-    if (state->kinematic) {
-      if (!state->kinematicTarget) continue;
-      state->kinematicTarget = false;
-      transform.SetPosition(state->targetPosition);
-      transform.SetRotation(state->targetRotation);
-    } else {
-      btVector3 angular = state->body->getAngularVelocity();
-      const btVector3 before = angular;
-      ClampAngularSpeed(angular, state->component->maxAngularVelocity());
-      if (!(angular == before)) state->body->setAngularVelocity(angular);
-      // A body that did not move (asleep, mostly) leaves its object as it is.
-      if (state->body->getWorldTransform() == state->stepStartPose) continue;
-      const btTransform start = ObjectPose(*state, state->stepStartPose);
-      const btTransform end = ObjectPose(*state, state->body->getWorldTransform());
-      WriteSimulatedPosition(transform, ToGlm(start.getOrigin()), ToGlm(end.getOrigin()));
-      WriteSimulatedRotation(transform, glm::normalize(ToGlm(start.getRotation())),
-                             glm::normalize(ToGlm(end.getRotation())));
-    }
-    state->seenPosition = transform.position();
-    state->seenRotation = transform.rotation();
+    PullBody(*state);
+    state->syncedLocalVersion = state->component->transform().localVersion();
   }
+}
+
+void PhysicsWorld::PullBody(BodyState& state) {
+  Transform& transform = state.component->transform();
+  if (state.kinematic) {
+    if (!state.kinematicTarget) return;
+    state.kinematicTarget = false;
+    transform.SetPosition(state.targetPosition);
+    transform.SetRotation(state.targetRotation);
+  } else {
+    btVector3 angular = state.body->getAngularVelocity();
+    const btVector3 before = angular;
+    ClampAngularSpeed(angular, state.component->maxAngularVelocity());
+    if (!(angular == before)) state.body->setAngularVelocity(angular);
+    // A body that did not move (asleep, mostly) leaves its object as it is.
+    if (state.body->getWorldTransform() == state.stepStartPose) return;
+    const btTransform start = ObjectPose(state, state.stepStartPose);
+    const btTransform end = ObjectPose(state, state.body->getWorldTransform());
+    WriteSimulatedPosition(transform, ToGlm(start.getOrigin()), ToGlm(end.getOrigin()));
+    WriteSimulatedRotation(transform, glm::normalize(ToGlm(start.getRotation())),
+                           glm::normalize(ToGlm(end.getRotation())));
+  }
+  state.seenPosition = PlacedPosition(transform);
+  state.seenRotation = PlacedRotation(transform);
 }
 
 // --- stepping and contacts ----------------------------------------------------------------------

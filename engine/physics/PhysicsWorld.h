@@ -73,10 +73,13 @@ class PhysicsWorld {
   void ApplyGravity();
   void RefreshColliders();
   void Refresh(ColliderState& collider);
+  bool RidesUnchanged(const ColliderState& collider) const;
   void Attach(ColliderState& collider);
   void Detach(ColliderState& collider);
   void AddStandalone(ColliderState& collider);
   btTransform LocalPoseInOwner(const ColliderState& collider) const;
+  ColliderState::PoseInputs PoseInputsOf(const ColliderState& collider) const;
+  void UpdateLocalPose(ColliderState& collider);
   static btTransform WorldPose(const ColliderState& collider);
 
   void ApplySettings(BodyState& body);
@@ -87,6 +90,7 @@ class PhysicsWorld {
   void ApplyForces(BodyState& body, float dt);
   void PushStandalones();
   void PullBodies();
+  void PullBody(BodyState& body);
   void CollectContacts();
   void WakeTouching(const btCollisionObject& object);
 

@@ -16,7 +16,7 @@ struct Bounds {
   glm::vec3 size() const { return extents * 2.f; }
   void Encapsulate(const glm::vec3& point) { *this = MinMax(glm::min(min(), point), glm::max(max(), point)); }
   bool Contains(const glm::vec3& p) const { return glm::all(glm::lessThanEqual(glm::abs(p - center), extents)); }
-  // The box around this one after a transform (the eight corners, transformed).
+  // The box around this one after a transform (around its eight corners, transformed).
   Bounds Transformed(const glm::mat4& matrix) const;
 };
 

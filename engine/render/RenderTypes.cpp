@@ -38,16 +38,14 @@ void JsonCodec<LayerMask>::Read(LayerMask& out, const Json& value, ReadContext&)
 
 void JsonCodec<LayerMask>::Write(const LayerMask& in, Json& value, WriteContext&) { value = in.value; }
 
+// The centre moves as a point; along each world axis the box reaches as far as its half sizes
+// carried along the matrix's axes add up to, which is where the farthest of the eight corners
+// lands. Every renderer that moved is boxed again at every frame.
 Bounds Bounds::Transformed(const glm::mat4& matrix) const {
-  const glm::vec3 lo = min(), hi = max();
-  glm::vec3 newMin(1e30f), newMax(-1e30f);
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
-    const glm::vec3 q = glm::vec3(matrix * glm::vec4(p, 1));
-    newMin = glm::min(newMin, q);
-    newMax = glm::max(newMax, q);
-  }
-  return MinMax(newMin, newMax);
+  const glm::vec3 movedCenter(matrix * glm::vec4(center, 1));
+  glm::vec3 reach(0);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(glm::vec3(matrix[axis])) * extents[axis];
+  return {movedCenter, reach};
 }
 
 }  // namespace engine

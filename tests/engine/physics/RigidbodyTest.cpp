@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestWorld.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
@@ -140,6 +142,56 @@ TEST_F(RigidbodyTest, TransformWrittenByCodeTeleportsAndKeepsVelocity) {
   Step();
   ExpectNear(body.transform().position(), {-5 + 0.02f, 2, 0});
   ExpectNear(body.velocity(), {1, 0, 0});
+}
+
+// The step keeps a collider's place within its body while nothing between them changed; each of
+// these changes, made while the body is on the move, must still take the collider along.
+TEST_F(RigidbodyTest, AColliderMovedWithinAMovingBodyIsFoundAtItsNewPlace) {
+  struct Case {
+    const char* change;
+    glm::vec3 shapeStart;
+    std::function<void(Transform& holder, Transform& shape, SphereCollider& collider)> apply;
+  };
+  const Case cases[] = {{"the shape's own place",
+                         {0, 0, 0},
+                         [](Transform&, Transform& shape, SphereCollider&) {
+                           shape.SetLocalPosition({3, 0, 0});
+                         }},
+                        {"the collider's centre",
+                         {0, 0, 0},
+                         [](Transform&, Transform&, SphereCollider& collider) {
+                           collider.SetCenter({3, 0, 0});
+                         }},
+                        {"a holder between body and shape",
+                         {0, 0, 0},
+                         [](Transform& holder, Transform&, SphereCollider&) {
+                           holder.SetLocalPosition({3, 0, 0});
+                         }},
+                        {"the body's scale", {1.5f, 0, 0}, [](Transform& holder, Transform&, SphereCollider&) {
+                           holder.parent()->SetLocalScale({2, 2, 2});
+                         }}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    SceneObject& root = Make("Mover", {0, 20, 0});
+    auto* body = root.AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 5});
+    SceneObject& holder = Make("Holder");
+    holder.transform().SetParent(&root.transform(), false);
+    SceneObject& shape = Make("Shape");
+    shape.transform().SetParent(&holder.transform(), false);
+    shape.transform().SetLocalPosition(test.shapeStart);
+    auto* collider = shape.AddComponent<SphereCollider>();
+    collider->SetRadius(0.25f);
+    Step(5);
+    test.apply(holder.transform(), shape.transform(), *collider);
+    Step();
+    const glm::vec3 at = root.transform().position();
+    EXPECT_THAT(Physics::OverlapSphere(at + glm::vec3(3, 0, 0), 0.1f), Contains(collider));
+    EXPECT_THAT(Physics::OverlapSphere(at, 0.1f), ::testing::Not(Contains(collider)));
+    DestroyImmediate(&root);
+    Step();
+  }
 }
 
 TEST_F(RigidbodyTest, BodyAddedAtRunTimeTakesItsCollidersAlongAndFalls) {

@@ -16,7 +16,7 @@ namespace {
 
 using testing_support::LevelAndSeedName;
 
-const std::vector<uint64_t> kPourSeeds{1, 7, 2027};
+const std::vector<uint64_t> kPourSeeds{1, 7, 23, 2027};
 
 class PopCornSolutionTest : public testing_support::ShippedLevelTest {};
 
