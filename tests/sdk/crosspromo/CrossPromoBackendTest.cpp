@@ -2,6 +2,8 @@
 // animated sprite sheets, the installed-game filter, the tracking links and the saved answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sdk/crosspromo/CrossPromoTest.h"
 #include "sdk/crosspromo/DevServer.h"
 #include "engine/render/Texture2D.h"
@@ -69,9 +71,12 @@ TEST_F(CrossPromoBackendTest, ImpressionsAndTapsReachTheBackendsLinks) {
   promo().UpdateButton(&button);
   button.Pressed();
   using Hit = std::pair<std::string, std::string>;
-  const std::vector<Hit> expected{{"impression", "dev-stack-tower-01"}, {"click", "dev-stack-tower-01"}};
+  const std::vector<Hit> expected{{"click", "dev-stack-tower-01"}, {"impression", "dev-stack-tower-01"}};
   ASSERT_TRUE(RunUntil([&] { return server_.PromoLinkHits().size() >= 2; }, std::chrono::seconds(5)));
-  EXPECT_EQ(server_.PromoLinkHits(), expected);
+  // The two are separate requests in flight at once: either may arrive first.
+  std::vector<Hit> hits = server_.PromoLinkHits();
+  std::sort(hits.begin(), hits.end());
+  EXPECT_EQ(hits, expected);
   EXPECT_EQ(Platform::UrlOpener::OpenedAddresses(),
             std::vector<std::string>{
                 "market://details?id=com.ostrak.stacktower&referrer=campaign_id%253Ddev-stack-tower-01"});
