@@ -16,6 +16,9 @@
 
 namespace {
 
+// Mesa and dbus leave allocations behind at exit, which a sanitizer build would count as leaks.
+constexpr const char* kWindowLauncher = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ";
+
 testing_support::CommandOutcome RunGameWith(const std::string& launcher, const std::string& arguments) {
   std::string command = launcher;
   command += OSTRAK_BINARY_DIR;
@@ -64,9 +67,9 @@ TEST(LevelShotsTest, AShortLevelLeavesItsFirstFrameAndTheFrameInWhichItIsWon) {
   const auto report = folder.path() / "report.jsonl";
   // PinPull_1 is won in three seconds; the boot and a first-run notice come before it.
   const testing_support::CommandOutcome run =
-      RunGameWith("xvfb-run -a ", "--autoplay --offline --seed 1 --level PinPull_1 --frames 1500 --data-dir " +
-                                      (folder.path() / "data").string() + " --level-shots " + shots.string() +
-                                      " --report " + report.string());
+      RunGameWith(kWindowLauncher, "--autoplay --offline --seed 1 --level PinPull_1 --frames 1500 --data-dir " +
+                                       (folder.path() / "data").string() + " --level-shots " + shots.string() +
+                                       " --report " + report.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const engine::DecodedImage first = ReadShot(shots / "PinPull_1_first.png");
   const engine::DecodedImage last = ReadShot(shots / "PinPull_1_last.png");
@@ -95,8 +98,8 @@ TEST(LevelShotsTest, TheFrameAScreenshotAsksForIsDrawnThoughOtherFramesAreNot) {
   testing_support::TempFolder folder;
   const auto screenshot = folder.path() / "splash.png";
   const testing_support::CommandOutcome run = RunGameWith(
-      "xvfb-run -a ", "--offline --frames 200 --screenshot " + screenshot.string() + " --at-frame 150 --data-dir " +
-                          (folder.path() / "data").string() + " --level-shots " + (folder.path() / "shots").string());
+      kWindowLauncher, "--offline --frames 200 --screenshot " + screenshot.string() + " --at-frame 150 --data-dir " +
+                           (folder.path() / "data").string() + " --level-shots " + (folder.path() / "shots").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_GT(testing_support::DistinctColours(ReadShot(screenshot)), 20u) << "the splash was not drawn";
 }
